@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vantorel {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<double> seconds;      // quit after this many game seconds
+    std::optional<uint64_t> seed;       // fixes the random generator
+    std::string dataDir;                // save folder; VANTOREL_DATA_DIR when empty
+    std::string configDir;              // settings folder; VANTOREL_CONFIG_DIR when empty
+    std::string screenshot;             // window only: PNG written before quitting
+    std::string script;                 // scripted input file
+    std::string error;                  // set when the command line is wrong
+};
+
+Options parseOptions(const std::vector<std::string>& args);
+std::string usageText();
+int runApp(int argc, char** argv);
+
+}  // namespace vantorel

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds with the sanitizers and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+tools/install-deps.sh
+
+jobs=$(nproc)
+cmake --preset asan >/dev/null
+cmake --build --preset asan -j "$jobs"
+
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+
+# Smoke run of the game loop itself, with a throwaway data folder.
+smoke_dir=$(mktemp -d)
+trap 'rm -rf "$smoke_dir"' EXIT
+./build/asan/vantorel --headless --seconds 5 --seed 1 --data-dir "$smoke_dir"
+
+for extra in tests/scripts/*.sh; do
+  [ -e "$extra" ] || continue
+  echo "== $extra"
+  bash "$extra"
+done
+
+ctest --preset asan -j "$jobs"

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "platform/Numbers.h"
+#include "platform/OrderedDict.h"
+#include "platform/Random.h"
+
+using namespace plat;
+
+TEST(Rounding, HalfEvenOnTheDecimalValue) {
+    struct Case {
+        double in;
+        int decimals;
+        double out;
+    };
+    const Case cases[] = {
+        {150.5, 0, 150},     {151.5, 0, 152},   {0.625 * 0.8, 0, 0},    {0.5, 0, 0},   {0.625, 0, 1},      {0.315, 2, 0.32},
+        {0.35 * 90 / 100, 2, 0.32}, {2.675, 2, 2.68}, {-150.5, 0, -150}, {-0.5, 0, 0},
+        {1.005, 2, 1.0},     {9.995, 2, 10.0},  {0.125, 2, 0.12},   {1234567.5, 0, 1234568},
+        {0.0, 2, 0.0},       {99.5, 0, 100},    {1e-9, 2, 0.0},     {12.0, 2, 12.0},
+    };
+    for (auto& c : cases) EXPECT_DOUBLE_EQ(roundHalfEven(c.in, c.decimals), c.out) << c.in << " to " << c.decimals;
+}
+
+TEST(NumberText, ShortestDefaultText) {
+    EXPECT_EQ(numberText(1120.0), "1120");
+    EXPECT_EQ(numberText(10.8), "10.8");
+    EXPECT_EQ(numberText(1000000.0), "1000000");
+    EXPECT_EQ(numberText(12 * 0.7), "8.4");
+    EXPECT_EQ(numberText(12 * 0.8), "9.6");
+    EXPECT_EQ(numberText(650 * 0.7), "455");
+    EXPECT_EQ(numberText(-2.5), "-2.5");
+    EXPECT_EQ(numberText(0.1f + 0.2f), "0.3");
+    EXPECT_EQ(numberText(49.9f), "49.9");
+    EXPECT_EQ(numberText(int32_t{-7}), "-7");
+}
+
+TEST(Saturation, StaysInsideThirtyTwoBits) {
+    EXPECT_EQ(toInt32Saturating(1e12), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(toInt32Saturating(-1e12), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(toInt32Saturating(-2.9), -2);
+    EXPECT_EQ(toInt32Saturating(std::numeric_limits<double>::quiet_NaN()), 0);
+    EXPECT_EQ(addSaturating(std::numeric_limits<int32_t>::max(), 5), std::numeric_limits<int32_t>::max());
+}
+
+TEST(FormatPattern, ReplacesNumberedSlots) {
+    EXPECT_EQ(formatPattern("+{0}$", {"12"}), "+12$");
+    EXPECT_EQ(formatPattern("{0}/{1}", {"3", "4"}), "3/4");
+    EXPECT_EQ(formatPattern("{2} {x}", {"a"}), "{2} {x}");
+}
+
+TEST(OrderedDict, KeepsInsertionOrderAfterRemoval) {
+    OrderedDict<std::string, int> d;
+    for (auto k : {"c", "a", "d", "b"}) d.set(k, static_cast<int>(d.size()));
+    d.remove("a");
+    d.set("a", 9);
+    d.set("c", 5);  // existing key keeps its place
+    EXPECT_EQ(d.keys(), (std::vector<std::string>{"c", "d", "b", "a"}));
+    EXPECT_EQ(d.at("c"), 5);
+    EXPECT_EQ(d.at("b"), 3);
+    EXPECT_FALSE(d.add("d", 1));
+    EXPECT_EQ(d.find("zz"), nullptr);
+}
+
+TEST(Random, RangesAndSeeding) {
+    Random r;
+    r.seed(42);
+    bool sawLow = false, sawHigh = false;
+    for (int i = 0; i < 2000; ++i) {
+        int v = r.range(80, 120);
+        ASSERT_GE(v, 80);
+        ASSERT_LT(v, 120);
+        sawLow |= v == 80;
+        sawHigh |= v == 119;
+        float f = r.range(0.8f, 1.2f);
+        ASSERT_GE(f, 0.8f);
+        ASSERT_LE(f, 1.2f);
+    }
+    EXPECT_TRUE(sawLow && sawHigh);
+    EXPECT_EQ(r.range(5, 5), 5);
+    EXPECT_EQ(r.range(5, 1), 5);
+    Random a, b;
+    a.seed(7);
+    b.seed(7);
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(a.range(0, 1000), b.range(0, 1000));
+}
