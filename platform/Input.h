@@ -1,8 +1,10 @@
 #pragma once
 // Pointer, keys and the device's screen as the game reads them. The headless
 // loop and the desktop front end both write this state; the game only reads.
+#include <functional>
 #include <string>
 #include <unordered_set>
+#include <vector>
 
 namespace plat {
 
@@ -30,6 +32,11 @@ public:
     float screenDpi = 96;
     int graphicsMemoryMB = 4096;
     int systemMemoryMB = 8192;
+
+    // Set by the UI layer: the tags of the UI objects under a screen point,
+    // topmost first. Empty when no UI is loaded.
+    std::function<std::vector<std::string>(Vec2f)> uiRaycastTags;
+    std::vector<std::string> uiTagsAtPointer() const { return uiRaycastTags ? uiRaycastTags(pointerPosition) : std::vector<std::string>{}; }
 
     bool keyDown(const std::string& name) const { return keysDown.count(name) != 0; }
     bool keyHeld(const std::string& name) const { return keysHeld.count(name) != 0; }

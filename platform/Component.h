@@ -1,0 +1,92 @@
+#pragma once
+// Components: behaviour attached to a scene object, with the lifecycle the
+// game uses. Subclasses derive from ComponentOf<Self> so cloning copies them.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace plat {
+
+class GameObject;
+class Transform;
+class Scene;
+
+class Component : public Object, public std::enable_shared_from_this<Component> {
+public:
+    Component() = default;
+    Component(const Component& o) : Object(o), std::enable_shared_from_this<Component>(), enabled_(o.enabled_) {}
+    Component& operator=(const Component&) = delete;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, on an object active in the scene, not destroyed.
+    bool isActiveAndEnabled() const { return live_; }
+
+    // Lifecycle, in the order the scene calls them.
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void lateUpdate() {}
+    virtual void fixedUpdate() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+    virtual void onApplicationQuit() {}
+    virtual void onApplicationPause(bool /*paused*/) {}
+    // A named operation called by an animation event or sendMessage; true when handled.
+    virtual bool onMessage(const std::string& /*operation*/) { return false; }
+    // Properties from scene data.
+    virtual void load(const nlohmann::json& /*props*/) {}
+
+    virtual std::shared_ptr<Component> cloneComponent() const = 0;
+
+    // Timed callbacks by name, scoped to this component.
+    void invoke(const std::string& name, double delay, std::function<void()> fn);
+    void invokeRepeating(const std::string& name, double delay, double rate, std::function<void()> fn);
+    void cancelInvoke(const std::string& name);
+    void cancelInvoke();
+    bool isInvoking(const std::string& name) const;
+    bool isInvoking() const;
+
+    // Cooperative routines owned by this component.
+    RoutineHandle startRoutine(Routine r, const std::string& name = {});
+    void stopRoutine(const RoutineHandle& h);
+    void stopRoutine(const std::string& name);
+    void stopAllRoutines();
+
+    template <class T>
+    Ref<T> ref() {
+        return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
+    }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;
+};
+
+template <class Self, class Base = Component>
+class ComponentOf : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<Component> cloneComponent() const override {
+        return std::make_shared<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+}  // namespace plat
