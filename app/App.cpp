@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/GameHost.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 
@@ -78,8 +79,15 @@ int runApp(int argc, char** argv) {
         return 0;
     }
     if (o.seed) plat::Random::global().seed(*o.seed);
-    plat::Log::info("Vantorel starting");
-    return 0;
+    if (!o.headless) {
+        // The window front end is not part of this build yet.
+        plat::Log::info("No window in this build; running headless");
+    }
+    GameHost host;
+    if (!host.boot()) return 1;
+    int rc = host.runHeadless(o.seconds ? *o.seconds : -1.0);
+    plat::Log::info("Vantorel stopped");
+    return rc;
 }
 
 }  // namespace vantorel

@@ -1,0 +1,62 @@
+#include "app/GameHost.h"
+
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
+#include "platform/Time.h"
+
+namespace vantorel {
+
+namespace {
+volatile std::sig_atomic_t g_stop = 0;
+void onSignal(int) { g_stop = 1; }
+constexpr float kFrame = 1.0f / 60.0f;
+}  // namespace
+
+GameHost::GameHost() = default;
+GameHost::~GameHost() = default;
+
+bool GameHost::boot() {
+    auto& registry = plat::ComponentRegistry::instance();
+    (void)registry;
+    auto root = plat::SceneLoader::loadFile("scenes/main.json");
+    if (!root) {
+        plat::Log::error("The start scene could not be loaded");
+        return false;
+    }
+    scene_.addRoot(root);
+    return true;
+}
+
+void GameHost::frame(float dt) { scene_.step(dt); }
+
+void GameHost::requestQuit() { scene_.quit(); }
+
+int GameHost::runHeadless(double seconds) {
+    std::signal(SIGINT, onSignal);
+    std::signal(SIGTERM, onSignal);
+    using clock = std::chrono::steady_clock;
+    auto next = clock::now();
+    while (!scene_.quitRequested()) {
+        if (g_stop) {
+            scene_.quit();
+            break;
+        }
+        if (seconds >= 0 && plat::Time::time + 1e-9 >= seconds) {
+            scene_.quit();
+            break;
+        }
+        frame(kFrame);
+        if (seconds < 0) {
+            // An endless headless run keeps to the wall clock instead of spinning.
+            next += std::chrono::microseconds(16667);
+            std::this_thread::sleep_until(next);
+        }
+    }
+    return 0;
+}
+
+}  // namespace vantorel

@@ -1,0 +1,55 @@
+#include "platform/Assets.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace plat {
+
+namespace {
+std::filesystem::path& overrideRoot() {
+    static std::filesystem::path p;
+    return p;
+}
+}  // namespace
+
+std::filesystem::path Assets::root() {
+    if (!overrideRoot().empty()) return overrideRoot();
+    if (const char* env = std::getenv("VANTOREL_ASSETS_DIR"); env && *env) return env;
+#ifdef VANTOREL_ASSETS_DIR
+    return VANTOREL_ASSETS_DIR;
+#else
+    return "assets";
+#endif
+}
+
+void Assets::setRoot(const std::filesystem::path& dir) { overrideRoot() = dir; }
+
+std::optional<std::filesystem::path> Assets::resolve(const std::string& resourcePath) {
+    std::filesystem::path rel(resourcePath);
+    if (rel.is_absolute()) return std::nullopt;
+    for (auto& part : rel)
+        if (part == "..") return std::nullopt;
+    std::filesystem::path base = root() / rel;
+    for (const char* ext : {"", ".txt", ".json"}) {
+        std::filesystem::path p = base;
+        if (*ext) p += ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(p, ec)) return p;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Assets::readText(const std::string& resourcePath) {
+    auto p = resolve(resourcePath);
+    if (!p) return std::nullopt;
+    std::ifstream in(*p, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace plat

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/Assets.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SceneLoader.h"
+
+using namespace plat;
+
+namespace {
+struct TestCounter : ComponentOf<TestCounter> {
+    int count = 0;
+    void load(const nlohmann::json& j) override { count = j.value("count", count); }
+};
+
+struct LoaderTest : ::testing::Test {
+    void SetUp() override {
+        Assets::setRoot(std::string(VANTOREL_TESTS_DIR) + "/fixtures/loader");
+        ComponentRegistry::instance().add<TestCounter>("TestCounter");
+        Log::clear();
+    }
+    void TearDown() override { Assets::setRoot({}); }
+};
+}  // namespace
+
+TEST_F(LoaderTest, BuildsTreesWithPrefabsAndOverrides) {
+    Scene scene;
+    auto panel = SceneLoader::loadFile("panel.json");
+    ASSERT_TRUE(panel);
+    scene.addRoot(panel);
+    EXPECT_EQ(panel->transform.localPosition(), (Vec3{1, 2, 3}));
+    EXPECT_NEAR(panel->transform.localEulerAngles().y, 90, 1e-3);
+    ASSERT_EQ(panel->childCount(), 4u);
+    GameObject* row0 = panel->child(0);
+    EXPECT_EQ(row0->name, "Row_0");
+    EXPECT_EQ(row0->tag, "UI");
+    ASSERT_EQ(row0->getComponents<TestCounter>().size(), 1u) << "an override reuses the prefab's component";
+    EXPECT_EQ(row0->getComponent<TestCounter>()->count, 7);
+    EXPECT_EQ(panel->child(1)->name, "Row");
+    EXPECT_EQ(panel->child(1)->getComponent<TestCounter>()->count, 3);
+    EXPECT_FALSE(panel->findChild("Row/Icon")->activeSelf());
+}
+
+TEST_F(LoaderTest, BadContentIsLoggedAndSkipped) {
+    auto panel = SceneLoader::loadFile("panel.json");
+    ASSERT_TRUE(panel);
+    GameObject* broken = panel->findChild("Broken");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_TRUE(Log::contains("Unknown component type 'NoSuchThing'"));
+    EXPECT_TRUE(Log::contains("Component without a type"));
+    EXPECT_TRUE(Log::contains("bad properties"));
+    EXPECT_TRUE(Log::contains("Prefab not loaded: missing.json"));
+    EXPECT_NE(panel->findChild("FromMissing"), nullptr);
+    EXPECT_EQ(SceneLoader::loadFile("nothing.json"), nullptr);
+    EXPECT_TRUE(Log::contains("Scene file not found: nothing.json"));
+}
+
+TEST_F(LoaderTest, ResourcePathsStayInsideTheAssetsFolder) {
+    EXPECT_TRUE(Assets::resolve("row").has_value());
+    EXPECT_FALSE(Assets::resolve("../loader/row.json").has_value());
+    EXPECT_FALSE(Assets::resolve("/etc/passwd").has_value());
+}
