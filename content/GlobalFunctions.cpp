@@ -1,0 +1,140 @@
+#include "content/GlobalFunctions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "player/MyPlayer.h"
+
+namespace {
+
+struct PointsName {
+    std::string_view id;
+    std::string_view name;
+    int32_t MyPlayer::*field;  // null for ids the player holds no points of
+};
+
+// One table for names and checks, so the two cannot drift apart.
+constexpr PointsName kPoints[] = {
+    {"points_cooking", "Cooking", &MyPlayer::points_cooking},
+    {"points_music", "Music", &MyPlayer::points_music},
+    {"points_dance", "Dance", &MyPlayer::points_dance},
+    {"points_charm", "Attractiveness", &MyPlayer::points_charm},
+    {"points_intellect", "Intellect", &MyPlayer::points_intellect},
+    {"points_rhetoric", "Rhetoric", &MyPlayer::points_rhetoric},
+    {"points_totalWork", "Career", &MyPlayer::points_totalWork},
+    {"points_sales", "Sales", &MyPlayer::points_sales},
+    {"points_IT", "IT", &MyPlayer::points_IT},
+    {"points_business", "Business", &MyPlayer::points_business},
+    {"points_design", "Design", &MyPlayer::points_design},
+    {"points_popularity", "Popularity", &MyPlayer::points_popularity},
+    {"points_sport", "Sport", &MyPlayer::points_sport},
+    {"points_strenght", "Strenght", &MyPlayer::points_strenght},
+    {"points_criminal", "Criminal", &MyPlayer::points_criminal},
+    {"health", "Health", nullptr},
+};
+
+const PointsName* findPoints(const std::string& id) {
+    for (const auto& p : kPoints)
+        if (p.id == id) return &p;
+    return nullptr;
+}
+
+constexpr std::pair<std::string_view, std::string_view> kColors[] = {
+    {"green", "72FF77"}, {"red", "FF727B"},   {"orange", "FFDF72"},
+    {"blue", "69FFDB"},  {"white", "FFFFFF"}, {"black", "000000"},
+};
+
+bool isControlTag(const std::string& tag) { return tag == "Button" || tag == "UI"; }
+
+bool anyControl(const std::vector<std::string>& tags) { return std::any_of(tags.begin(), tags.end(), isControlTag); }
+
+// The touch log is written once per press; the hub asks every frame while held.
+bool touchLoggedThisPress = false;
+
+}  // namespace
+
+std::string GlobalFunctions::locText(const std::string& text, plat::Component*, bool) { return text; }
+
+std::string GlobalFunctions::NSLocalizedString(const std::string& text, const std::string&) { return text; }
+
+void GlobalFunctions::setFontLocText(plat::Component*, bool) {}
+
+std::string GlobalFunctions::getFormattedString(const std::string& text, int32_t size, const std::string& colorName) {
+    std::string sizeOpen, sizeClose;
+    if (size > 0) {
+        sizeOpen = "<size=" + std::to_string(size) + ">";
+        sizeClose = "</size>";
+    }
+    std::string hex = colorName;
+    for (const auto& [name, code] : kColors)
+        if (name == colorName) hex = std::string(code);
+    std::string colorOpen, colorClose;
+    if (!hex.empty()) {
+        colorOpen = "<color=#" + hex + ">";
+        colorClose = "</color>";
+    }
+    return sizeOpen + colorOpen + text + colorClose + sizeClose;
+}
+
+std::string GlobalFunctions::getNameFromID(const std::string& id) {
+    const PointsName* p = findPoints(id);
+    return p ? std::string(p->name) : std::string();
+}
+
+bool GlobalFunctions::checkPointsPlayer(const std::string& id, int32_t needPoints, const MyPlayer* myPlayer) {
+    const PointsName* p = findPoints(id);
+    if (!myPlayer || !p || !p->field) return false;
+    return myPlayer->*(p->field) >= needPoints;
+}
+
+std::string GlobalFunctions::getRandomID(const std::string& prefix) {
+    auto& rnd = plat::Random::global();
+    const int32_t first = rnd.range(100000, 999999);
+    const int32_t second = rnd.range(100000, 999999);
+    return prefix + "_" + std::to_string(first) + std::to_string(second);
+}
+
+bool GlobalFunctions::checkPushButton() {
+    const plat::Input& in = plat::Input::get();
+    if (in.pointerDown) touchLoggedThisPress = false;
+    const std::vector<std::string> tags = in.uiTagsAtPointer();
+    if (anyControl(tags)) return true;
+    // The platform reports the first touch as the pointer, so a touch hits
+    // what the pointer hit; only the diagnostic line is left to write.
+    if (in.touchCount > 0 && !touchLoggedThisPress && !tags.empty()) {
+        std::string line = "Touch over:";
+        for (const auto& t : tags) line += " " + t;
+        plat::Log::info(line);
+        touchLoggedThisPress = true;
+    }
+    return false;
+}
+
+float GlobalFunctions::DeviceDiagonalSizeInInches() {
+    const plat::Input& in = plat::Input::get();
+    double inches = 0;
+    // A zero side or dpi (a headless or broken display) is a phone of size 0, not NaN.
+    if (in.screenWidth > 0 && in.screenHeight > 0 && in.screenDpi > 0)
+        inches = std::hypot(static_cast<double>(in.screenWidth), static_cast<double>(in.screenHeight)) /
+                 static_cast<double>(in.screenDpi);
+    const float result = static_cast<float>(inches);
+    plat::Log::info("Getting device inches: " + plat::numberText(result));
+    return result;
+}
+
+int32_t GlobalFunctions::GetDeviceType() {
+    const plat::Input& in = plat::Input::get();
+    const int longer = std::max(in.screenWidth, in.screenHeight);
+    const int shorter = std::min(in.screenWidth, in.screenHeight);
+    const float inches = DeviceDiagonalSizeInInches();
+    if (shorter <= 0) return 0;
+    const int ratio = longer / shorter;
+    return ratio < 2 && inches > 6.5f ? 1 : 0;
+}
