@@ -1,0 +1,182 @@
+#include "platform/Files.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/Paths.h"
+
+namespace plat {
+namespace {
+
+std::atomic<bool> gCrashBeforeRename{false};
+std::atomic<unsigned> gTempCounter{0};
+
+std::string tempPrefix(const std::filesystem::path& file) { return "." + file.filename().string() + ".tmp-"; }
+
+void setError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+std::string errnoText(const std::string& what, const std::filesystem::path& p) {
+    return what + " " + p.string() + ": " + std::strerror(errno);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    const char* p = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The rename is only durable once the folder entry itself is on disk.
+void syncFolder(const std::filesystem::path& dir) {
+    int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+}  // namespace
+
+bool Files::exists(const std::filesystem::path& file) {
+    std::error_code ec;
+    return std::filesystem::exists(file, ec);
+}
+
+std::optional<std::string> Files::read(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        setError(error, errnoText("Cannot open", file));
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        setError(error, "Not a regular file: " + file.string());
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out;
+    if (st.st_size > 0) out.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes));
+    char buf[65536];
+    for (;;) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            setError(error, errnoText("Cannot read", file));
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+            setError(error, "File too large: " + file.string());
+            ::close(fd);
+            return std::nullopt;
+        }
+        out.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return out;
+}
+
+bool Files::writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error, unsigned mode) {
+    const std::filesystem::path dir = file.parent_path();
+    if (!dir.empty() && !Paths::ensureDir(dir)) {
+        setError(error, "Cannot create folder " + dir.string());
+        return false;
+    }
+    const std::filesystem::path temp =
+        dir / (tempPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++));
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
+    if (fd < 0) {
+        setError(error, errnoText("Cannot create", temp));
+        return false;
+    }
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        setError(error, errnoText("Cannot write", temp));
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (::close(fd) != 0) {
+        setError(error, errnoText("Cannot write", temp));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (gCrashBeforeRename) {
+        // Leave the temporary behind, as a real crash would.
+        setError(error, "Simulated crash before replacing " + file.string());
+        return false;
+    }
+    if (::rename(temp.c_str(), file.c_str()) != 0) {
+        setError(error, errnoText("Cannot replace", file));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncFolder(dir);
+    return true;
+}
+
+std::optional<std::filesystem::path> Files::keepAside(const std::filesystem::path& file, const std::string& reason) {
+    std::time_t now = std::time(nullptr);
+    std::tm tm{};
+    ::localtime_r(&now, &tm);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
+    std::filesystem::path aside;
+    for (int n = 0; n < 1000; ++n) {
+        std::string name = file.filename().string() + ".unreadable-" + stamp + (n ? "-" + std::to_string(n) : "");
+        aside = file.parent_path() / name;
+        if (!exists(aside)) break;
+    }
+    std::error_code ec;
+    std::filesystem::rename(file, aside, ec);
+    if (ec) {
+        Log::error("Cannot keep aside unreadable file " + file.string() + " (" + reason + "): " + ec.message());
+        return std::nullopt;
+    }
+    Log::warning("Kept unreadable file " + file.string() + " aside as " + aside.filename().string() + " (" + reason +
+                 ")");
+    return aside;
+}
+
+bool Files::remove(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::remove(file, ec);
+    if (ec) {
+        Log::error("Cannot delete " + file.string() + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+void Files::removeStaleTemps(const std::filesystem::path& file) {
+    const std::string prefix = tempPrefix(file);
+    const std::filesystem::path dir = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        if (it->path().filename().string().rfind(prefix, 0) == 0) {
+            std::error_code rc;
+            std::filesystem::remove(it->path(), rc);
+        }
+    }
+}
+
+void Files::setCrashBeforeRename(bool crash) { gCrashBeforeRename = crash; }
+
+}  // namespace plat

@@ -1,0 +1,46 @@
+#pragma once
+// File helpers for everything the game keeps on disk. Files are replaced
+// atomically (a temporary file in the same folder, synced, renamed over the
+// old one), so a crash leaves either the old or the new file, never a torn
+// one. A file that cannot be read is moved aside, never overwritten.
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plat {
+
+class Files {
+public:
+    static constexpr std::size_t kDefaultMaxRead = std::size_t(256) << 20;
+
+    static bool exists(const std::filesystem::path& file);
+
+    // The whole file as bytes; nothing (with the reason in *error) when it is
+    // missing, unreadable, not a regular file or larger than maxBytes.
+    static std::optional<std::string> read(const std::filesystem::path& file, std::string* error = nullptr,
+                                           std::size_t maxBytes = kDefaultMaxRead);
+
+    // Creates the folder when needed, writes a temporary sibling, syncs it
+    // and renames it over `file`. On failure the old file is untouched.
+    static bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
+                            unsigned mode = 0644);
+
+    // Renames an unreadable file to "<name>.unreadable-<stamp>" beside it and
+    // logs why. Returns the new path, or nothing when the rename failed.
+    static std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file,
+                                                          const std::string& reason);
+
+    // Deletes a file; a missing file counts as deleted.
+    static bool remove(const std::filesystem::path& file);
+
+    // Deletes temporaries left by writes to `file` that never reached the rename.
+    static void removeStaleTemps(const std::filesystem::path& file);
+
+    // Test hook: while set, writes stop after the temporary file is synced,
+    // as a crash just before the rename would, and report failure.
+    static void setCrashBeforeRename(bool crash);
+};
+
+}  // namespace plat
