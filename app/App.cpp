@@ -5,7 +5,10 @@
 #include <cstdlib>
 
 #include "app/GameHost.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/SettingsStore.h"
 #include "platform/Random.h"
 
 namespace vantorel {
@@ -31,7 +34,8 @@ std::string usageText() {
            "  --data-dir DIR     save folder (also VANTOREL_DATA_DIR)\n"
            "  --config-dir DIR   settings folder (also VANTOREL_CONFIG_DIR)\n"
            "  --script FILE      play scripted input, one command a line\n"
-           "  --screenshot FILE  write a PNG of the window before quitting\n";
+           "  --screenshot FILE  write a PNG of the window before quitting\n"
+           "  --frame-times FILE write each frame's CPU time (ms) to FILE\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -61,13 +65,14 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--config-dir") o.configDir = value("a folder");
         else if (a == "--script") o.script = value("a file");
         else if (a == "--screenshot") o.screenshot = value("a file");
+        else if (a == "--frame-times") o.frameTimeLog = value("a file");
         else o.error = "unknown option '" + a + "'";
         if (!o.error.empty()) break;
     }
     return o;
 }
 
-int runApp(int argc, char** argv) {
+int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options o = parseOptions(args);
     if (!o.error.empty()) {
@@ -79,13 +84,30 @@ int runApp(int argc, char** argv) {
         return 0;
     }
     if (o.seed) plat::Random::global().seed(*o.seed);
-    if (!o.headless) {
-        // The window front end is not part of this build yet.
-        plat::Log::info("No window in this build; running headless");
-    }
+    // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.
+    if (!o.dataDir.empty()) plat::Paths::setDataDir(o.dataDir);
+    if (!o.configDir.empty()) plat::Paths::setConfigDir(o.configDir);
+    else if (!o.dataDir.empty()) plat::Paths::setConfigDir(o.dataDir);
+    plat::Paths::ensureDir(plat::Paths::dataDir());
+    plat::Paths::ensureDir(plat::Paths::configDir());
+    plat::SettingsStore::install(std::make_shared<plat::FileSettingsStore>());
+    plat::HttpClient::install(std::make_shared<plat::CurlHttpClient>());
     GameHost host;
     if (!host.boot()) return 1;
-    int rc = host.runHeadless(o.seconds ? *o.seconds : -1.0);
+    int rc = 0;
+    bool windowed = !o.headless;
+    if (windowed && windowRunner) {
+        rc = windowRunner(o, host);
+        if (rc == 3) {
+            std::fprintf(stderr, "vantorel: no window could be opened; use --headless\n");
+            return rc;
+        }
+    } else if (windowed) {
+        plat::Log::info("This build has no window; running headless");
+        windowed = false;
+    }
+    if (!windowed) rc = host.runHeadless(o.seconds ? *o.seconds : -1.0);
+    plat::SettingsStore::current().save();
     plat::Log::info("Vantorel stopped");
     return rc;
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +16,15 @@ struct Options {
     std::string configDir;              // settings folder; VANTOREL_CONFIG_DIR when empty
     std::string screenshot;             // window only: PNG written before quitting
     std::string script;                 // scripted input file
+    std::string frameTimeLog;           // window only: CPU time of each frame
     std::string error;                  // set when the command line is wrong
 };
 
 Options parseOptions(const std::vector<std::string>& args);
 std::string usageText();
-int runApp(int argc, char** argv);
+class GameHost;
+// Runs the game in a window; returns 3 when no window could be opened.
+using WindowRunner = std::function<int(const Options&, GameHost&)>;
+int runApp(int argc, char** argv, const WindowRunner& windowRunner = {});
 
 }  // namespace vantorel

@@ -4,6 +4,8 @@
 #include <csignal>
 #include <thread>
 
+#include "platform/AdNetwork.h"
+#include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
@@ -31,7 +33,12 @@ bool GameHost::boot() {
     return true;
 }
 
-void GameHost::frame(float dt) { scene_.step(dt); }
+void GameHost::frame(float dt) {
+    // Replies of the network and the ad network arrive on the main thread, before the frame.
+    plat::HttpClient::current().poll();
+    plat::AdNetwork::current().poll();
+    scene_.step(dt);
+}
 
 void GameHost::requestQuit() { scene_.quit(); }
 

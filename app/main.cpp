@@ -1,3 +1,25 @@
 #include "app/App.h"
+#include "app/GameHost.h"
 
+#ifdef VANTOREL_HAS_DESKTOP
+#include "platform/desktop/DesktopApp.h"
+
+namespace {
+int runWindow(const vantorel::Options& o, vantorel::GameHost& host) {
+    plat::desktop::DesktopConfig cfg;
+    cfg.seconds = o.seconds ? *o.seconds : -1.0;
+    cfg.screenshotPath = o.screenshot;
+    cfg.frameTimeLog = o.frameTimeLog;
+    plat::desktop::DesktopHooks hooks;
+    hooks.scene = &host.scene();
+    hooks.frame = [&host](float dt) { host.frame(dt); };
+    hooks.quit = [&host] { host.requestQuit(); };
+    hooks.quitRequested = [&host] { return host.scene().quitRequested(); };
+    return plat::desktop::runDesktop(cfg, hooks);
+}
+}  // namespace
+
+int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow); }
+#else
 int main(int argc, char** argv) { return vantorel::runApp(argc, argv); }
+#endif

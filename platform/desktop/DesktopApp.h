@@ -1,0 +1,38 @@
+#pragma once
+// The game in a real window: SDL2, OpenGL 3.3 and Dear ImGui. It draws the
+// scene the game holds and feeds input back through plat::Input; no game
+// rule lives here.
+#include <functional>
+#include <string>
+
+namespace plat {
+class Scene;
+}
+
+namespace plat::desktop {
+
+struct DesktopConfig {
+    int width = 1280;
+    int height = 720;
+    bool fullscreen = false;
+    double seconds = -1;          // quit after this much game time (< 0: run until closed)
+    std::string screenshotPath;   // PNG written just before quitting
+    std::string frameTimeLog;     // one CPU frame time (ms) a line
+};
+
+struct DesktopHooks {
+    Scene* scene = nullptr;
+    std::function<void(float)> frame;        // advance the game one frame
+    std::function<void()> quit;              // run the quit hooks
+    std::function<bool()> quitRequested;
+    std::function<void()> beforeFrame;       // scripted input, if any
+    std::function<bool(std::string&)> screenshotRequest;  // polled: a script asks for a picture
+};
+
+// Runs until the window closes or the game quits; non-zero when no window could be made.
+int runDesktop(const DesktopConfig& config, DesktopHooks& hooks);
+
+// Writes the current frame buffer to a PNG file.
+bool writeScreenshot(const std::string& path, int width, int height);
+
+}  // namespace plat::desktop

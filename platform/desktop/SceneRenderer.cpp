@@ -1,0 +1,286 @@
+#include "platform/desktop/SceneRenderer.h"
+
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Light.h"
+#include "platform/Renderer.h"
+#include "platform/RichText.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace plat::desktop {
+
+namespace {
+
+Rgba rgba(const Color& c) { return {c.r, c.g, c.b, c.a}; }
+
+ImU32 imColor(const Color& c, float alphaScale = 1.0f) {
+    return ImGui::ColorConvertFloat4ToU32(ImVec4(c.r, c.g, c.b, c.a * alphaScale));
+}
+
+// A stable colour for a material or sprite name the scene gives no tint for.
+Color colorForName(const std::string& name) {
+    static const std::unordered_map<std::string, Color> known = {
+        {"road", {0.25f, 0.25f, 0.27f, 1}},   {"grass", {0.33f, 0.55f, 0.3f, 1}},
+        {"water", {0.25f, 0.45f, 0.75f, 1}},  {"marker", {1.0f, 0.8f, 0.1f, 1}},
+        {"highlight", {0.2f, 0.9f, 0.4f, 1}}, {"car", {0.8f, 0.2f, 0.2f, 1}},
+        {"window_lit", {1.0f, 0.9f, 0.5f, 1}}, {"window", {0.3f, 0.35f, 0.45f, 1}},
+    };
+    if (auto it = known.find(name); it != known.end()) return it->second;
+    std::size_t h = std::hash<std::string>{}(name);
+    float r = 0.35f + static_cast<float>(h & 0xff) / 255.0f * 0.55f;
+    float g = 0.35f + static_cast<float>((h >> 8) & 0xff) / 255.0f * 0.55f;
+    float b = 0.35f + static_cast<float>((h >> 16) & 0xff) / 255.0f * 0.55f;
+    return {r, g, b, 1};
+}
+
+// Font Awesome glyphs the scene data may name as "icon:NAME".
+const char* iconGlyph(const std::string& sprite) {
+    static const std::unordered_map<std::string, const char*> glyphs = {
+        {"car", "\xef\x86\xb9"},        {"home", "\xef\x80\x95"},       {"money", "\xef\x83\x96"},
+        {"bank", "\xef\x86\x9c"},       {"user", "\xef\x80\x87"},       {"star", "\xef\x80\x85"},
+        {"heart", "\xef\x80\x84"},      {"bolt", "\xef\x83\xa7"},       {"smile", "\xef\x84\x98"},
+        {"cutlery", "\xef\x83\xb5"},    {"briefcase", "\xef\x82\xb1"},  {"gift", "\xef\x81\xab"},
+        {"cog", "\xef\x80\x93"},        {"close", "\xef\x80\x8d"},      {"play", "\xef\x81\x8b"},
+        {"arrow-left", "\xef\x81\xa0"}, {"arrow-right", "\xef\x81\xa1"}, {"map-marker", "\xef\x81\x81"},
+        {"building", "\xef\x86\xad"},   {"shopping-cart", "\xef\x81\xba"}, {"trophy", "\xef\x82\x91"},
+        {"list", "\xef\x80\xba"},       {"calendar", "\xef\x81\xb3"},   {"line-chart", "\xef\x88\x81"},
+        {"moon", "\xef\x86\x86"},       {"sun", "\xef\x86\x85"},        {"plus", "\xef\x81\xa7"},
+        {"minus", "\xef\x81\xa8"},      {"check", "\xef\x80\x8c"},      {"info", "\xef\x84\xa9"},
+    };
+    if (sprite.rfind("icon:", 0) != 0) return nullptr;
+    auto it = glyphs.find(sprite.substr(5));
+    return it == glyphs.end() ? nullptr : it->second;
+}
+
+bool hasCanvasAncestor(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (o->getComponent<Canvas>()) return true;
+    return false;
+}
+
+struct UiPainter {
+    ImDrawList* dl;
+    int width, height;
+    float scale;
+    const Input& input;
+
+    ImVec2 top(const Rect& r) const { return {r.x, static_cast<float>(height) - (r.y + r.height)}; }
+    ImVec2 bottom(const Rect& r) const { return {r.x + r.width, static_cast<float>(height) - r.y}; }
+
+    void text(const Text& t, const Rect& r) {
+        auto runs = t.runs();
+        float base = static_cast<float>(t.fontSize) * scale;
+        // Lay the runs out on one line per "\n", then align the block.
+        struct Piece {
+            std::string s;
+            float size;
+            ImU32 col;
+        };
+        std::vector<std::vector<Piece>> lines(1);
+        for (auto& run : runs) {
+            float size = run.size > 0 ? static_cast<float>(run.size) * scale : base;
+            ImU32 col = imColor(run.hasColor ? run.color : t.color);
+            std::size_t start = 0;
+            while (true) {
+                std::size_t nl = run.text.find('\n', start);
+                lines.back().push_back({run.text.substr(start, nl == std::string::npos ? nl : nl - start), size, col});
+                if (nl == std::string::npos) break;
+                lines.emplace_back();
+                start = nl + 1;
+            }
+        }
+        ImFont* font = ImGui::GetFont();
+        float totalH = 0;
+        std::vector<float> lineW, lineH;
+        for (auto& line : lines) {
+            float w = 0, h = base;
+            for (auto& p : line) {
+                w += font->CalcTextSizeA(p.size, FLT_MAX, 0, p.s.c_str()).x;
+                h = std::max(h, p.size);
+            }
+            lineW.push_back(w);
+            lineH.push_back(h);
+            totalH += h;
+        }
+        int a = static_cast<int>(t.alignment);
+        int col = a % 3, row = a / 3;  // 0 left/upper .. 2 right/lower
+        ImVec2 tl = top(r);
+        float y = tl.y + (row == 0 ? 0 : row == 1 ? (r.height - totalH) * 0.5f : r.height - totalH);
+        dl->PushClipRect(ImVec2(tl.x - 2, tl.y - 2), ImVec2(tl.x + r.width + 2, tl.y + r.height + 2), true);
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            float x = tl.x + (col == 0 ? 0 : col == 1 ? (r.width - lineW[i]) * 0.5f : r.width - lineW[i]);
+            for (auto& p : lines[i]) {
+                dl->AddText(font, p.size, ImVec2(x, y + (lineH[i] - p.size)), p.col, p.s.c_str());
+                x += font->CalcTextSizeA(p.size, FLT_MAX, 0, p.s.c_str()).x;
+            }
+            y += lineH[i];
+        }
+        dl->PopClipRect();
+    }
+
+    void image(const Image& img, const Rect& r) {
+        ImVec2 a = top(r), b = bottom(r);
+        if (const char* glyph = iconGlyph(img.sprite)) {
+            float size = std::min(r.width, r.height);
+            ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, glyph);
+            dl->AddText(ImGui::GetFont(), size, ImVec2(a.x + (r.width - ts.x) * 0.5f, a.y + (r.height - ts.y) * 0.5f),
+                        imColor(img.color), glyph);
+            return;
+        }
+        Color c = img.color;
+        if (!img.sprite.empty() && c == Color::white()) c = colorForName(img.sprite);
+        if (img.type == Image::Type::Filled) {
+            float f = img.fillAmount();
+            if (img.fillMethod == Image::FillMethod::Vertical) a.y = b.y - (b.y - a.y) * f;
+            else b.x = a.x + (b.x - a.x) * f;
+        }
+        dl->AddRectFilled(a, b, imColor(c), 6.0f * scale);
+    }
+
+    void button(const Button& btn, const Rect& r) {
+        bool over = r.contains(input.pointerPosition);
+        ImVec2 a = top(r), b = bottom(r);
+        if (!btn.isInteractable()) dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 90), 6.0f * scale);
+        else if (over && input.pointerHeld) dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 70), 6.0f * scale);
+        else if (over) dl->AddRect(a, b, IM_COL32(255, 255, 255, 160), 6.0f * scale, 0, 2.0f);
+    }
+
+    void toggle(const Toggle& t, const Rect& r) {
+        float s = std::min(r.width, r.height);
+        ImVec2 a = top(r);
+        dl->AddRect(a, ImVec2(a.x + s, a.y + s), IM_COL32(255, 255, 255, 220), 3, 0, 2);
+        if (t.isOn()) dl->AddRectFilled(ImVec2(a.x + s * 0.25f, a.y + s * 0.25f), ImVec2(a.x + s * 0.75f, a.y + s * 0.75f),
+                                        IM_COL32(80, 220, 120, 255), 2);
+    }
+
+    void slider(const Slider& s, const Rect& r) {
+        ImVec2 a = top(r), b = bottom(r);
+        float midY = (a.y + b.y) * 0.5f, h = std::max(4.0f, r.height * 0.3f);
+        dl->AddRectFilled(ImVec2(a.x, midY - h * 0.5f), ImVec2(b.x, midY + h * 0.5f), IM_COL32(40, 40, 50, 200), h * 0.5f);
+        float t = std::clamp(s.normalizedValue(), 0.0f, 1.0f);
+        dl->AddRectFilled(ImVec2(a.x, midY - h * 0.5f), ImVec2(a.x + (b.x - a.x) * t, midY + h * 0.5f),
+                          IM_COL32(90, 200, 110, 255), h * 0.5f);
+    }
+
+    void inputField(const InputField& f, const Rect& r) {
+        ImVec2 a = top(r), b = bottom(r);
+        dl->AddRectFilled(a, b, IM_COL32(250, 250, 250, 235), 4);
+        dl->AddRect(a, b, f.isFocused() ? IM_COL32(60, 140, 255, 255) : IM_COL32(120, 120, 120, 255), 4, 0, 2);
+        bool empty = f.text().empty();
+        std::string shown = empty ? f.placeholder : f.text();
+        if (f.isFocused() && static_cast<int>(ImGui::GetTime() * 2) % 2 == 0) shown += "|";
+        float size = std::max(12.0f, r.height * 0.55f);
+        dl->AddText(ImGui::GetFont(), size, ImVec2(a.x + 8, a.y + (r.height - size) * 0.5f),
+                    empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), shown.c_str());
+    }
+
+    void walk(GameObject* o, const Rect* clip) {
+        if (!o->activeSelf()) return;
+        Rect r = RectTransform::screenRectOf(o, width, height);
+        bool clipped = false;
+        if (auto* sr = o->getComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) {
+            dl->PushClipRect(top(r), bottom(r), true);
+            clipped = true;
+        }
+        if (auto* img = o->getComponent<Image>(); img && img->enabled()) image(*img, r);
+        if (auto* t = o->getComponent<Toggle>(); t && t->enabled()) toggle(*t, r);
+        if (auto* s = o->getComponent<Slider>(); s && s->enabled()) slider(*s, r);
+        if (auto* f = o->getComponent<InputField>(); f && f->enabled()) inputField(*f, r);
+        if (auto* t = o->getComponent<Text>(); t && t->enabled()) text(*t, r);
+        if (auto* b = o->getComponent<Button>(); b && b->enabled()) button(*b, r);
+        for (auto& c : o->children()) walk(c.get(), clip);
+        if (clipped) dl->PopClipRect();
+    }
+};
+
+}  // namespace
+
+bool SceneRenderer::init() {
+    ready_ = boxes_.init();
+    return ready_;
+}
+
+void SceneRenderer::shutdown() { boxes_.shutdown(); }
+
+void SceneRenderer::draw3D(Scene* scene, int width, int height) {
+    Camera* cam = scene ? Camera::main() : nullptr;
+    Color sky = cam ? cam->backgroundColor : Color{0.05f, 0.06f, 0.09f, 1};
+    glClearColor(sky.r, sky.g, sky.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!cam || !ready_ || width <= 0 || height <= 0) return;
+
+    float aspect = static_cast<float>(width) / static_cast<float>(height);
+    Mat4 proj = cam->orthographic ? mat4Ortho(cam->orthographicSize, aspect, cam->nearClipPlane, cam->farClipPlane)
+                                  : mat4Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
+    const Transform& ct = cam->transform();
+    Mat4 vp = mat4Multiply(proj, mat4View(ct.position(), ct.rotation()));
+
+    Vec3 lightDir{0.3f, -1.0f, 0.4f};
+    Rgba lightColour{1, 1, 1, 1};
+    for (Light* l : scene->findObjectsOfType<Light>()) {
+        if (!l->isActiveAndEnabled() || l->type != Light::Type::Directional) continue;
+        lightDir = l->transform().forward();
+        lightColour = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
+        break;
+    }
+    float ambient = std::clamp(RenderSettings::ambientIntensity * 0.45f, 0.05f, 1.0f);
+    boxes_.begin(vp, lightDir, ambient, lightColour);
+    for (Renderer* r : scene->findObjectsOfType<Renderer>()) {
+        if (!r->isActiveAndEnabled() || hasCanvasAncestor(r->gameObject())) continue;
+        const Transform& t = r->transform();
+        Color c = r->color;
+        if (c == Color::white()) c = colorForName(r->material.empty() ? r->gameObject()->name : r->material);
+        Vec3 s = t.lossyScale();
+        if (dynamic_cast<SpriteRenderer*>(r)) s.z = std::max(0.01f, s.z * 0.05f);  // sprites are flat
+        boxes_.draw(mat4Trs(t.position(), t.rotation(), s), rgba(c));
+    }
+    boxes_.end();
+}
+
+void SceneRenderer::drawUi(Scene* scene, int width, int height, float dpiScale) {
+    if (!scene) return;
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const Input& input = Input::get();
+
+    // Labels in the world (texts outside any canvas) above their objects.
+    if (Camera* cam = Camera::main()) {
+        for (Text* t : scene->findObjectsOfType<Text>()) {
+            if (!t->isActiveAndEnabled() || hasCanvasAncestor(t->gameObject())) continue;
+            Vec3 p = cam->worldToScreenPoint(t->transform().position(), width, height);
+            if (p.z <= 0) continue;
+            float w = 260 * dpiScale, h = 80 * dpiScale;
+            UiPainter painter{dl, width, height, dpiScale, input};
+            Rect r{p.x - w * 0.5f, p.y - h * 0.5f, w, h};
+            painter.text(*t, r);
+        }
+    }
+
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : scene->findObjectsOfType<Canvas>())
+        if (c->isActiveAndEnabled() && !hasCanvasAncestor(c->gameObject()->parent())) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (Canvas* c : canvases) {
+        UiPainter painter{dl, width, height, c->scaleFor(width, height), input};
+        painter.walk(c->gameObject(), nullptr);
+    }
+}
+
+}  // namespace plat::desktop
