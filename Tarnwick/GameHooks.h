@@ -1,0 +1,34 @@
+#pragma once
+// The only doors from the match-3 package into the rest of the game. The game
+// sets them when it wires the minigame; until then they hold safe defaults
+// (a work game on a phone, no sound, no ads).
+#include <functional>
+#include <string>
+
+#include "Tarnwick/Enums.h"
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace Tarnwick {
+
+struct GameHooks {
+    // True while the board runs as the day's work.
+    std::function<bool()> workGame = [] { return true; };
+    // 1 for a tablet, 0 for a phone.
+    std::function<int32_t()> deviceType = [] { return 0; };
+    // The package's interstitial cadence, told of every state change.
+    std::function<void(GameState)> checkAdsEvents = [](GameState) {};
+    // A pointer position in screen pixels to a point in the board plane.
+    std::function<plat::Vec3(plat::Vec2f)> screenToWorld = [](plat::Vec2f p) { return plat::Vec3{p.x, p.y, 0}; };
+    // One-shot sound by the sound holder's name ("wrongMatch", "block_destroy").
+    std::function<void(const std::string&)> playSound = [](const std::string&) {};
+    // Progress bar of the minigame HUD: re-initialised on new stars, filled 0..1.
+    std::function<void()> progressBarInit = [] {};
+    std::function<void(float)> progressBarUpdate = [](float) {};
+
+    static GameHooks& get();
+    // Back to the defaults (tests).
+    static void reset();
+};
+
+}  // namespace Tarnwick

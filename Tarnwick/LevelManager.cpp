@@ -1,0 +1,225 @@
+#include "Tarnwick/LevelManager.h"
+
+#include <algorithm>
+
+#include "Tarnwick/BoardRules.h"
+#include "Tarnwick/GameHooks.h"
+#include "Tarnwick/IngredientFlight.h"
+#include "Tarnwick/Item.h"
+#include "Tarnwick/LevelText.h"
+#include "Tarnwick/Square.h"
+#include "Tarnwick/TargetIcon.h"
+#include "Tarnwick/TargetLevel.h"
+#include "platform/Assets.h"
+#include "platform/GameObject.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+#include "platform/Time.h"
+
+namespace Tarnwick {
+
+LevelManager::LevelManager() = default;
+
+void LevelManager::resetStatics() {
+    THIS = Instance = nullptr;
+    Score = 0;
+    for (auto* e : {&OnMapState, &OnEnterGame, &OnLevelLoaded, &OnMenuPlay, &OnMenuComplete, &OnStartPlay, &OnWin,
+                    &OnLose})
+        e->clear();
+}
+
+void LevelManager::start() {
+    THIS = Instance = this;
+    setGameStatus(GameState::Map);
+    passLevelCounter = 0;
+}
+
+bool LevelManager::workGame() const { return GameHooks::get().workGame(); }
+bool LevelManager::tablet() const { return GameHooks::get().deviceType() == 1; }
+
+void LevelManager::setGameStatus(GameState s) {
+    GameStatus_ = s;
+    GameHooks::get().checkAdsEvents(s);
+    switch (s) {
+        case GameState::Playing:
+            plat::Time::timeScale = 1;
+            StartMoveSearch();
+            break;
+        case GameState::Pause:
+            plat::Time::timeScale = 0;
+            break;
+        case GameState::WaitForPopup:
+            Score = 0;
+            InitLevel();
+            OnLevelLoaded.raise();
+            break;
+        default:
+            break;
+    }
+}
+
+// ---------------------------------------------------------------- loading
+
+bool LevelManager::LoadLevel() {
+    int32_t level = plat::SettingsStore::current().getInt("OpenLevel", 0);
+    if (level <= 0) level = 1;
+    currentLevel = level;
+    return LoadDataFromLocal(level);
+}
+
+bool LevelManager::LoadDataFromLocal(int32_t level) {
+    levelLoaded = false;
+    currentLevel = level;
+    auto text = plat::Assets::readText("Levels/" + std::to_string(level));
+    if (!text) {
+        plat::Log::error("Match-3: level " + std::to_string(level) + " has no text \"Levels/" + std::to_string(level) +
+                         "\"; the level is not loaded");
+        return false;
+    }
+    return ProcessGameDataFromString(*text);
+}
+
+bool LevelManager::ProcessGameDataFromString(const std::string& text) {
+    levelLoaded = false;
+    const std::string where = "Match-3: level " + std::to_string(currentLevel);
+    // Read everything first: a bad text or targets file changes nothing.
+    LevelFields next = static_cast<const LevelFields&>(*this);
+    auto res = applyLevelText(text, next);
+    if (!res.ok) {
+        plat::Log::error(where + ": " + res.error + "; the level is not loaded");
+        return false;
+    }
+    std::string error;
+    auto targets = TargetLevel::load("Targets/Level" + std::to_string(currentLevel), &error);
+    if (!targets) {
+        plat::Log::error(where + ": " + error + "; the level is not loaded");
+        return false;
+    }
+    static_cast<LevelFields&>(*this) = std::move(next);
+    if (res.sizeSet) squaresArray.assign(static_cast<std::size_t>(maxCols * maxRows), {});
+    targetObject.clear();
+    for (const auto& t : targets->targets) targetObject.push_back(t.DeepCopy());
+    if (res.starsSet) GameHooks::get().progressBarInit();
+    levelLoaded = true;
+    return true;
+}
+
+// ------------------------------------------------------- score and targets
+
+void LevelManager::PopupScore(int32_t value, plat::Vec3 /*pos*/, int32_t /*color*/) {
+    Score = plat::addSaturating(Score, value);
+    for (auto& t : targetObject)
+        if (t->type == Target::SCORE) {
+            t->countCollected = Score;
+            break;
+        }
+    if (star3 > 0) GameHooks::get().progressBarUpdate(static_cast<float>(Score) / static_cast<float>(star3));
+    CheckStars();
+}
+
+void LevelManager::CheckStars() {
+    if (Score >= star3 && stars < 3) stars = 3;
+    else if (Score >= star2 && stars < 2) stars = 2;
+    else if (Score >= star1 && stars < 1) stars = 1;
+}
+
+void LevelManager::CheckCollectedTarget(plat::GameObject* obj) {
+    // A target may finish mid-loop; each one judges the item on its own.
+    for (auto& t : targetObject) {
+        if (t->Done()) continue;
+        if (t->SetOff(obj, 1) && t->guiObj) IngredientFlight::launch(obj, t->guiObj.get());
+    }
+}
+
+bool LevelManager::allTargetsDone() const {
+    return std::all_of(targetObject.begin(), targetObject.end(), [](const auto& t) { return t->Done(); });
+}
+
+void LevelManager::CheckIngredient() {
+    for (Square* bottom : GetBottomRow()) {
+        Item* it = bottom ? bottom->itemPtr() : nullptr;
+        if (it && it->currentType == ItemsTypes::INGREDIENT && !it->destroying) destroyAnyway.push_back(it->ref<Item>());
+    }
+}
+
+// ------------------------------------------------------------ the cascade
+
+void LevelManager::FindMatches() {
+    if (onFindMatches) {
+        onFindMatches();
+        return;
+    }
+    // Without the cascade the board simply settles.
+    lastDraggedItem.reset();
+    lastSwitchedItem.reset();
+    setDragBlocked(false);
+}
+
+void LevelManager::CheckWinLose() {
+    if (onCheckWinLose) onCheckWinLose();
+}
+
+bool LevelManager::IsIngredientFalling() const {
+    if (GameStatus_ == GameState::PreWinAnimations) return true;
+    for (Item* it : GetItems())
+        if (it->currentType == ItemsTypes::INGREDIENT && it->falling) return true;
+    return false;
+}
+
+void LevelManager::StartMoveSearch() {
+    if (onStartMoveSearch) onStartMoveSearch();
+}
+
+void LevelManager::SetTypeByColor(int32_t p, ItemsTypes next) {
+    for (Item* it : GetItems()) {
+        if (it->COLOR != p || it->destroying) continue;
+        ItemsTypes t = next;
+        if (isStriped(t))
+            t = plat::Random::global().range(0, 2) == 0 ? ItemsTypes::HORIZONTAL_STRIPPED : ItemsTypes::VERTICAL_STRIPPED;
+        it->nextType = t;
+        it->ChangeType();
+        if (next == ItemsTypes::NONE) destroyAnyway.push_back(it->ref<Item>());
+    }
+}
+
+void LevelManager::StrippedShow(plat::GameObject* /*obj*/, bool /*horrizontal*/) {
+    GameHooks::get().playSound("strippedExplosion");
+}
+
+// ------------------------------------------------------------ input
+
+void LevelManager::update() {
+    if (GameStatus_ != GameState::Playing) return;
+    auto& in = plat::Input::get();
+    if (in.pointerDown) {
+        OnStartPlay.raise();
+        plat::Vec3 p = GameHooks::get().screenToWorld(in.pointerPosition);
+        Item* it = itemAtPoint(p);
+        if (!it || DragBlocked()) return;
+        if (onBoardTap && onBoardTap(it)) return;
+        if (Square* sq = it->square.get(); sq && sq->type == SquareTypes::WIREBLOCK) return;
+        it->dragThis = true;
+        it->mousePos = p;
+        it->deltaPos = {};
+    }
+    if (in.pointerHeld) {
+        plat::Vec3 p = GameHooks::get().screenToWorld(in.pointerPosition);
+        for (Item* it : GetItems())
+            if (it->dragThis) {
+                it->deltaPos = it->mousePos - p;
+                if (it->switchDirection == plat::Vec3{}) it->SwitchDirection(it->deltaPos);
+            }
+    }
+    if (in.pointerUp) {
+        if (Item* it = itemAtPoint(GameHooks::get().screenToWorld(in.pointerPosition))) {
+            it->dragThis = false;
+            it->switchDirection = {};
+        }
+    }
+}
+
+}  // namespace Tarnwick

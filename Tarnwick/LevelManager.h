@@ -1,0 +1,163 @@
+#pragma once
+// The controller of one match-3 level: its loaded data, the board grid and
+// its lookups, the state, the score and the targets. The level flow, the
+// cascade and the move search plug in through the std::function members.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tarnwick/Enums.h"
+#include "Tarnwick/GameStateEvents.h"
+#include "Tarnwick/LevelFields.h"
+#include "Tarnwick/TargetObject.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+namespace plat {
+class GameObject;
+}
+
+namespace Tarnwick {
+
+class Square;
+class Item;
+
+class LevelManager : public plat::ComponentOf<LevelManager>, public LevelFields {
+public:
+    LevelManager();
+
+    static inline LevelManager* THIS = nullptr;
+    static inline LevelManager* Instance = nullptr;
+    static inline int32_t Score = 0;
+    static inline GameStateEvents OnMapState, OnEnterGame, OnLevelLoaded, OnMenuPlay, OnMenuComplete, OnStartPlay,
+        OnWin, OnLose;
+    // Clears the statics and events (between tests, or a scene change).
+    static void resetStatics();
+
+    // --- level data ---
+    std::vector<std::shared_ptr<TargetObject>> targetObject;
+    int32_t currentLevel = 1;
+    bool levelLoaded = false;
+    int32_t ScoreTargetMiniGame = 0;
+    int32_t stars = 0;
+    int32_t TargetScore = 1000;
+    int32_t FailedCost = 0, ExtraFailedMoves = 5, ExtraFailedSecs = 30;
+    int32_t passLevelCounter = 0;
+    float timeValue = 0;
+    int32_t moveID = 0;
+    int32_t lastRandColor = 0;
+    int32_t latstMatchColor = -1;
+    bool ingredientFly = false;
+    bool itemsHided = false;
+    bool thrivingBlockDestroyed = false;
+    bool onlyFalling = false;
+    bool showPopupScores = false;
+
+    // --- board ---
+    std::vector<plat::Ref<Square>> squaresArray;
+    float squareWidth = 1.2f;
+    float squareHeight = 1.2f;
+    plat::Vec3 firstSquarePosition{0, 0, 0};
+    int32_t scoreForItem = 10;
+    int32_t scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100, scoreForThrivingBlock = 100;
+    std::string squareSprite1 = "square_2", outline1 = "outline_straight", outline2 = "outline_inner",
+                outline3 = "outline_outer", doubleBlock = "block_double";
+    plat::Ref<plat::GameObject> GameField;
+    plat::Ref<Item> lastDraggedItem, lastSwitchedItem;
+    std::vector<Item*> countedSquares;
+    std::vector<plat::Ref<Item>> destroyAnyway;
+
+    // Scene templates; the defaults are made on first use.
+    std::shared_ptr<plat::GameObject> squareTemplate, itemTemplate, blockTemplate, wireBlockTemplate,
+        solidBlockTemplate, undestroyableBlockTemplate, thrivingBlockTemplate, fiveSecTemplate;
+
+    // Later parts plug in here: the cascade, the move search, the board fill
+    // of a new level (default: every cell gets an item in place), a random
+    // pick of plain items and the booster taps.
+    std::function<void()> onFindMatches;
+    std::function<void()> onStartMoveSearch;
+    std::function<void()> onRegenLevel;
+    std::function<std::vector<Item*>(int32_t)> onGetRandomItems;
+    std::function<bool(Item*)> onBoardTap;  // true when a booster took the tap
+    std::function<void()> onCheckWinLose;
+    std::function<void(int32_t)> onDoubleBomb;  // the column sweep of two colour bombs
+
+    // --- lifecycle ---
+    void start() override;
+    void update() override;
+
+    GameState gameStatus() const { return GameStatus_; }
+    void setGameStatus(GameState s);
+
+    // --- loading ---
+    bool LoadLevel();
+    bool LoadDataFromLocal(int32_t level);
+    bool ProcessGameDataFromString(const std::string& text);
+
+    // --- building ---
+    void InitLevel();
+    void GenerateLevel();
+    Square* CreateSquare(int32_t col, int32_t row, bool chessColor);
+    void CreateObstacles(int32_t col, int32_t row, plat::GameObject* cellObject, SquareTypes type);
+    void GenerateOutline();
+    void SetOutline(int32_t col, int32_t row, float zRot);
+    plat::GameObject* CreateOutline(Square* square);
+    void AnimateField(plat::Vec3 pos);
+    void ensureTemplates();
+    // Squares, outline and items of the board go; the grid is emptied.
+    void ClearBoard();
+
+    // --- lookups ---
+    Square* GetSquare(int32_t col, int32_t row, bool safe = false) const;
+    std::vector<Item*> GetRow(int32_t row) const;
+    std::vector<Item*> GetColumn(int32_t col) const;
+    std::vector<Square*> GetRowSquaresObstacles(int32_t row) const;
+    std::vector<Square*> GetColumnSquaresObstacles(int32_t col) const;
+    std::vector<Item*> GetItemsAround(const Square* square) const;
+    std::vector<Item*> GetItems() const;
+    std::vector<Square*> GetBottomRow() const;
+    int32_t GetIngredientsCount(const std::string& spriteName) const;
+    std::vector<Item*> GetRandomItems(int32_t count) const;
+    // The item whose hit area holds a point of the board plane, or none.
+    Item* itemAtPoint(plat::Vec3 world) const;
+
+    // --- score and targets ---
+    void PopupScore(int32_t value, plat::Vec3 pos, int32_t color);
+    void CheckStars();
+    void CheckCollectedTarget(plat::GameObject* obj);
+    void CheckIngredient();
+    bool allTargetsDone() const;
+
+    // --- shared effects ---
+    void SetTypeByColor(int32_t p, ItemsTypes next);
+    void StrippedShow(plat::GameObject* obj, bool horrizontal);
+    plat::GameObject* GetExplFromPool() { return nullptr; }
+    void FindMatches();
+    void CheckWinLose();
+    bool IsIngredientFalling() const;
+    void StartMoveSearch();
+
+    bool DragBlocked() const { return dragBlocked_; }
+    void setDragBlocked(bool on) { dragBlocked_ = on; }
+    int32_t TargetBlocks() const { return targetBlocks_; }
+    void setTargetBlocks(int32_t v) { targetBlocks_ = v < 0 ? 0 : v; }
+    // The armed booster's type; boosters are not in play yet.
+    BoostType ActivatedBoost() const { return activatedBoost_; }
+    void setActivatedBoost(BoostType t) { activatedBoost_ = t; }
+
+    bool workGame() const;
+    bool tablet() const;
+    int32_t squareIndex(int32_t col, int32_t row) const { return col + row * maxCols; }
+
+private:
+    GameState GameStatus_ = GameState::Map;
+    bool dragBlocked_ = false;
+    int32_t targetBlocks_ = 0;
+    BoostType activatedBoost_ = BoostType::None;
+};
+
+}  // namespace Tarnwick
