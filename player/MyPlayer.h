@@ -1,12 +1,87 @@
 #pragma once
-// The player record. For now only the skill points, in their declared order;
-// the player issue completes the record around them.
+// The one live record of the player, a component of "MyPlayerObject": needs,
+// money, points, homes, cars, companies, looks, tasks, job, bank account, the
+// day summary and the speech-bubble queue, with the operations on them.
+// Saving goes through SaveGateway, the scene hub through SceneHubHooks.
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
+#include "content/ActionMyPlayer.h"
+#include "content/Bank.h"
+#include "content/Car.h"
+#include "content/CityEvent.h"
+#include "content/Company.h"
+#include "content/Course.h"
+#include "content/Enums.h"
+#include "content/HomeGoods.h"
+#include "content/Job.h"
+#include "content/ProductFood.h"
+#include "content/Task.h"
+#include "content/structClothesPlayer.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/OrderedDict.h"
+#include "platform/Reflect.h"
+#include "player/InfoEndDayRow.h"
+#include "player/InfoTextEntry.h"
+#include "player/PlayerScore.h"
+
+namespace plat {
+class GameObject;
+}
+class Build;
+class SceneHubHooks;
+struct SavedPlayer;
 
 class MyPlayer : public plat::ComponentOf<MyPlayer> {
 public:
+    // Start place of every new player.
+    static constexpr const char* kStartFlat = "build_apartments_1";
+    static constexpr const char* kStartDistrict = "district_1";
+    // The bubble keeps a text on screen for this many more typing ticks.
+    static constexpr int kBubbleTail = 29;
+
+    SceneHubHooks* sceneControl = nullptr;       // the scene hub; logging hooks when null
+    plat::GameObject* myPlayerObject = nullptr;  // the player object itself
+    plat::GameObject* currentCar = nullptr;
+    plat::GameObject* currentBuild = nullptr;    // rebuilt from currentBuildID at load
+
+    std::string namePlayer;
+    std::string namePlayerID;
+    std::string idLook;
+    std::string currentDistrictID;
+    std::string currentBuildID;
+    std::string currentCarID;
+    std::string currentIdStoryTask;
+    int32_t currentNumberStoryTask = 0;
+    int32_t day = 1;
+    int32_t dayWeek = 1;
+    int32_t successWorkCounter = 0;
+    float energy = 0;
+    float emotions = 0;
+    float food = 0;
+    float energy_max = 100;
+    float emotions_max = 100;
+    float food_max = 100;
+    float intox = 0;
+    float health = 0;
+    double balance = 0;
+    ::sex sex = ::sex::none;
+    float weight = 0;
+    float ccalToday = 0;
+    float ccalNorm = 0;
+    float ccalCounter = 0;
+    int32_t skinIndex = 0;
+    int32_t currentDayGift = 0;
+    bool getGiftToday = false;
+    std::string nextDayGift;
+    plat::DateTime nextDateGift;  // ticks 0: unset
+    int32_t coefPoints = 1;
+
     int32_t points_charm = 0;
     int32_t points_extraCharm = 0;  // no operation uses it
     int32_t points_strenght = 0;
@@ -23,4 +98,93 @@ public:
     int32_t points_cooking = 0;
     int32_t points_music = 0;
     int32_t points_dance = 0;
+
+    float strengthPercent = 0;
+    float attractivenessPercent = 0;
+
+    plat::OrderedDict<std::string, std::shared_ptr<ProductFood>> inv_products;
+    plat::OrderedDict<std::string, Build*> apartments;
+    plat::OrderedDict<std::string, std::shared_ptr<Car>> cars;
+    plat::OrderedDict<std::string, std::vector<std::shared_ptr<HomeGoods>>> homeItems;
+    plat::OrderedDict<std::string, std::shared_ptr<Course>> courses;
+    plat::OrderedDict<std::string, std::shared_ptr<Company>> companies;
+    plat::OrderedDict<std::string, structClothesPlayer> clothes;
+    plat::OrderedDict<std::string, std::shared_ptr<Task>> tasks;
+    plat::OrderedDict<std::string, std::shared_ptr<ActionMyPlayer>> actions_limit;
+    std::vector<std::shared_ptr<CityEvent>> list_events;
+    std::vector<plat::GameObject*> list_TCP;  // no operation uses it
+    std::vector<InfoEndDayRow> list_infoEndDay;
+
+    std::string textInfo_1;  // the bubble being shown; "" when none
+    std::string textInfo_2;  // no operation uses it
+    std::string textInfo_3;  // no operation uses it
+    std::vector<InfoTextEntry> list_textInfo;
+    int32_t currentIndexText = 0;
+
+    int32_t medPayment = 0;
+    std::shared_ptr<Bank> bankData;
+    std::shared_ptr<Job> jobData;
+    Build* choosedBuildOnMap = nullptr;
+    plat::GameObject* buildNavigation = nullptr;
+    std::optional<std::vector<PlayerScore>> scoreList;  // none until the first download
+
+    void awake() override;
+
+    // Start of play from the title menu: a new player when none is
+    // finished, then the load of the save.
+    void loadFirstData();
+    void loadData();
+
+    // Every change of money: add, label, save, label, rich-list upload.
+    void updateBalance(double value, bool updateScore);
+    void saveData(bool saveReserveData);
+    void updateParametr(const std::string& idParametr, int32_t count, bool showText, bool useCoef);
+
+    // The speech bubble queue.
+    void updateTextInfo(const std::string& text_, const std::string& title_, bool show, bool printEffect,
+                        bool results, bool nextText);
+    void checkAndShowNextText();
+
+    // (own charm points, bonus of the worn look and the cars parked here).
+    std::tuple<int32_t, int32_t> getCharm() const;
+    // (money, points) of a login-gift day 1..7; nothing for other days.
+    static std::optional<std::tuple<double, int32_t>> getDictGiftFromDay(int32_t day);
+    // Makes a new owned car or updates the owned car of car_'s id.
+    std::shared_ptr<Car> saveCar(const Car& car_, const plat::Vec3& pos, const Build* buildPlace);
+
+    // Rich list.
+    void UploadScore(const std::string& username = {}, int32_t score = 0);
+    void DownloadScores();
+
+    // The hero model and looks.
+    void save_Clothes(const std::string& idMainSet, const plat::OrderedDict<std::string, std::string>& list_extraSets,
+                      const std::string& idGlasses, const std::string& idSunglasses, const std::string& idWatches,
+                      const std::string& idHeadphones, const std::string& idHat, const std::string& idEarrings,
+                      const std::string& idChoker, const std::string& idBracelet, int32_t pointsCharm,
+                      const std::string& idSkin, const std::string& idHead, const std::string& idHairstyle,
+                      const std::string& idBeard, double price);
+    void addClothes();
+    void hideAllClothes(plat::GameObject* playerObject, bool barbershop) const;
+    void hideHero(bool hide);
+    void hideChildrenObjects(bool hide);
+    void setAnimation(const std::string& id);
+
+    // One line of the day summary.
+    void addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
+                       const std::string& colour);
+
+    // The hub in use: the wired one or the logging fallback.
+    SceneHubHooks& hub() const;
+    // The object the model operations work on.
+    plat::GameObject* playerObject() const;
+
+private:
+    // Every field at its new-player value, then the start flat, name, bank,
+    // job, first look, companies and tasks; writes the save.
+    void makeNewPlayer();
+    // The load of the save, then the placing in the scene.
+    void loadSaved(bool newPlayerJustMade);
+    void copyFromSave(const SavedPlayer& saved);
+    plat::GameObject* findInScene(const std::string& name) const;
+    bool playerObjectActive() const;
 };

@@ -1,0 +1,474 @@
+#include "player/MyPlayer.h"
+
+#include <algorithm>
+
+#include "content/Build.h"
+#include "content/DataGame.h"
+#include "content/GlobalFunctions.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+#include "player/HeroModel.h"
+#include "player/RichListClient.h"
+#include "player/SaveGateway.h"
+#include "player/SceneHubHooks.h"
+#include "player/SettingsKeys.h"
+
+namespace {
+
+std::string withoutBlanks(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c != ' ') out += c;
+    return out;
+}
+
+Build* placeOf(plat::GameObject* obj) { return obj ? obj->getComponent<Build>() : nullptr; }
+
+// Points fields that take the multiplier, and the three that never do.
+struct PointsField {
+    const char* id;
+    int32_t MyPlayer::*field;
+    bool multiplied;
+};
+constexpr PointsField kPointsFields[] = {
+    {"points_sales", &MyPlayer::points_sales, true},
+    {"points_totalWork", &MyPlayer::points_totalWork, true},
+    {"points_rhetoric", &MyPlayer::points_rhetoric, true},
+    {"points_IT", &MyPlayer::points_IT, true},
+    {"points_intellect", &MyPlayer::points_intellect, true},
+    {"points_design", &MyPlayer::points_design, true},
+    {"points_charm", &MyPlayer::points_charm, true},
+    {"points_business", &MyPlayer::points_business, true},
+    {"points_popularity", &MyPlayer::points_popularity, true},
+    {"points_sport", &MyPlayer::points_sport, true},
+    {"points_criminal", &MyPlayer::points_criminal, true},
+    {"points_strenght", &MyPlayer::points_strenght, true},
+    {"points_cooking", &MyPlayer::points_cooking, false},
+    {"points_music", &MyPlayer::points_music, false},
+    {"points_dance", &MyPlayer::points_dance, false},
+};
+
+const char* const kPointsPhrases[] = {"Cool, you got points", "Wow, today is a productive day, you got",
+                                      "Great job today, you got"};
+
+}  // namespace
+
+void MyPlayer::awake() {
+    // A clone (the menu's preview) must work on its own object, not the original's.
+    myPlayerObject = gameObject();
+}
+
+SceneHubHooks& MyPlayer::hub() const { return sceneControl ? *sceneControl : SceneHubHooks::fallback(); }
+
+plat::GameObject* MyPlayer::playerObject() const { return myPlayerObject ? myPlayerObject : gameObject(); }
+
+bool MyPlayer::playerObjectActive() const {
+    plat::GameObject* o = playerObject();
+    return o && o->activeInHierarchy();
+}
+
+plat::GameObject* MyPlayer::findInScene(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    plat::GameObject* o = playerObject();
+    plat::Scene* scene = o && o->scene() ? o->scene() : plat::Scene::current();
+    return scene ? scene->find(name) : nullptr;
+}
+
+void MyPlayer::loadFirstData() {
+    inv_products = {};
+    apartments = {};
+    cars = {};
+    clothes = {};
+    homeItems = {};
+    courses = {};
+    companies = {};
+    list_infoEndDay = {};
+    tasks = {};
+    hub().setFirstLaunchGame(false);
+
+    auto& settings = plat::SettingsStore::current();
+    bool madeNew = false;
+    if (!settings.hasKey(SettingsKeys::firstLaunch) || settings.getInt(SettingsKeys::firstLaunch) == 0) {
+        makeNewPlayer();
+        madeNew = true;
+    }
+
+    loadSaved(madeNew);
+    if (plat::GameObject* o = playerObject(); o && !o->activeSelf()) o->setActive(true);
+}
+
+void MyPlayer::loadData() { loadSaved(false); }
+
+void MyPlayer::loadSaved(bool newPlayerJustMade) {
+    if (!DataGame::loadMenu) DataGame::loadData(this);
+    std::optional<SavedPlayer> saved = SaveGateway::current().loadMyPlayer();
+    if (saved) copyFromSave(*saved);
+    else if (!newPlayerJustMade) makeNewPlayer();  // a continued game whose file is gone starts anew
+
+    const std::vector<std::string> savedHomes = saved ? saved->apartments : std::vector<std::string>{};
+    if (currentBuildID.empty() && !savedHomes.empty()) currentBuildID = savedHomes.front();
+
+    if (plat::GameObject* here = findInScene(currentBuildID)) {
+        currentBuild = here;
+        hub().updateCameraMoveToObject(here, 0, 0);
+        hub().addEffectCurrentBuild(here, nullptr);
+    }
+    for (auto& [id, company] : companies)
+        if (company) company->calculateCurrentUpgrades();
+
+    hub().updateBalance();
+    hub().hud().updateIndicators();
+    hub().loadCars();
+    hub().addTrafficCars();
+    hub().addSelectedImageForCurrentBuild();
+    hub().addEventsOnMap();
+
+    for (const std::string& id : savedHomes) {
+        if (apartments.contains(id)) continue;
+        if (Build* home = placeOf(findInScene(id))) apartments.set(id, home);
+        else plat::Log::warning("Saved home '" + id + "' is not a place of this city; dropped");
+    }
+    if (apartments.empty()) {
+        // Without any home no later save could be written: keep the start flat.
+        if (Build* flat = placeOf(findInScene(kStartFlat))) {
+            apartments.set(kStartFlat, flat);
+            plat::Log::warning("No saved home is a place of this city; the player keeps the start flat");
+        } else {
+            plat::Log::error(std::string("The start flat '") + kStartFlat + "' is missing from the scene");
+        }
+    }
+
+    addClothes();
+    hub().updateInfoBuildOnMap();
+    hub().hud().updateInfoCurrentPlace();
+}
+
+void MyPlayer::makeNewPlayer() {
+    auto& settings = plat::SettingsStore::current();
+
+    currentCar = nullptr;
+    currentBuild = nullptr;
+    idLook.clear();
+    currentCarID.clear();
+    currentIdStoryTask.clear();
+    currentNumberStoryTask = 0;
+    day = 1;
+    dayWeek = 1;
+    successWorkCounter = 0;
+    energy = 40;
+    emotions = 70;
+    food = 30;
+    energy_max = emotions_max = food_max = 100;
+    intox = 0;
+    health = 100;
+    balance = 1000;
+    sex = ::sex::male;
+    weight = ccalToday = ccalNorm = ccalCounter = 0;
+    skinIndex = 0;
+    currentDayGift = 1;
+    getGiftToday = false;
+    nextDayGift.clear();
+    nextDateGift = {};
+    coefPoints = 1;
+    for (const auto& p : kPointsFields) this->*(p.field) = 0;
+    points_extraCharm = 0;
+    strengthPercent = attractivenessPercent = 0;
+    inv_products = {};
+    apartments = {};
+    cars = {};
+    homeItems = {};
+    courses = {};
+    companies = {};
+    clothes = {};
+    tasks = {};
+    actions_limit = {};
+    list_events = {};
+    list_TCP = {};
+    list_infoEndDay = {};
+    textInfo_1.clear();
+    textInfo_2.clear();
+    textInfo_3.clear();
+    list_textInfo = {};
+    currentIndexText = 0;
+    medPayment = 0;
+    choosedBuildOnMap = nullptr;
+    buildNavigation = nullptr;
+    scoreList.reset();
+
+    namePlayer = settings.getString(SettingsKeys::namePlayer);
+    namePlayerID = withoutBlanks(namePlayer) +
+                   plat::formatPattern("_{0}", {plat::numberText(plat::Random::global().range(100, 999))});
+    settings.setString(SettingsKeys::namePlayerID, namePlayerID);
+
+    currentDistrictID = kStartDistrict;
+    currentBuildID = kStartFlat;
+    currentBuild = findInScene(kStartFlat);
+    if (Build* flat = placeOf(currentBuild)) apartments.set(kStartFlat, flat);
+    else plat::Log::error(std::string("The start flat '") + kStartFlat + "' is missing from the scene");
+
+    settings.setInt(SettingsKeys::CompleteAllTargets_1, 0);
+    settings.setInt(SettingsKeys::CompleteAllTargets_2, 0);
+    settings.setInt(SettingsKeys::CompleteAllTargets_3, 0);
+
+    bankData = std::make_shared<Bank>();
+    jobData = std::make_shared<Job>();
+
+    const std::string hairstyle = "TCP_Male_Hairstyle_02B";
+    const std::string beard = "TCP_Male_Beard_02B";
+    save_Clothes("Set_8",
+                 {{"ExtraSet_1", "TCP_Male_Item_1_2"}, {"ExtraSet_2", "TCP_Male_Item_4"}, {"ExtraSet_3", "TCP_Male_Item_2"}},
+                 "", "", "", "", "", "", "", "", 0, settings.getString(SettingsKeys::skinId),
+                 settings.getString(SettingsKeys::headId), hairstyle, beard, 10);
+    settings.setString(SettingsKeys::idHairstyle, hairstyle);
+    settings.setString(SettingsKeys::idBeard, beard);
+
+    settings.setInt(SettingsKeys::firstLaunch, 1);
+    settings.save();
+
+    DataGame::loadCompanies(this);
+    DataGame::loadTasks(this, nullptr);
+
+    SaveGateway::current().saveMyPlayer(*this, false);
+    hub().setFirstLaunchGame(true);
+}
+
+void MyPlayer::copyFromSave(const SavedPlayer& s) {
+    namePlayer = s.namePlayer;
+    namePlayerID = s.namePlayerID;
+    currentIdStoryTask = s.currentIdStoryTask;
+    currentNumberStoryTask = s.currentNumberStoryTask;
+    idLook = s.idLook;
+    day = s.day;
+    dayWeek = s.dayWeek;
+    energy = s.energy;
+    emotions = s.emotions;
+    food = s.food;
+    intox = s.intox;
+    health = s.health;
+    balance = s.balance;
+    currentBuildID = s.currentBuildID;
+    currentCarID = s.currentCarID;
+    currentDistrictID = s.currentDistrictID;
+    currentDayGift = s.currentDayGift;
+    nextDayGift = s.nextDayGift;
+    getGiftToday = s.getGiftToday;
+    nextDateGift = s.nextDateGift;
+    weight = s.weight;
+    ccalToday = s.ccalToday;
+    ccalNorm = s.ccalNorm;
+    ccalCounter = s.ccalCounter;
+    successWorkCounter = s.successWorkCounter;
+    skinIndex = s.skinIndex;
+    medPayment = s.medPayment;
+    sex = s.sex;
+    coefPoints = s.coefPoints;
+    points_charm = s.points_charm;
+    points_intellect = s.points_intellect;
+    points_rhetoric = s.points_rhetoric;
+    points_strenght = s.points_strenght;
+    points_popularity = s.points_popularity;
+    points_criminal = s.points_criminal;
+    points_sport = s.points_sport;
+    points_music = s.points_music;
+    points_dance = s.points_dance;
+    points_cooking = s.points_cooking;
+    points_totalWork = s.points_totalWork;
+    points_sales = s.points_sales;
+    points_IT = s.points_IT;
+    points_business = s.points_business;
+    points_design = s.points_design;
+    strengthPercent = s.strengthPercent;
+    attractivenessPercent = s.attractivenessPercent;
+    bankData = s.bank;
+    jobData = s.job;
+    clothes = s.clothes;
+    homeItems = s.homeItems;
+    courses = s.courses;
+    tasks = s.tasks;
+    if (!s.companies.empty()) companies = s.companies;
+    cars = s.cars;
+    if (!bankData) bankData = std::make_shared<Bank>();
+    list_infoEndDay = s.list_infoEndDay;
+    list_events = s.list_events;
+}
+
+void MyPlayer::updateBalance(double value, bool updateScore) {
+    balance += value;
+    hub().updateBalance();
+    SaveGateway::current().saveMyPlayer(*this, false);
+    hub().updateBalance();
+    if (updateScore && playerObjectActive()) RichListClient::current().startUploadCycle(*this);
+}
+
+void MyPlayer::saveData(bool saveReserveData) {
+    SaveGateway::current().saveMyPlayer(*this, saveReserveData);
+    hub().updateBalance();
+}
+
+void MyPlayer::updateParametr(const std::string& idParametr, int32_t count, bool showText, bool useCoef) {
+    const int32_t multiplied = useCoef ? count * coefPoints : count;
+    for (const auto& p : kPointsFields) {
+        if (idParametr != p.id) continue;
+        this->*(p.field) += p.multiplied ? multiplied : count;
+        break;
+    }
+    addInfoEndDay(typeInfoDay::other, "Points " + GlobalFunctions::getNameFromID(idParametr),
+                  plat::formatPattern("+{0}", {plat::numberText(multiplied)}), "orange");
+    if (count <= 0) return;
+    if (showText) {
+        const char* phrase = kPointsPhrases[plat::Random::global().range(0, 3)];
+        updateTextInfo(std::string(phrase) + " " + GlobalFunctions::getNameFromID(idParametr) + " +" +
+                           plat::numberText(count),
+                       namePlayer, true, true, false, false);
+    }
+    SaveGateway::current().saveMyPlayer(*this, false);
+    hub().updateBalance();
+}
+
+void MyPlayer::addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
+                             const std::string& colour) {
+    list_infoEndDay.push_back(InfoEndDayRow{kind, title, value, colour});
+}
+
+void MyPlayer::updateTextInfo(const std::string& text_, const std::string& title_, bool show, bool printEffect,
+                              bool results, bool nextText) {
+    if (text_.empty()) return;
+    if (nextText) {
+        textInfo_1 = text_;
+    } else {
+        for (const auto& entry : list_textInfo)
+            if (entry.text.find(text_) != std::string::npos) return;
+        const std::string padded = text_ + std::string(kBubbleTail, ' ');
+        list_textInfo.push_back(InfoTextEntry{padded, title_});
+        if (!textInfo_1.empty()) return;
+        textInfo_1 = padded;
+    }
+    const std::string title =
+        GlobalFunctions::getFormattedString(GlobalFunctions::locText(title_.empty() ? "Info" : title_), 60, "D33CE5");
+    setAnimation("Talking_" + std::to_string(plat::Random::global().range(1, 4)));
+    if (show) hub().showTextInfo(title, printEffect, results);
+}
+
+void MyPlayer::checkAndShowNextText() {
+    ++currentIndexText;
+    textInfo_1.clear();
+    if (currentIndexText >= 0 && static_cast<std::size_t>(currentIndexText) < list_textInfo.size()) {
+        const InfoTextEntry entry = list_textInfo[static_cast<std::size_t>(currentIndexText)];
+        updateTextInfo(entry.text, entry.title, true, true, false, true);
+    } else {
+        list_textInfo.clear();
+        currentIndexText = 0;
+    }
+}
+
+std::tuple<int32_t, int32_t> MyPlayer::getCharm() const {
+    int32_t bonus = 0;
+    if (!idLook.empty())
+        if (const structClothesPlayer* look = clothes.find(idLook)) bonus += look->points_charm;
+    int32_t bestCar = 0;
+    for (const auto& [id, car] : cars)
+        if (car && car->idBuild && *car->idBuild == currentBuildID) bestCar = std::max(bestCar, car->points_charm);
+    return {points_charm, bonus + bestCar};
+}
+
+std::optional<std::tuple<double, int32_t>> MyPlayer::getDictGiftFromDay(int32_t day_) {
+    static constexpr std::tuple<double, int32_t> kGifts[] = {{500, 0},  {750, 1},  {1000, 2}, {1500, 3},
+                                                             {2000, 4}, {2500, 5}, {3000, 6}};
+    if (day_ < 1 || day_ > 7) return std::nullopt;
+    return kGifts[day_ - 1];
+}
+
+std::shared_ptr<Car> MyPlayer::saveCar(const Car& car_, const plat::Vec3& pos, const Build* buildPlace) {
+    std::shared_ptr<Car> owned;
+    if (car_.id && !car_.id->empty())
+        if (auto* existing = cars.find(*car_.id)) owned = *existing;
+    if (!owned) {
+        owned = std::make_shared<Car>();
+        owned->id = GlobalFunctions::getRandomID("car");
+        owned->idCar = car_.idCar;
+        owned->nameCar = car_.nameCar;
+        owned->forSale = car_.forSale;
+        owned->petrol = car_.petrolMax / 2;
+        cars.set(*owned->id, owned);
+    }
+    if (buildPlace) owned->idBuild = buildPlace->idBuild;
+    else owned->idBuild.reset();
+    owned->pos_x = pos.x;
+    owned->pos_y = pos.y;
+    owned->pos_z = pos.z;
+    owned->price = car_.price;
+    owned->petrolMax = car_.petrolMax;
+    owned->points_charm = car_.points_charm;
+    owned->points_popularity = car_.points_popularity;
+    owned->speed = car_.speed;
+    owned->hp = car_.hp;
+    owned->status = car_.status;
+    return owned;
+}
+
+void MyPlayer::UploadScore(const std::string&, int32_t) {
+    if (playerObjectActive()) RichListClient::current().startUploadCycle(*this);
+}
+
+void MyPlayer::DownloadScores() {
+    if (playerObjectActive()) RichListClient::current().startDownload(*this);
+}
+
+void MyPlayer::save_Clothes(const std::string& idMainSet,
+                            const plat::OrderedDict<std::string, std::string>& list_extraSets,
+                            const std::string& idGlasses, const std::string& idSunglasses,
+                            const std::string& idWatches, const std::string& idHeadphones, const std::string& idHat,
+                            const std::string& idEarrings, const std::string& idChoker,
+                            const std::string& idBracelet, int32_t pointsCharm, const std::string& idSkin,
+                            const std::string& idHead, const std::string& idHairstyle, const std::string& idBeard,
+                            double price) {
+    idLook = GlobalFunctions::getRandomID(idMainSet);
+    structClothesPlayer look;
+    look.idLook = idLook;
+    look.idMainSet = idMainSet;
+    look.list_extraSets = list_extraSets;
+    look.idGlasses = idGlasses;
+    look.idSunglasses = idSunglasses;
+    look.idWatches = idWatches;
+    look.idHeadphones = idHeadphones;
+    look.idHat = idHat;
+    look.idEarrings = idEarrings;
+    look.idChoker = idChoker;
+    look.idBracelet = idBracelet;
+    look.idSkin = idSkin;
+    look.idHead = idHead;
+    look.idHairstyle = idHairstyle;
+    look.idBeard = idBeard;
+    look.price = price;
+    look.points_charm = pointsCharm;
+    clothes.set(idLook, std::move(look));
+}
+
+void MyPlayer::addClothes() {
+    plat::GameObject* obj = playerObject();
+    if (!obj || idLook.empty()) return;
+    const structClothesPlayer* look = clothes.find(idLook);
+    if (!look) return;
+    auto& settings = plat::SettingsStore::current();
+    HeroModel::hideAllClothes(obj, sex, false);
+    HeroModel::hideAllClothes(obj, sex, true);
+    HeroModel::dress(obj, *look, sex, settings.getString(SettingsKeys::idHairstyle),
+                     settings.getString(SettingsKeys::idBeard));
+}
+
+void MyPlayer::hideAllClothes(plat::GameObject* obj, bool barbershop) const {
+    HeroModel::hideAllClothes(obj, sex, barbershop);
+}
+
+void MyPlayer::hideHero(bool hide) {
+    HeroModel::setIdle(playerObject());
+    hideChildrenObjects(hide);
+}
+
+void MyPlayer::hideChildrenObjects(bool hide) { HeroModel::hideChildrenObjects(playerObject(), hide); }
+
+void MyPlayer::setAnimation(const std::string& id) { HeroModel::setAnimation(playerObject(), id); }

@@ -1,0 +1,7 @@
+#pragma once
+namespace plat {
+class ComponentRegistry;
+}
+
+// Registers MyPlayer and MainMenu for scene files.
+void registerPlayerComponents(plat::ComponentRegistry& registry);

@@ -1,0 +1,305 @@
+#include <gtest/gtest.h>
+
+#include "PlayerFixture.h"
+#include "platform/HttpClient.h"
+#include "platform/Input.h"
+#include "platform/SceneLoader.h"
+#include "platform/UrlOpener.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "player/MainMenu.h"
+#include "player/PlayerComponents.h"
+
+namespace {
+
+class TitleMenu : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        static bool registered = false;
+        if (!registered) {
+            registerPlayerComponents(plat::ComponentRegistry::instance());
+            registered = true;
+        }
+        plat::Input::get().graphicsMemoryMB = 4096;
+        plat::Input::get().systemMemoryMB = 8192;
+    }
+    void TearDown() override {
+        plat::Input::get().reset();
+        plat::HttpClient::install(nullptr);
+        PlayerFixture::TearDown();
+    }
+
+    void openMenu() {
+        auto tree = plat::SceneLoader::loadFile("ui/title_menu.json");
+        ASSERT_TRUE(tree);
+        menuObject = scene.addRoot(tree);
+        menu = menuObject->getComponent<MainMenu>();
+        ASSERT_TRUE(menu);
+        menu->sceneControl = &hub;
+        scene.step(0.02f);
+        // The menu's scene data is whole: every component known, every wired object found.
+        EXPECT_FALSE(plat::Log::contains("Unknown component type"));
+        EXPECT_FALSE(plat::Log::contains("MainMenu:"));
+    }
+    plat::GameObject* at(const std::string& path) const {
+        plat::GameObject* o = menuObject->findChild(path);
+        EXPECT_TRUE(o) << path;
+        return o;
+    }
+    // Clicks like a player: nothing happens on a hidden or disabled button.
+    bool click(const std::string& path) {
+        auto* b = at(path)->getComponent<plat::Button>();
+        EXPECT_TRUE(b) << path;
+        bool done = b && b->click();
+        scene.step(0.02f);
+        return done;
+    }
+    bool shown(const std::string& path) const { return at(path)->activeInHierarchy(); }
+    bool enabled(const std::string& path) const {
+        auto* b = at(path)->getComponent<plat::Button>();
+        return b && b->isInteractable();
+    }
+    void typeName(const std::string& name) {
+        auto* field = at("Panel_EnterName/InputField_Name")->getComponent<plat::InputField>();
+        field->setText("");
+        field->type(name);
+    }
+
+    plat::GameObject* menuObject = nullptr;
+    MainMenu* menu = nullptr;
+};
+
+}  // namespace
+
+TEST_F(TitleMenu, FirstRunSeedsTheSettingsOnceByTheMemoryRule) {
+    struct Case {
+        int graphics, system, detail;
+    };
+    for (Case c : {Case{1999, 2999, 0}, Case{1999, 3000, 1}, Case{2000, 2999, 1}, Case{4096, 8192, 1}}) {
+        settings->deleteAll();
+        plat::Input::get().graphicsMemoryMB = c.graphics;
+        plat::Input::get().systemMemoryMB = c.system;
+        MainMenu::seedFirstRun();
+        EXPECT_EQ(settings->getInt("detailedGraphics"), c.detail) << c.graphics << "/" << c.system;
+        EXPECT_EQ(settings->getFloat("soundLevel"), 0.25f);
+        EXPECT_EQ(settings->getInt("firstLaunchGame"), 1);
+    }
+    settings->setInt("detailedGraphics", 0);
+    settings->setFloat("soundLevel", 0.8f);
+    plat::Input::get().graphicsMemoryMB = 4096;
+    openMenu();  // a later start of the app
+    EXPECT_EQ(settings->getInt("detailedGraphics"), 0);
+    EXPECT_EQ(menu->musicVolume, 0.4f);
+    EXPECT_EQ(menu->clickVolume, 0.8f);
+    EXPECT_EQ(at("Panel_Settings/SliderSound")->getComponent<plat::Slider>()->value(), 80.0f);
+    EXPECT_FALSE(at("Panel_Settings/Toggle_1")->getComponent<plat::Toggle>()->isOn());
+}
+
+TEST_F(TitleMenu, AFreshInstallHidesContinueAndGoesStraightToTheHeroPicker) {
+    openMenu();
+    EXPECT_TRUE(shown("Panel_Buttons"));
+    EXPECT_FALSE(shown("Panel_Buttons/Button_Continue"));
+    EXPECT_TRUE(shown("TitleObject"));
+    ASSERT_TRUE(menu->heroMaleObject);
+    EXPECT_EQ(menu->heroMaleObject->name, "HeroTemplate(Clone)");
+    EXPECT_FALSE(menu->heroMaleObject->activeSelf());
+
+    click("Panel_Buttons/Button_NewGame");
+    EXPECT_TRUE(shown("Panel_ChooseHero"));
+    EXPECT_FALSE(shown("Panel_NewGameQuestion"));
+    EXPECT_FALSE(shown("TitleObject"));
+    EXPECT_FALSE(shown("Panel_Title"));
+    EXPECT_TRUE(menu->heroMaleObject->activeSelf());
+    EXPECT_EQ(menu->heroMaleObject->transform.localScale().x, 300);
+}
+
+TEST_F(TitleMenu, SkinArrowsStopAtOneAndFive) {
+    openMenu();
+    click("Panel_Buttons/Button_NewGame");
+    EXPECT_FALSE(enabled("Panel_ChooseHero/Panel_Skin/Button_Skin_Left"));
+    EXPECT_TRUE(enabled("Panel_ChooseHero/Panel_Skin/Button_Skin_Right"));
+    EXPECT_EQ(menu->headId, "TCP_Male_Head_1");
+    EXPECT_EQ(menu->skinId, "TCP_Male_Skin_1");
+    for (int i = 0; i < 6; ++i) click("Panel_ChooseHero/Panel_Skin/Button_Skin_Right");
+    EXPECT_EQ(menu->indexSkin, 5);
+    EXPECT_FALSE(enabled("Panel_ChooseHero/Panel_Skin/Button_Skin_Right"));
+    EXPECT_TRUE(enabled("Panel_ChooseHero/Panel_Skin/Button_Skin_Left"));
+    EXPECT_EQ(menu->headId, "TCP_Male_Head_5");
+    EXPECT_EQ(menu->skinId, "TCP_Male_Skin_5");
+    EXPECT_TRUE(menu->heroMaleObject->findChild("Head/TCP_Male_Head_5")->activeSelf());
+    EXPECT_FALSE(menu->heroMaleObject->findChild("Head/TCP_Male_Head_1")->activeSelf());
+    EXPECT_EQ(menu->skin_text->color, menu->colorsSkin[4]);
+}
+
+TEST_F(TitleMenu, TheNameMustNotBeEmptyButMayBeBlank) {
+    openMenu();
+    click("Panel_Buttons/Button_NewGame");
+    click("Panel_ChooseHero/Button_Begin");
+    ASSERT_TRUE(shown("Panel_EnterName"));
+    EXPECT_FALSE(enabled("Panel_EnterName/Button_SaveName"));
+    for (auto [name, ok] : {std::pair{"", false}, {" ", true}, {"Zed", true}}) {
+        typeName(name);
+        EXPECT_EQ(enabled("Panel_EnterName/Button_SaveName"), ok) << "'" << name << "'";
+    }
+    click("Panel_EnterName/Button_Close");
+    EXPECT_TRUE(shown("Panel_ChooseHero"));
+}
+
+TEST_F(TitleMenu, NewGameDeletesTheOldEntryAndStartsAFreshPlayer) {
+    settings->setString("namePlayerID", "Old_123");
+    settings->setInt("Bomb", 2);
+    settings->setInt("ExtraMoves", 40);
+    openMenu();
+    click("Panel_Buttons/Button_NewGame");
+    click("Panel_ChooseHero/Panel_Skin/Button_Skin_Right");
+    click("Panel_ChooseHero/Button_Begin");
+    typeName("Mia Rose");
+    ASSERT_TRUE(click("Panel_EnterName/Button_SaveName"));
+
+    EXPECT_EQ(richList->deleted, std::vector<std::string>{"Old_123"});
+    EXPECT_EQ(settings->getString("namePlayer"), "Mia Rose");
+    EXPECT_EQ(settings->getString("skinId"), "TCP_Male_Skin_2");
+    EXPECT_EQ(settings->getString("headId"), "TCP_Male_Head_2");
+    EXPECT_EQ(settings->getInt("sex"), 1);
+    for (const char* booster : {"Bomb", "Random_color", "ExtraMoves"}) EXPECT_EQ(settings->getInt(booster), 5) << booster;
+    EXPECT_EQ(settings->getInt("firstLaunch"), 1);
+
+    EXPECT_EQ(player->namePlayer, "Mia Rose");
+    EXPECT_TRUE(player->namePlayerID.starts_with("MiaRose_"));
+    EXPECT_EQ(settings->getString("namePlayerID"), player->namePlayerID);
+    EXPECT_EQ(player->balance, 1000);
+    EXPECT_EQ(player->clothes.at(player->idLook).idSkin, "TCP_Male_Skin_2");
+    EXPECT_FALSE(DataGame::mainMenuMode);
+    EXPECT_TRUE(DataGame::loadMenu);
+    EXPECT_TRUE(hub.firstLaunch());
+    EXPECT_TRUE(hub.firstLaunchGame());
+    EXPECT_EQ(hub.count("startAfterBeginGame"), 1);
+    EXPECT_EQ(hub.count("introModeStart"), 1);
+    EXPECT_EQ(hub.hudHooks.calls.front(), "modeMainMenu");
+    EXPECT_TRUE(shown("Panel_Buttons"));
+    EXPECT_EQ(menu->indexSkin, 1);
+    EXPECT_EQ(menu->skinId, "");
+    EXPECT_EQ(at("Panel_EnterName/InputField_Name")->getComponent<plat::InputField>()->text(), "");
+}
+
+TEST_F(TitleMenu, ContinueAfterANewGameRestoresThePlayerAndNewGameAsksFirst) {
+    openMenu();
+    click("Panel_Buttons/Button_NewGame");
+    click("Panel_ChooseHero/Button_Begin");
+    typeName("Lu");
+    click("Panel_EnterName/Button_SaveName");
+    player->updateBalance(500, false);
+    const std::string id = player->namePlayerID;
+
+    ASSERT_TRUE(MainMenu::exitInMainMenu(hub));
+    menu->updateUI();
+    EXPECT_TRUE(DataGame::mainMenuMode);
+    player->balance = 0;
+    ASSERT_TRUE(click("Panel_Buttons/Button_Continue"));
+    EXPECT_EQ(player->balance, 1500);
+    EXPECT_EQ(player->namePlayerID, id);
+    EXPECT_FALSE(hub.firstLaunchGame());
+    EXPECT_FALSE(DataGame::mainMenuMode);
+
+    click("Panel_Buttons/Button_NewGame");
+    EXPECT_TRUE(shown("Panel_NewGameQuestion"));
+    click("Panel_NewGameQuestion/Button_No");
+    EXPECT_TRUE(shown("Panel_Buttons"));
+    click("Panel_Buttons/Button_NewGame");
+    click("Panel_NewGameQuestion/Button_Yes");
+    EXPECT_TRUE(shown("Panel_ChooseHero"));
+}
+
+TEST_F(TitleMenu, TheExitIsRefusedWhileTheGameIsBusy) {
+    makeNewPlayer();
+    struct Busy {
+        const char* what;
+        bool screen, night, minigame, intro;
+    };
+    for (Busy b : {Busy{"screen", true, false, false, false}, Busy{"night", false, true, false, false},
+                   Busy{"minigame", false, false, true, false}, Busy{"intro", false, false, false, true}}) {
+        hub.screen = b.screen;
+        hub.hudHooks.night = b.night;
+        DataGame::loadMiniGame = b.minigame;
+        hub.intro = b.intro;
+        DataGame::mainMenuMode = false;
+        save->clearWrites();
+        EXPECT_FALSE(MainMenu::exitInMainMenu(hub)) << b.what;
+        EXPECT_FALSE(DataGame::mainMenuMode) << b.what;
+        EXPECT_TRUE(save->writes().empty()) << b.what;
+    }
+    DataGame::loadMiniGame = false;
+}
+
+TEST_F(TitleMenu, TheExitSavesBothFilesAndClearsMarkersAndTraffic) {
+    makeNewPlayer();
+    plat::GameObject* marker = scene.createObject("event_0");
+    marker->tag = "Event";
+    plat::GameObject* traffic = scene.createObject("TrafficCars");
+    scene.createObject("car_a", traffic);
+    scene.createObject("car_b", traffic);
+    hub.traffic = traffic;
+    plat::GameObject* place = scene.find("build_house_2");
+    save->clearWrites();
+
+    ASSERT_TRUE(MainMenu::exitInMainMenu(hub));
+    EXPECT_EQ(save->writes(), (std::vector<std::string>{"player.fun", "playerReserve.fun"}));
+    EXPECT_EQ(hub.hudHooks.calls.back(), "resetHud");
+    scene.step(0.02f);
+    EXPECT_FALSE(scene.find("event_0"));
+    EXPECT_EQ(traffic->childCount(), 0u);
+    EXPECT_EQ(scene.find("build_house_2"), place);
+}
+
+TEST_F(TitleMenu, SettingsAreStoredOnClose) {
+    openMenu();
+    click("Panel_Buttons/Button_Settings");
+    ASSERT_TRUE(shown("Panel_Settings"));
+    at("Panel_Settings/SliderSound")->getComponent<plat::Slider>()->setValue(60);
+    EXPECT_FLOAT_EQ(menu->musicVolume, 0.3f);
+    at("Panel_Settings/Toggle_1")->getComponent<plat::Toggle>()->setIsOn(false);
+    click("Panel_Settings/Button_Close");
+    EXPECT_TRUE(shown("Panel_Buttons"));
+    EXPECT_FLOAT_EQ(settings->getFloat("soundLevel"), 0.6f);
+    EXPECT_EQ(settings->getInt("detailedGraphics"), 0);
+    EXPECT_FALSE(settings->isDirty());
+}
+
+TEST_F(TitleMenu, FeedbackMailUsesTheConfiguredAddress) {
+    openMenu();
+    auto opener = std::make_shared<plat::RecordingUrlOpener>();
+    plat::UrlOpener::install(opener);
+    click("Panel_Buttons/Button_Feedback");
+    EXPECT_TRUE(opener->opened().empty());
+    EXPECT_TRUE(plat::Log::contains("no feedback address is configured"));
+
+    settings->setString("feedbackAddress", "team@example.org");
+    click("Panel_Buttons/Button_Feedback");
+    EXPECT_EQ(opener->lastUrl(),
+              "mailto:team@example.org?subject=Game%3A%20Vantorel&body=Hello.%20My%20wishes%20for%20the%20game%3A"
+              "%0A%0A%0A%0A%0AVersion%20" VANTOREL_VERSION);
+    EXPECT_EQ(MainMenu::MyEscapeURL("a+b c"), "a%2Bb%20c");
+    plat::UrlOpener::install(nullptr);
+}
+
+TEST(RichListConfig, OffWithoutConfigurationSaysSoOnceAndSendsNothing) {
+    plat::Log::clear();
+    auto http = std::make_shared<plat::ScriptedHttpClient>();
+    plat::HttpClient::install(http);
+    BasicRichListClient off(RichListConfig{});
+    off.deleteEntry("A_100");
+    off.deleteEntry("A_101");
+    EXPECT_EQ(plat::Log::count("Rich list is off"), 1);
+    EXPECT_TRUE(http->requested().empty());
+
+    BasicRichListClient on(RichListConfig{"http://127.0.0.1:9/lb/", "WRITE-code_0123", "abc123"});
+    on.deleteEntry("Jo Ann_5");
+    ASSERT_EQ(http->requested().size(), 1u);
+    EXPECT_EQ(http->requested()[0], "http://127.0.0.1:9/lb/WRITE-code_0123/delete/Jo%20Ann_5");
+    for (const auto& line : plat::Log::lines()) EXPECT_EQ(line.find("WRITE-code_0123"), std::string::npos) << line;
+    plat::HttpClient::install(nullptr);
+}
