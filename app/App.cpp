@@ -93,6 +93,14 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
     plat::SettingsStore::install(std::make_shared<plat::FileSettingsStore>());
     plat::HttpClient::install(std::make_shared<plat::CurlHttpClient>());
     GameHost host;
+    if (!o.script.empty()) {
+        auto runner = std::make_unique<ScriptRunner>();
+        if (!runner->loadFile(o.script)) {
+            std::fprintf(stderr, "vantorel: %s\n", runner->error().c_str());
+            return 2;
+        }
+        host.setScript(std::move(runner));
+    }
     if (!host.boot()) return 1;
     int rc = 0;
     bool windowed = !o.headless;
@@ -109,6 +117,10 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
     if (!windowed) rc = host.runHeadless(o.seconds ? *o.seconds : -1.0);
     plat::SettingsStore::current().save();
     plat::Log::info("Vantorel stopped");
+    if (host.script() && host.script()->failed()) {
+        std::fprintf(stderr, "vantorel: %s\n", host.script()->error().c_str());
+        return 4;
+    }
     return rc;
 }
 

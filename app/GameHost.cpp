@@ -4,11 +4,13 @@
 #include <csignal>
 #include <thread>
 
+#include "content/ContentComponents.h"
 #include "platform/AdNetwork.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
+#include "player/PlayerComponents.h"
 
 namespace vantorel {
 
@@ -23,7 +25,8 @@ GameHost::~GameHost() = default;
 
 bool GameHost::boot() {
     auto& registry = plat::ComponentRegistry::instance();
-    (void)registry;
+    registerContentComponents(registry);
+    registerPlayerComponents(registry);
     auto root = plat::SceneLoader::loadFile("scenes/main.json");
     if (!root) {
         plat::Log::error("The start scene could not be loaded");
@@ -37,6 +40,7 @@ void GameHost::frame(float dt) {
     // Replies of the network and the ad network arrive on the main thread, before the frame.
     plat::HttpClient::current().poll();
     plat::AdNetwork::current().poll();
+    if (script_) script_->beforeFrame(scene_);
     scene_.step(dt);
 }
 
@@ -57,7 +61,7 @@ int GameHost::runHeadless(double seconds) {
             break;
         }
         frame(kFrame);
-        if (seconds < 0) {
+        if (seconds < 0 && !script_) {
             // An endless headless run keeps to the wall clock instead of spinning.
             next += std::chrono::microseconds(16667);
             std::this_thread::sleep_until(next);

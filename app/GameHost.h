@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/ScriptRunner.h"
 #include "platform/Scene.h"
 
 namespace vantorel {
@@ -22,9 +23,13 @@ public:
     // when seconds < 0, paced to the wall clock).
     int runHeadless(double seconds);
     void requestQuit();
+    // Scripted input played before each frame (the same headless and in the window).
+    void setScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
+    ScriptRunner* script() { return script_.get(); }
 
 private:
     plat::Scene scene_;
+    std::unique_ptr<ScriptRunner> script_;
 };
 
 }  // namespace vantorel

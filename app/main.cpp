@@ -15,6 +15,7 @@ int runWindow(const vantorel::Options& o, vantorel::GameHost& host) {
     hooks.frame = [&host](float dt) { host.frame(dt); };
     hooks.quit = [&host] { host.requestQuit(); };
     hooks.quitRequested = [&host] { return host.scene().quitRequested(); };
+    hooks.screenshotRequest = [&host](std::string& path) { return host.script() && host.script()->takeScreenshotRequest(path); };
     return plat::desktop::runDesktop(cfg, hooks);
 }
 }  // namespace

@@ -19,6 +19,8 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
 
 namespace plat::desktop {
 
@@ -55,6 +57,21 @@ void loadFonts(float scale) {
         cfg.PixelSnapH = true;
         io.Fonts->AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
     }
+}
+
+InputField* focusedField(Scene* scene) {
+    if (!scene) return nullptr;
+    auto* es = scene->findObjectOfType<EventSystem>();
+    return es ? es->focused() : nullptr;
+}
+
+void eraseLastCharacter(InputField& f) {
+    std::string t = f.text();
+    if (t.empty()) return;
+    std::size_t i = t.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) --i;  // back over UTF-8 continuation bytes
+    t.erase(i);
+    f.setText(t);
 }
 
 }  // namespace
@@ -178,6 +195,10 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
                     std::string k = keyName(e.key.keysym.sym);
                     if (!e.key.repeat) input.keysDown.insert(k);
                     input.keysHeld.insert(k);
+                    if (InputField* f = focusedField(hooks.scene)) {
+                        if (k == "Backspace") eraseLastCharacter(*f);
+                        if (k == "Return") f->submit();
+                    }
                     if (k == "F11" && !e.key.repeat) {
                         fullscreen = !fullscreen;
                         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
@@ -185,6 +206,9 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
                     break;
                 }
                 case SDL_KEYUP: input.keysHeld.erase(keyName(e.key.keysym.sym)); break;
+                case SDL_TEXTINPUT:
+                    if (InputField* f = focusedField(hooks.scene)) f->type(e.text.text);
+                    break;
                 default: break;
             }
         }

@@ -264,9 +264,12 @@ void SceneRenderer::drawUi(Scene* scene, int width, int height, float dpiScale) 
         for (Text* t : scene->findObjectsOfType<Text>()) {
             if (!t->isActiveAndEnabled() || hasCanvasAncestor(t->gameObject())) continue;
             Vec3 p = cam->worldToScreenPoint(t->transform().position(), width, height);
-            if (p.z <= 0) continue;
-            float w = 260 * dpiScale, h = 80 * dpiScale;
-            UiPainter painter{dl, width, height, dpiScale, input};
+            if (p.z <= 0 || t->text.empty()) continue;
+            // Labels shrink with distance, as text hanging in the world would; far ones are left out.
+            float k = 220.0f / p.z;
+            if (k < 0.35f) continue;
+            float w = 260 * dpiScale * k, h = 80 * dpiScale * k;
+            UiPainter painter{dl, width, height, dpiScale * std::min(k, 1.5f), input};
             Rect r{p.x - w * 0.5f, p.y - h * 0.5f, w, h};
             painter.text(*t, r);
         }

@@ -1,0 +1,247 @@
+#include "app/ScriptRunner.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+namespace vantorel {
+
+namespace {
+std::vector<std::string> words(const std::string& s) {
+    std::istringstream in(s);
+    std::vector<std::string> out;
+    for (std::string w; in >> w;) out.push_back(w);
+    return out;
+}
+bool number(const std::string& s, double& out) {
+    char* end = nullptr;
+    out = std::strtod(s.c_str(), &end);
+    return !s.empty() && end && *end == '\0';
+}
+// Everything after the first `n` words of a line.
+std::string after(const std::string& line, int n) {
+    std::size_t pos = 0;
+    for (int i = 0; i < n; ++i) {
+        pos = line.find_first_not_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+        pos = line.find_first_of(" \t", pos);
+        if (pos == std::string::npos) return {};
+    }
+    std::size_t start = line.find_first_not_of(" \t", pos);
+    return start == std::string::npos ? std::string() : line.substr(start);
+}
+}  // namespace
+
+bool ScriptRunner::loadFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        error_ = "script " + path + ": cannot be read";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return loadText(ss.str(), path);
+}
+
+bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
+    name_ = name;
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto w = words(line);
+        if (w.empty() || w[0][0] == '#') continue;
+        Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
+        static const std::vector<std::pair<std::string, std::size_t>> arity = {
+            {"click", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
+            {"screenshot", 1}, {"expect-text", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}};
+        bool known = false;
+        for (auto& [verb, min] : arity)
+            if (verb == c.verb) {
+                known = true;
+                if (c.args.size() < min) {
+                    error_ = name + ":" + std::to_string(n) + ": '" + c.verb + "' needs more arguments";
+                    return false;
+                }
+            }
+        if (!known) {
+            error_ = name + ":" + std::to_string(n) + ": unknown command '" + c.verb + "'";
+            return false;
+        }
+        if (c.verb == "type" || c.verb == "expect-text") c.rest = after(line, 2);
+        if (c.verb == "expect-log") c.rest = after(line, 1);
+        for (auto& a : c.args) {
+            double d;
+            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait") && !number(a, d)) {
+                error_ = name + ":" + std::to_string(n) + ": '" + a + "' is not a number";
+                return false;
+            }
+        }
+        commands_.push_back(std::move(c));
+    }
+    return true;
+}
+
+void ScriptRunner::fail(const Command& c, const std::string& message) {
+    error_ = name_ + ":" + std::to_string(c.line) + ": " + message;
+    plat::Log::error(error_);
+    finished_ = true;
+}
+
+void ScriptRunner::pressAt(float x, float y) {
+    auto& in = plat::Input::get();
+    in.pointerPosition = {x, y};
+    in.pointerDown = in.pointerHeld = true;
+}
+
+void ScriptRunner::releaseAt(float x, float y) {
+    auto& in = plat::Input::get();
+    in.pointerPosition = {x, y};
+    in.pointerHeld = false;
+    in.pointerUp = true;
+}
+
+bool ScriptRunner::takeScreenshotRequest(std::string& path) {
+    if (screenshot_.empty()) return false;
+    path = std::move(screenshot_);
+    screenshot_.clear();
+    return true;
+}
+
+void ScriptRunner::beforeFrame(plat::Scene& scene) {
+    if (finished_) {
+        if (!scene.quitRequested()) scene.quit();  // a failed or finished script ends the run
+        return;
+    }
+    auto& in = plat::Input::get();
+    // Several instant commands may run in one frame; pointer commands take frames.
+    for (int guard = 0; guard < 64; ++guard) {
+        if (next_ >= commands_.size()) {
+            finished_ = true;
+            scene.quit();
+            return;
+        }
+        const Command& c = commands_[next_];
+        auto done = [&] {
+            ++next_;
+            phase_ = 0;
+        };
+        auto target = [&](const std::string& path) -> plat::GameObject* {
+            plat::GameObject* g = scene.find(path);
+            if (!g) fail(c, "no active object at path '" + path + "'");
+            return g;
+        };
+        auto centre = [&](plat::GameObject* g) {
+            plat::Rect r = plat::RectTransform::screenRectOf(g, in.screenWidth, in.screenHeight);
+            return r.center();
+        };
+        if (c.verb == "click" || c.verb == "type") {
+            // The target is looked up once: the click may well hide it.
+            if (phase_ == 0) {
+                plat::GameObject* g = target(c.args[0]);
+                if (!g) return;
+                target_ = g->ref();
+                plat::Vec2f p = centre(g);
+                pressAt(p.x, p.y);
+                phase_ = 1;
+                return;
+            }
+            if (phase_ == 1) {
+                releaseAt(in.pointerPosition.x, in.pointerPosition.y);
+                phase_ = 2;
+                return;
+            }
+            if (c.verb == "type") {
+                plat::GameObject* g = target_.get();
+                auto* field = g ? g->getComponent<plat::InputField>() : nullptr;
+                if (!field) return fail(c, "'" + c.args[0] + "' is not an input field");
+                if (!field->isFocused()) field->focus();
+                field->type(c.rest);
+            }
+            done();
+            return;
+        }
+        if (c.verb == "tap" || c.verb == "drag") {
+            float x1 = std::stof(c.args[0]), y1 = static_cast<float>(in.screenHeight) - std::stof(c.args[1]);
+            float x2 = x1, y2 = y1;
+            if (c.verb == "drag") {
+                x2 = std::stof(c.args[2]);
+                y2 = static_cast<float>(in.screenHeight) - std::stof(c.args[3]);
+            }
+            const int moveFrames = c.verb == "drag" ? 10 : 0;
+            if (phase_ == 0) {
+                pressAt(x1, y1);
+                phase_ = 1;
+                return;
+            }
+            if (phase_ <= moveFrames) {
+                float t = static_cast<float>(phase_) / static_cast<float>(moveFrames);
+                in.pointerHeld = true;
+                in.pointerPosition = {x1 + (x2 - x1) * t, y1 + (y2 - y1) * t};
+                ++phase_;
+                return;
+            }
+            releaseAt(x2, y2);
+            done();
+            return;
+        }
+        if (c.verb == "key") {
+            in.keysDown.insert(c.args[0]);
+            done();
+            return;
+        }
+        if (c.verb == "wait") {
+            if (phase_ == 0) {
+                waitUntil_ = plat::Time::time + std::stod(c.args[0]);
+                phase_ = 1;
+            }
+            if (plat::Time::time + 1e-9 < waitUntil_) return;
+            done();
+            continue;
+        }
+        if (c.verb == "screenshot") {
+            screenshot_ = c.args[0];
+            done();
+            return;
+        }
+        if (c.verb == "expect-text") {
+            plat::GameObject* g = target(c.args[0]);
+            if (!g) return;
+            auto* t = g->getComponent<plat::Text>();
+            if (!t) return fail(c, "'" + c.args[0] + "' has no text");
+            if (t->text != c.rest && t->plainText() != c.rest)
+                return fail(c, "'" + c.args[0] + "' reads '" + t->plainText() + "', expected '" + c.rest + "'");
+            done();
+            continue;
+        }
+        if (c.verb == "expect-log") {
+            if (!plat::Log::contains(c.rest)) return fail(c, "no log line contains '" + c.rest + "'");
+            done();
+            continue;
+        }
+        if (c.verb == "dump") {
+            // Lists the active objects under a path (or everything): a help for writing scripts.
+            for (plat::GameObject* g : scene.allObjects())
+                if (g->activeInHierarchy() && (c.args.empty() || g->path().rfind(c.args[0], 0) == 0))
+                    plat::Log::info("dump: " + g->path());
+            done();
+            continue;
+        }
+        if (c.verb == "quit") {
+            finished_ = true;
+            scene.quit();
+            return;
+        }
+    }
+}
+
+}  // namespace vantorel

@@ -1,0 +1,68 @@
+#pragma once
+// Scripted input for end-to-end runs, one command a line, fed through the
+// platform's input path (plat::Input) the same way in the window and headless:
+//
+//   click PATH            press and release over a control found by object path
+//   type PATH TEXT        focus an input field by pointer, then type TEXT into it
+//   tap X Y               press and release at a screen point (pixels, top-left origin)
+//   drag X1 Y1 X2 Y2      press, move and release
+//   key NAME              a key press for one frame (Escape, F11, ...)
+//   wait SECONDS          let game time pass
+//   screenshot FILE       write a picture (window only)
+//   expect-text PATH TEXT the text at PATH reads TEXT (rich-text tags ignored)
+//   expect-log TEXT       a log line contains TEXT
+//   dump [PATH]           log the active objects (under PATH)
+//   quit                  end the run
+//
+// Blank lines and lines starting with '#' are skipped. A failed expectation
+// or a missing path stops the run with the line named.
+#include <string>
+#include <vector>
+
+#include "platform/GameObject.h"
+
+namespace plat {
+class Scene;
+}
+
+namespace vantorel {
+
+class ScriptRunner {
+public:
+    // False (with error()) when the file cannot be read or a line cannot be parsed.
+    bool loadFile(const std::string& path);
+    bool loadText(const std::string& text, const std::string& name = "script");
+
+    // Called once before every frame.
+    void beforeFrame(plat::Scene& scene);
+
+    bool finished() const { return finished_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+    // A picture asked for by the script; cleared when taken.
+    bool takeScreenshotRequest(std::string& path);
+
+private:
+    struct Command {
+        int line = 0;
+        std::string verb;
+        std::vector<std::string> args;
+        std::string rest;  // text after the path, for type / expect-text / expect-log
+    };
+    void fail(const Command& c, const std::string& message);
+    void pressAt(float x, float y);
+    void releaseAt(float x, float y);
+
+    std::string name_;
+    std::vector<Command> commands_;
+    std::size_t next_ = 0;
+    int phase_ = 0;        // progress inside a multi-frame command
+    double waitUntil_ = 0;
+    float dragFrom_[2] = {0, 0}, dragTo_[2] = {0, 0};
+    plat::Ref<plat::GameObject> target_;
+    std::string screenshot_;
+    std::string error_;
+    bool finished_ = false;
+};
+
+}  // namespace vantorel

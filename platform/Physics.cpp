@@ -1,0 +1,226 @@
+#include "platform/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/GameObject.h"
+#include "platform/PropReaders.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+
+namespace plat {
+
+namespace {
+constexpr float kRadToDeg = 57.29577951308232f;
+
+float maxAbs(const Vec3& v) { return std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}); }
+
+bool usable(const Collider* c) { return c && c->isActiveAndEnabled(); }
+}  // namespace
+
+// ---- Collider ----
+
+void Collider::load(const nlohmann::json& j) { props::read(j, "isTrigger", isTrigger); }
+
+Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? gameObject()->getComponentInParent<Rigidbody>() : nullptr; }
+
+bool Collider::ignores(const Collider* other) const {
+    for (auto& r : ignored_)
+        if (r.get() == other) return true;
+    return false;
+}
+
+// ---- BoxCollider ----
+
+void BoxCollider::load(const nlohmann::json& j) {
+    Collider::load(j);
+    props::read(j, "center", center);
+    props::read(j, "size", size);
+}
+
+bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
+    const Transform& t = transform();
+    Vec3 scale = t.lossyScale();
+    if (scale.x == 0 || scale.y == 0 || scale.z == 0) return false;
+    Quat inv = t.rotation().inverse();
+    // The ray in the box's own space; the parameter stays the world distance.
+    Vec3 o = inv.rotate(ray.origin - t.position());
+    Vec3 d = inv.rotate(ray.direction);
+    o = {o.x / scale.x, o.y / scale.y, o.z / scale.z};
+    d = {d.x / scale.x, d.y / scale.y, d.z / scale.z};
+    Vec3 lo = center - size * 0.5f, hi = center + size * 0.5f;
+    float tmin = -std::numeric_limits<float>::infinity(), tmax = std::numeric_limits<float>::infinity();
+    const float os[3] = {o.x, o.y, o.z}, ds[3] = {d.x, d.y, d.z}, los[3] = {lo.x, lo.y, lo.z}, his[3] = {hi.x, hi.y, hi.z};
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ds[i]) < 1e-12f) {
+            if (os[i] < los[i] || os[i] > his[i]) return false;
+            continue;
+        }
+        float a = (los[i] - os[i]) / ds[i], b = (his[i] - os[i]) / ds[i];
+        if (a > b) std::swap(a, b);
+        tmin = std::max(tmin, a);
+        tmax = std::min(tmax, b);
+        if (tmin > tmax) return false;
+    }
+    if (tmin < 0 || tmin > maxDistance) return false;
+    distance = tmin;
+    return true;
+}
+
+Bounds BoxCollider::bounds() const {
+    const Transform& t = transform();
+    Bounds b{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
+    for (int i = 0; i < 8; ++i) {
+        Vec3 corner = center + Vec3{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
+                                    (i & 4 ? 0.5f : -0.5f) * size.z};
+        Vec3 w = t.transformPoint(corner);
+        b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y), std::min(b.min.z, w.z)};
+        b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y), std::max(b.max.z, w.z)};
+    }
+    return b;
+}
+
+// ---- SphereCollider ----
+
+void SphereCollider::load(const nlohmann::json& j) {
+    Collider::load(j);
+    props::read(j, "center", center);
+    props::read(j, "radius", radius);
+}
+
+Vec3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
+float SphereCollider::worldRadius() const { return radius * maxAbs(transform().lossyScale()); }
+
+bool SphereCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
+    Vec3 c = worldCenter();
+    float r = worldRadius();
+    Vec3 oc = ray.origin - c;
+    float b = Vec3::dot(oc, ray.direction);
+    float cc = Vec3::dot(oc, oc) - r * r;
+    if (cc <= 0) return false;  // from inside
+    float disc = b * b - cc;
+    if (disc < 0) return false;
+    float t = -b - std::sqrt(disc);
+    if (t < 0 || t > maxDistance) return false;
+    distance = t;
+    return true;
+}
+
+Bounds SphereCollider::bounds() const {
+    Vec3 c = worldCenter();
+    float r = worldRadius();
+    return {c - Vec3{r, r, r}, c + Vec3{r, r, r}};
+}
+
+// ---- Physics ----
+
+std::vector<RaycastHit> Physics::raycastAll(const Ray& ray, float maxDistance, bool hitTriggers) {
+    std::vector<RaycastHit> hits;
+    Scene* s = Scene::current();
+    if (!s) return hits;
+    Ray r{ray.origin, ray.direction.normalized()};
+    if (r.direction.length() == 0) return hits;
+    for (Collider* c : s->findObjectsOfType<Collider>()) {
+        if (!usable(c) || (c->isTrigger && !hitTriggers)) continue;
+        float d = 0;
+        if (c->raycast(r, maxDistance, d)) hits.push_back({c->gameObject(), c, d, r.pointAt(d), c->gameObject()->tag});
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    return hits;
+}
+
+bool Physics::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool hitTriggers) {
+    auto all = raycastAll(ray, maxDistance, hitTriggers);
+    if (all.empty()) return false;
+    hit = all.front();
+    return true;
+}
+
+void Physics::ignoreCollision(Collider* a, Collider* b, bool ignore) {
+    if (!a || !b || a == b) return;
+    auto setOne = [ignore](Collider* from, Collider* to) {
+        std::erase_if(from->ignored_, [to](const Ref<Collider>& r) { return !r || r.get() == to; });
+        if (ignore) from->ignored_.push_back(to->ref<Collider>());
+    };
+    setOne(a, b);
+    setOne(b, a);
+}
+
+// ---- Rigidbody ----
+
+void Rigidbody::load(const nlohmann::json& j) {
+    props::read(j, "velocity", velocity);
+    props::read(j, "angularVelocity", angularVelocity);
+    props::read(j, "mass", mass);
+    props::read(j, "drag", drag);
+    props::read(j, "angularDrag", angularDrag);
+    props::read(j, "isKinematic", isKinematic);
+    props::read(j, "useGravity", useGravity);
+    if (mass <= 0) mass = 1;
+}
+
+void Rigidbody::addForce(const Vec3& force) { pendingForce_ += force; }
+void Rigidbody::addImpulse(const Vec3& impulse) { velocity += impulse / (mass > 0 ? mass : 1.0f); }
+
+void Rigidbody::fixedUpdate() {
+    float dt = Time::fixedDeltaTime;
+    if (!isKinematic) {
+        velocity += pendingForce_ * (dt / (mass > 0 ? mass : 1.0f));
+        if (useGravity) velocity += Physics::gravity * dt;
+        if (drag > 0) velocity = velocity * (1.0f / (1.0f + drag * dt));
+        if (angularDrag > 0) angularVelocity = angularVelocity * (1.0f / (1.0f + angularDrag * dt));
+        Transform& t = transform();
+        t.setPosition(t.position() + velocity * dt);
+        float w = angularVelocity.length();
+        if (w > 0) t.setRotation(Quat::axisAngle(angularVelocity, w * dt * kRadToDeg) * t.rotation());
+    }
+    pendingForce_ = {};
+    detectContacts();
+}
+
+void Rigidbody::detectContacts() {
+    Scene* s = gameObject()->scene();
+    if (!s) return;
+    std::vector<Collider*> mine;
+    for (Collider* c : gameObject()->getComponentsInChildren<Collider>())
+        if (usable(c) && !c->isTrigger && c->attachedRigidbody() == this) mine.push_back(c);
+    std::vector<std::pair<Collider*, Collider*>> now;  // (mine, theirs)
+    for (Collider* other : s->findObjectsOfType<Collider>()) {
+        if (!usable(other) || other->isTrigger || other->attachedRigidbody() == this) continue;
+        for (Collider* c : mine)
+            if (!c->ignores(other) && c->bounds().overlaps(other->bounds())) {
+                now.emplace_back(c, other);
+                break;
+            }
+    }
+    auto wasTouching = [this](Collider* other) {
+        return std::any_of(touching_.begin(), touching_.end(), [other](const Ref<Collider>& r) { return r.get() == other; });
+    };
+    auto tell = [](GameObject* obj, const Collision& c, bool enter) {
+        for (auto& comp : std::vector<std::shared_ptr<Component>>(obj->components()))
+            if (auto* rcv = dynamic_cast<CollisionReceiver*>(comp.get()); rcv && comp->isActiveAndEnabled()) {
+                if (enter) rcv->onCollisionEnter(c);
+                else rcv->onCollisionExit(c);
+            }
+    };
+    std::vector<Ref<Collider>> next;
+    for (auto [c, other] : now) {
+        next.push_back(other->ref<Collider>());
+        if (wasTouching(other)) continue;
+        Rigidbody* theirs = other->attachedRigidbody();
+        Vec3 rel = velocity - (theirs ? theirs->velocity : Vec3{});
+        tell(gameObject(), {other->gameObject(), c, other, rel}, true);
+        // A body hitting a body: the other one hears of it in its own step.
+        if (!theirs) tell(other->gameObject(), {gameObject(), other, c, rel * -1.0f}, true);
+    }
+    for (auto& r : touching_) {
+        Collider* other = r.get();
+        if (!other) continue;
+        bool still = std::any_of(now.begin(), now.end(), [other](auto& p) { return p.second == other; });
+        if (!still) tell(gameObject(), {other->gameObject(), nullptr, other, {}}, false);
+    }
+    touching_ = std::move(next);
+}
+
+}  // namespace plat

@@ -1,0 +1,30 @@
+#pragma once
+// What draws an object: a mesh renderer (switched on and off, a material and
+// a tint) and a sprite renderer (a sprite by name, tint, sorting order).
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+
+namespace plat {
+
+class Renderer : public ComponentOf<Renderer> {
+public:
+    std::string material;
+    Color color = Color::white();
+    void load(const nlohmann::json& j) override;
+};
+
+class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
+public:
+    std::string sprite;
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+    bool flipX = false;
+    bool flipY = false;
+    void load(const nlohmann::json& j) override;
+};
+
+}  // namespace plat

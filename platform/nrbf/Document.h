@@ -1,0 +1,105 @@
+#pragma once
+// The generic value model of one stream: every record read into flat tables,
+// texts and primitive arrays left as views into the input. The binding layer
+// (Bind.h) turns it into typed records; nothing here knows the game's classes.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/nrbf/Format.h"
+
+namespace plat::nrbf {
+
+struct MemberInfo {
+    std::string_view name;
+    BinaryType type = BinaryType::Primitive;
+    PrimitiveType prim = PrimitiveType::None;  // Primitive and PrimitiveArray
+    std::string_view typeName;                 // SystemClass and Class
+    int32_t library = 0;                       // Class
+};
+
+struct ClassInfo {
+    std::string_view name;
+    int32_t library = 0;  // 0 for the runtime's own classes
+    uint32_t firstMember = 0;
+    uint32_t memberCount = 0;
+    // Set by the binder once the members were checked against a C++ type.
+    mutable const void* checkedFor = nullptr;
+};
+
+enum class ValueKind : uint8_t { Null, NullRun, Primitive, Reference, Object };
+
+// One member or array element. Object points at an inline record (value types,
+// first strings); Reference holds an object id resolved through the document.
+struct Value {
+    ValueKind kind = ValueKind::Null;
+    PrimitiveType prim = PrimitiveType::None;
+    int32_t n = 0;      // null run length, object id or object index
+    uint64_t bits = 0;  // primitive payload, little-endian as on the wire
+};
+
+enum class ObjectKind : uint8_t { Class, String, PrimitiveArray, ElementArray };
+
+struct Object {
+    ObjectKind kind = ObjectKind::Class;
+    int32_t id = 0;
+    uint32_t cls = 0;         // Class: index into classes()
+    uint32_t first = 0;       // Class, ElementArray: first value
+    uint32_t count = 0;       // number of values (null runs count once)
+    int32_t length = 0;       // arrays: element count
+    PrimitiveType prim = PrimitiveType::None;  // PrimitiveArray
+    BinaryType elemType = BinaryType::Object;  // ElementArray
+    std::string_view elemName;                 // ElementArray of classes
+    int32_t elemLibrary = 0;
+    std::string_view text;                     // String
+    const uint8_t* raw = nullptr;              // PrimitiveArray payload
+};
+
+class Document {
+public:
+    // Reads the whole stream; false with a reason on anything malformed.
+    bool parse(std::span<const uint8_t> bytes, std::string* error);
+
+    int32_t rootId() const { return rootId_; }
+    size_t inputSize() const { return size_; }
+    const Object* find(int32_t id) const;
+    const Object& object(uint32_t index) const { return objects_[index]; }
+    uint32_t indexOf(const Object& o) const { return static_cast<uint32_t>(&o - objects_.data()); }
+    size_t objectCount() const { return objects_.size(); }
+    const ClassInfo& classInfo(uint32_t index) const { return classes_[index]; }
+    const MemberInfo& member(const ClassInfo& c, uint32_t i) const { return members_[c.firstMember + i]; }
+    const Value& value(uint32_t index) const { return values_[index]; }
+    // Library name of an id, empty when unknown.
+    std::string_view library(int32_t id) const;
+
+    // Limits that keep hostile input cheap; each is far above what a save holds.
+    static constexpr int kMaxDepth = 64;
+    static constexpr size_t kMaxLibraries = 64;
+
+private:
+    struct Cursor;
+    bool fail(const std::string& why);
+    bool readRecord(Cursor& c, int depth, Value& out, bool inArray);
+    bool readClass(Cursor& c, RecordType type, int depth, Value& out);
+    bool readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first);
+    bool readElements(Cursor& c, int32_t length, BinaryType elem, PrimitiveType prim, int depth, Object& arr);
+    bool readTypeInfo(Cursor& c, MemberInfo& m);
+    bool addObject(const Object& o, uint32_t& index);
+
+    std::vector<Object> objects_;
+    std::vector<ClassInfo> classes_;
+    std::vector<MemberInfo> members_;
+    std::vector<Value> values_;
+    std::vector<Value> scratch_;  // elements of the arrays being read, innermost last
+    std::vector<uint32_t> dense_;                // object index by zigzagged id
+    std::unordered_map<int32_t, uint32_t> byId_;  // ids beyond the dense table
+    std::vector<std::pair<int32_t, std::string_view>> libraries_;
+    int32_t rootId_ = 0;
+    size_t size_ = 0;
+    std::string* error_ = nullptr;
+};
+
+}  // namespace plat::nrbf

@@ -1,0 +1,139 @@
+#include "platform/nrbf/Writer.h"
+
+namespace plat::nrbf {
+namespace {
+// Tag for texts in the identity keys: a text's key is its id.
+const char kStringTag = 0;
+}  // namespace
+
+Writer::Tables& Writer::tables() {
+    static thread_local Tables t;
+    return t;
+}
+
+Writer::Writer(std::vector<uint8_t>& out)
+    : out_(out),
+      pos_(out.size()),
+      t_(tables()),
+      ids_(t_.ids),
+      strings_(t_.strings),
+      metadata_(t_.metadata),
+      queue_(t_.queue) {
+    ids_.clear();
+    strings_.clear();
+    metadata_.clear();
+    queue_.clear();
+}
+
+void Writer::bytes(const void* p, size_t n) {
+    if (n) std::memcpy(grow(n), p, n);
+}
+
+void Writer::lengthPrefixed(std::string_view s) {
+    uint32_t n = static_cast<uint32_t>(s.size());
+    while (n >= 0x80) {
+        u8(static_cast<uint8_t>(n | 0x80));
+        n >>= 7;
+    }
+    u8(static_cast<uint8_t>(n));
+    bytes(s.data(), s.size());
+}
+
+void Writer::begin() {
+    record(RecordType::SerializedStreamHeader);
+    i32(kRootId);
+    i32(-1);
+    i32(1);
+    i32(0);
+    record(RecordType::BinaryLibrary);
+    i32(kGameLibraryId);
+    lengthPrefixed(kGameLibrary);
+    next_ = kGameLibraryId + 1;
+}
+
+void Writer::finish() {
+    while (head_ < queue_.size()) {
+        Pending p = queue_[head_++];
+        p.write(*this, p.obj, p.id);
+    }
+    record(RecordType::MessageEnd);
+    trim();
+}
+
+int32_t Writer::ask(Key key) {
+    if (key == prev_) return prevId_;
+    int32_t number = next_++;
+    auto [it, fresh] = ids_.try_emplace(key, number);
+    prev_ = key;
+    prevId_ = it->second;
+    return fresh ? -number : it->second;  // negative: new, to be queued
+}
+
+void Writer::reference(Key key, TopWriter write, const void* obj) {
+    int32_t id = ask(key);
+    if (id < 0) {
+        id = -id;
+        queue_.push_back({id, write, obj});
+    }
+    record(RecordType::MemberReference);
+    i32(id);
+}
+
+void Writer::uniqueReference(Key key, TopWriter write, const void* obj) {
+    int32_t id = next_++;
+    prev_ = key;
+    prevId_ = id;
+    queue_.push_back({id, write, obj});
+    record(RecordType::MemberReference);
+    i32(id);
+}
+
+void Writer::string(std::string_view s) {
+    auto [it, fresh] = strings_.try_emplace(s, 0);
+    if (!fresh) {
+        Key key{reinterpret_cast<const void*>(static_cast<intptr_t>(it->second)), &kStringTag};
+        if (!(key == prev_)) {
+            ++next_;
+            prev_ = key;
+            prevId_ = it->second;
+        }
+        record(RecordType::MemberReference);
+        i32(it->second);
+        return;
+    }
+    int32_t id = next_++;
+    it->second = id;
+    prev_ = Key{reinterpret_cast<const void*>(static_cast<intptr_t>(id)), &kStringTag};
+    prevId_ = id;
+    record(RecordType::BinaryObjectString);
+    i32(id);
+    lengthPrefixed(s);
+}
+
+void Writer::nullRun(int32_t n) {
+    if (n <= 0) return;
+    if (n == 1) {
+        record(RecordType::ObjectNull);
+    } else if (n < 256) {
+        record(RecordType::ObjectNullMultiple256);
+        u8(static_cast<uint8_t>(n));
+    } else {
+        record(RecordType::ObjectNullMultiple);
+        i32(n);
+    }
+}
+
+void Writer::classRecord(const void* type, int32_t id, const std::string& metadata, bool system) {
+    auto [it, fresh] = metadata_.try_emplace(type, id);
+    if (!fresh) {
+        record(RecordType::ClassWithId);
+        i32(id);
+        i32(it->second);
+        return;
+    }
+    record(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
+    i32(id);
+    bytes(metadata.data(), metadata.size());
+}
+
+}  // namespace plat::nrbf

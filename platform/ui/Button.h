@@ -1,0 +1,20 @@
+#pragma once
+// A push button. The scene wires its persistent onClick calls; code adds and
+// removes run-time listeners.
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace plat {
+
+class Button : public ComponentOf<Button, Selectable> {
+public:
+    UiEvent<> onClick;
+
+    void load(const nlohmann::json& j) override;
+    // Runs the listeners, persistent first; false (and nothing runs) when the
+    // button is not interactable or not active.
+    bool click();
+    void onPointerClick() override { click(); }
+};
+
+}  // namespace plat

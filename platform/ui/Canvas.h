@@ -1,0 +1,34 @@
+#pragma once
+// The root of a UI tree: its draw order, how it scales with the screen, and
+// the switch of its ray caster (GraphicRaycaster) that pointer hits need.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+
+namespace plat {
+
+class Canvas : public ComponentOf<Canvas> {
+public:
+    enum class RenderMode { Overlay, Camera, World };
+
+    RenderMode renderMode = RenderMode::Overlay;
+    int sortingOrder = 0;
+    // Scale with the screen against a reference resolution when it is set
+    // (both above 0), blending width and height by matchWidthOrHeight (0..1).
+    Vec2f referenceResolution;
+    float matchWidthOrHeight = 0.5f;
+    float scaleFactor = 1;  // used without a reference resolution
+    std::string worldCamera;  // path of the camera in camera mode, for the front end
+
+    void load(const nlohmann::json& j) override;
+    void awake() override;
+    float scaleFor(int screenWidth, int screenHeight) const;
+};
+
+// Switches pointer hits on a canvas. A canvas without one is hit-tested too.
+class GraphicRaycaster : public ComponentOf<GraphicRaycaster> {};
+
+}  // namespace plat

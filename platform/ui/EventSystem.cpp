@@ -1,0 +1,67 @@
+#include "platform/ui/EventSystem.h"
+
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiRaycast.h"
+
+namespace plat {
+
+namespace {
+Scene*& wiredScene() {
+    static Scene* s = nullptr;
+    return s;
+}
+}  // namespace
+
+void EventSystem::wireInput(Scene* scene) {
+    if (!scene) return;
+    wiredScene() = scene;
+    Input::get().uiRaycastTags = [scene](Vec2f p) {
+        std::vector<std::string> tags;
+        // The scene may be gone while Input outlives it; answer nothing then.
+        if (Scene::current() != scene) return tags;
+        for (auto& h : uiRaycast(*scene, p, Input::get().screenWidth, Input::get().screenHeight)) tags.push_back(h.tag);
+        return tags;
+    };
+}
+
+void EventSystem::unwireInput(Scene* scene) {
+    if (wiredScene() != scene) return;
+    wiredScene() = nullptr;
+    Input::get().uiRaycastTags = nullptr;
+}
+
+void EventSystem::awake() { wireInput(gameObject()->scene()); }
+
+InputField* EventSystem::focused() const { return focused_.get(); }
+
+void EventSystem::onDestroy() {
+    Scene* s = gameObject()->scene();
+    if (s && s->findObjectsOfType<EventSystem>(true).size() <= 1) unwireInput(s);
+}
+
+void EventSystem::update() {
+    Scene* scene = gameObject()->scene();
+    if (!scene) return;
+    Input& in = Input::get();
+    int w = in.screenWidth, h = in.screenHeight;
+    if (in.pointerDown) {
+        Selectable* target = uiControlAt(*scene, in.pointerPosition, w, h);
+        pressed_ = target ? target->ref<Selectable>() : Ref<Selectable>{};
+        auto* field = dynamic_cast<InputField*>(target);
+        if (InputField* old = focused_.get(); old && old != field) old->unfocus();
+        focused_ = field && field->isInteractable() ? field->ref<InputField>() : Ref<InputField>{};
+        if (target && target->isInteractable()) target->onPointerDown(in.pointerPosition);
+    } else if (in.pointerHeld) {
+        if (Selectable* p = pressed_.get(); p && p->isInteractable()) p->onDrag(in.pointerPosition);
+    }
+    if (in.pointerUp) {
+        Selectable* p = pressed_.get();
+        pressed_.reset();
+        if (p && p == uiControlAt(*scene, in.pointerPosition, w, h) && p->isInteractable()) p->onPointerClick();
+    }
+}
+
+}  // namespace plat

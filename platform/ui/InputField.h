@@ -1,0 +1,52 @@
+#pragma once
+// A one-line text entry. type() feeds characters as a player types them
+// ('\b' deletes the last one, '\n' ends the edit); each accepted character
+// tells onValueChanged, and ending the edit tells onEndEdit. In integer mode
+// only digits and one leading minus are accepted.
+#include <string>
+#include <string_view>
+
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UiEvent.h"
+
+namespace plat {
+
+class InputField : public ComponentOf<InputField, Selectable> {
+public:
+    enum class ContentType { Standard, IntegerNumber };
+
+    UiEvent<const std::string&> onValueChanged;
+    UiEvent<const std::string&> onEndEdit;
+    ContentType contentType = ContentType::Standard;
+    int characterLimit = 0;  // characters, not bytes; 0: no limit
+    std::string placeholder;
+
+    const std::string& text() const { return text_; }
+    // Sets the text as code does: filtered and cut like typed text, one change event.
+    void setText(std::string_view t);
+    void setTextWithoutNotify(std::string_view t);
+
+    // False when the field cannot take input (not interactable or inactive).
+    bool type(std::string_view typed);
+    bool submit();
+    bool isFocused() const { return focused_; }
+    void focus();
+    // Loses focus; ends the edit when it had it.
+    void unfocus();
+
+    void load(const nlohmann::json& j) override;
+    void onPointerDown(Vec2f) override {
+        if (isInteractable()) focus();
+    }
+    void onDisable() override { unfocus(); }
+
+private:
+    // Appends one UTF-8 character when the rules allow it.
+    bool accept(std::string& into, std::string_view ch) const;
+    std::string filtered(std::string_view t) const;
+
+    std::string text_;
+    bool focused_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,40 @@
+#pragma once
+// A scrolling list: the content object holds the rows (the first child is
+// usually the template row) and the normalised position says where the view is.
+#include <string>
+
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+
+namespace plat {
+
+class ScrollRect : public ComponentOf<ScrollRect> {
+public:
+    ScrollRect() = default;
+    // A copy finds its own content again by path.
+    ScrollRect(const ScrollRect& o)
+        : ComponentOf<ScrollRect>(o), contentPath(o.contentPath), horizontal(o.horizontal), vertical(o.vertical),
+          position_(o.position_) {}
+
+    std::string contentPath = "Viewport/Content";  // from this object
+    bool horizontal = false;
+    bool vertical = true;
+
+    // The content object; null (with a log line) when the path finds nothing.
+    GameObject* content() const;
+    void setContent(GameObject* obj) { content_ = obj ? obj->ref() : Ref<GameObject>{}; }
+
+    // 0..1 on each axis; vertical 1 is the top.
+    Vec2f normalizedPosition() const { return position_; }
+    void setNormalizedPosition(Vec2f p);
+    float verticalNormalizedPosition() const { return position_.y; }
+    void setVerticalNormalizedPosition(float y) { setNormalizedPosition({position_.x, y}); }
+
+    void load(const nlohmann::json& j) override;
+
+private:
+    mutable Ref<GameObject> content_;
+    Vec2f position_{0, 1};
+};
+
+}  // namespace plat

@@ -1,0 +1,25 @@
+#pragma once
+// A UI control the pointer can press: the base of buttons, toggles, sliders
+// and input fields. The event system calls the pointer hooks.
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "platform/Input.h"
+
+namespace plat {
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+
+    // Interactable, enabled and on an active object.
+    bool isInteractable() const { return interactable && isActiveAndEnabled(); }
+
+    void load(const nlohmann::json& j) override;
+
+    virtual void onPointerDown(Vec2f /*screenPoint*/) {}
+    virtual void onDrag(Vec2f /*screenPoint*/) {}
+    virtual void onPointerClick() {}
+};
+
+}  // namespace plat

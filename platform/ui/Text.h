@@ -1,0 +1,29 @@
+#pragma once
+// A UI label. The text may carry rich-text tags; runs() gives it styled.
+#include <string>
+#include <vector>
+
+#include "platform/RichText.h"
+#include "platform/ui/Graphic.h"
+
+namespace plat {
+
+class Text : public ComponentOf<Text, Graphic> {
+public:
+    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
+                           LowerLeft, LowerCenter, LowerRight };
+
+    std::string text;
+    int fontSize = 14;
+    Alignment alignment = Alignment::UpperLeft;
+    bool richText = true;
+    bool bestFit = false;
+
+    void load(const nlohmann::json& j) override;
+    // Styled runs with this label's size and colour filled in where no tag sets them.
+    std::vector<TextRun> runs() const;
+    // What the player reads, tags removed.
+    std::string plainText() const;
+};
+
+}  // namespace plat

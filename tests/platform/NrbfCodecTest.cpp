@@ -1,0 +1,198 @@
+// The save codec against files the reference runtime's formatter wrote
+// (tests/fixtures/nrbf/, from tools/nrbf-interop), and round trips of our own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/nrbf/Bind.h"
+#include "platform/nrbf/Capacity.h"
+#include "tests/platform/NrbfTestRecords.h"
+
+namespace {
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string fixture(const char* name) { return std::string(VANTOREL_TESTS_DIR) + "/fixtures/nrbf/" + name; }
+
+void expectGadgets(const std::vector<GadgetPtr>& want, const std::vector<GadgetPtr>& got, const char* what) {
+    ASSERT_EQ(want.size(), got.size()) << what;
+    for (size_t i = 0; i < want.size(); ++i) {
+        ASSERT_EQ(want[i] == nullptr, got[i] == nullptr) << what << "[" << i << "]";
+        if (want[i]) {
+            EXPECT_EQ(*want[i], *got[i]) << what << "[" << i << "]";
+        }
+    }
+}
+
+// Every member, in declaration order; shared gadgets compared by value here,
+// their identity in expectSharing.
+void expectSampleEqual(const Sample& want, const Sample& got) {
+    EXPECT_EQ(want.name, got.name);
+    EXPECT_EQ(want.nothing, got.nothing);
+    EXPECT_EQ(want.blank, got.blank);
+    EXPECT_EQ(want.i32, got.i32);
+    EXPECT_EQ(want.i64, got.i64);
+    EXPECT_EQ(want.f32, got.f32);
+    EXPECT_EQ(want.f64, got.f64);
+    EXPECT_EQ(want.flag, got.flag);
+    EXPECT_EQ(want.u8, got.u8);
+    EXPECT_EQ(want.shade, got.shade);
+    EXPECT_EQ(want.when, got.when);
+    EXPECT_EQ(want.position, got.position);
+    EXPECT_EQ(want.weights, got.weights);
+    EXPECT_EQ(want.tags, got.tags);
+    EXPECT_EQ(want.numbers, got.numbers);
+    EXPECT_EQ(want.slots, got.slots);
+    expectGadgets(want.gadgets, got.gadgets, "gadgets");
+    ASSERT_EQ(want.gadgetsById.keys(), got.gadgetsById.keys());
+    expectGadgets(want.gadgetsById.values(), got.gadgetsById.values(), "gadgetsById");
+    EXPECT_EQ(want.counts, got.counts);
+    EXPECT_EQ(want.history, got.history);
+    EXPECT_EQ(want.byShade, got.byShade);
+    ASSERT_EQ(want.groups.keys(), got.groups.keys());
+    for (const auto& [key, list] : want.groups) expectGadgets(list, got.groups.at(key), key.c_str());
+    EXPECT_EQ(want.slotsByName, got.slotsByName);
+    EXPECT_EQ(want.upgrades, got.upgrades);
+    EXPECT_EQ(want.pair, got.pair);
+    EXPECT_EQ(want.rows, got.rows);
+    ASSERT_TRUE(got.favourite);
+    EXPECT_EQ(*want.favourite, *got.favourite);
+    EXPECT_EQ(got.missing, nullptr);
+    EXPECT_EQ(want.slot, got.slot);
+    EXPECT_EQ(want.untouched, got.untouched);
+}
+
+void expectSharing(const Sample& got) {
+    ASSERT_TRUE(got.favourite);
+    EXPECT_EQ(got.favourite.get(), got.gadgets.at(0).get()) << "one shared gadget, not copies";
+    EXPECT_EQ(got.favourite.get(), got.gadgetsById.at("g1").get());
+    EXPECT_EQ(got.groups.at("home").at(1).get(), got.gadgetsById.at("g3").get());
+    EXPECT_EQ(got.groups.at("home").at(0).get(), got.gadgets.at(1).get());
+}
+
+TEST(NrbfCodec, ReadsTheReferenceRuntimesFileWithEveryMemberEqual) {
+    auto bytes = readFile(fixture("sample.bin"));
+    ASSERT_FALSE(bytes.empty());
+    std::string error;
+    auto got = plat::nrbf::deserialize<Sample>(bytes, &error);
+    ASSERT_TRUE(got) << error;
+    auto want = buildSample();
+    expectSampleEqual(*want, *got);
+    expectSharing(*got);
+    // null stays apart from "", also inside lists and tuples
+    EXPECT_FALSE(got->nothing.has_value());
+    EXPECT_EQ(got->gadgetsById.at("g3")->label, std::nullopt);
+    EXPECT_EQ(got->gadgets.at(1)->label, std::optional<std::string>(""));
+    EXPECT_EQ(std::get<3>(got->rows.at(0)), std::optional<std::string>(""));
+    EXPECT_EQ(std::get<3>(got->rows.at(1)), std::nullopt);
+    EXPECT_FALSE(got->position.has_value());
+    EXPECT_TRUE(got->slots.empty());
+}
+
+// Same graph, same bytes: record kinds, id numbering, metadata reuse, list
+// capacities, dictionary sizes and the shared empty arrays all as the runtime has them.
+TEST(NrbfCodec, WritesTheReferenceRuntimesBytes) {
+    struct Case {
+        const char* file;
+        std::shared_ptr<Sample> (*build)();
+    };
+    for (const Case& c : {Case{"sample.bin", &buildSample}, Case{"large.bin", &buildLarge}}) {
+        auto want = readFile(fixture(c.file));
+        ASSERT_FALSE(want.empty()) << c.file;
+        auto ours = plat::nrbf::serialize(*c.build());
+        ASSERT_EQ(ours.size(), want.size()) << c.file;
+        size_t firstDiff = 0;
+        while (firstDiff < ours.size() && ours[firstDiff] == want[firstDiff]) ++firstDiff;
+        EXPECT_EQ(firstDiff, ours.size()) << c.file << " differs from byte " << firstDiff;
+    }
+}
+
+TEST(NrbfCodec, RoundTripKeepsEveryMemberOrderAndSharing) {
+    auto s = buildLarge();
+    // Insertion order survives a removal and a later add.
+    s->counts.add("fourth", 4);
+    s->counts.remove("first");
+    s->counts.add("first", 11);
+    s->gadgetsById.remove("gadget_7");
+    auto bytes = plat::nrbf::serialize(*s);
+    std::string error;
+    auto got = plat::nrbf::deserialize<Sample>(bytes, &error);
+    ASSERT_TRUE(got) << error;
+    expectSampleEqual(*s, *got);
+    EXPECT_EQ(got->counts.keys(), (std::vector<std::string>{"third", "fourth", "first"}));
+    EXPECT_EQ(got->gadgetsById.entryAt(7).first, "gadget_8");
+    EXPECT_EQ(got->gadgets.at(42).get(), got->gadgetsById.at("gadget_42").get());
+    // What we read we write again unchanged.
+    EXPECT_EQ(plat::nrbf::serialize(*got), bytes);
+}
+
+// A record that reaches itself through others: read back as the same ring.
+struct Node {
+    static constexpr std::string_view kTypeName = "Node";
+    int32_t value = 0;
+    std::shared_ptr<Node> next;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("value", &Node::value), plat::field("next", &Node::next)};
+    }
+};
+
+TEST(NrbfCodec, CyclesComeBackAsOneRing) {
+    auto a = std::make_shared<Node>();
+    auto b = std::make_shared<Node>();
+    a->value = 1;
+    b->value = 2;
+    a->next = b;
+    b->next = a;
+    std::string error;
+    auto got = plat::nrbf::deserialize<Node>(plat::nrbf::serialize(*a), &error);
+    b->next.reset();  // break our ring so nothing leaks
+    ASSERT_TRUE(got) << error;
+    ASSERT_TRUE(got->next);
+    EXPECT_EQ(got->next->value, 2);
+    EXPECT_EQ(got->next->next.get(), got.get()) << "the root is reached again, not copied";
+    got->next->next.reset();
+}
+
+TEST(NrbfCodec, CollectionSizesFollowTheRuntimesGrowth) {
+    struct Case {
+        int32_t count, capacity, hashSize;
+    };
+    for (const Case& c : {Case{0, 0, 0}, Case{1, 4, 3}, Case{3, 4, 3}, Case{4, 4, 7}, Case{5, 8, 7}, Case{8, 8, 17},
+                          Case{18, 32, 37}, Case{52, 64, 89}, Case{132, 256, 197}, Case{306, 512, 431},
+                          Case{3000, 4096, 4049}}) {
+        EXPECT_EQ(plat::nrbf::listCapacity(c.count), c.capacity) << c.count;
+        EXPECT_EQ(plat::nrbf::dictionaryHashSize(c.count), c.hashSize) << c.count;
+    }
+}
+
+// Driver for tests/scripts/nrbf_interop.sh: writes our file for the C# tool to
+// check, and reads the file the C# tool wrote just now.
+TEST(NrbfInterop, ExchangesFilesWithTheReferenceRuntime) {
+    const char* out = std::getenv("VANTOREL_NRBF_OUT");
+    const char* in = std::getenv("VANTOREL_NRBF_IN");
+    if (!out && !in) GTEST_SKIP() << "run by tests/scripts/nrbf_interop.sh";
+    if (out) {
+        auto bytes = plat::nrbf::serialize(*buildSample());
+        std::ofstream file(out, std::ios::binary);
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        ASSERT_TRUE(file.good()) << out;
+    }
+    if (in) {
+        auto bytes = readFile(in);
+        std::string error;
+        auto got = plat::nrbf::deserialize<Sample>(bytes, &error);
+        ASSERT_TRUE(got) << error;
+        expectSampleEqual(*buildSample(), *got);
+        expectSharing(*got);
+        EXPECT_EQ(plat::nrbf::serialize(*buildSample()), bytes) << "the runtime wrote other bytes than we do";
+    }
+}
+
+}  // namespace

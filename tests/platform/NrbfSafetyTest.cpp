@@ -1,0 +1,227 @@
+// Hostile and broken save files: each reads as no record with a reason,
+// without a crash, a hang or an allocation the input does not pay for.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/nrbf/Bind.h"
+#include "tests/platform/NrbfTestRecords.h"
+
+namespace {
+
+using plat::nrbf::BinaryType;
+using plat::nrbf::RecordType;
+
+std::vector<uint8_t> readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<uint8_t> sampleFixture() {
+    return readFile(std::string(VANTOREL_TESTS_DIR) + "/fixtures/nrbf/sample.bin");
+}
+
+struct Holder {
+    static constexpr std::string_view kTypeName = "Holder";
+    GadgetPtr g;
+    static constexpr auto fields() { return std::tuple{plat::field("g", &Holder::g)}; }
+};
+
+struct Texts {
+    static constexpr std::string_view kTypeName = "Texts";
+    std::vector<std::string> t;
+    static constexpr auto fields() { return std::tuple{plat::field("t", &Texts::t)}; }
+};
+
+// Hand-made streams: header, the game library, then whatever a case needs.
+struct Stream {
+    std::vector<uint8_t> bytes;
+    plat::nrbf::Writer w{bytes};
+    Stream() { w.begin(); }
+    Stream& rec(RecordType t) {
+        w.record(t);
+        return *this;
+    }
+    Stream& i32(int32_t v) {
+        w.i32(v);
+        return *this;
+    }
+    Stream& u8(uint8_t v) {
+        w.u8(v);
+        return *this;
+    }
+    Stream& str(std::string_view s) {
+        w.lengthPrefixed(s);
+        return *this;
+    }
+    // Class record with one member of a game class type.
+    Stream& holderClass(int32_t id, std::string_view name, std::string_view member, BinaryType type,
+                        std::string_view typeName) {
+        rec(RecordType::ClassWithMembersAndTypes).i32(id).str(name).i32(1).str(member).u8(static_cast<uint8_t>(type));
+        if (type == BinaryType::Class) str(typeName).i32(plat::nrbf::kGameLibraryId);
+        return i32(plat::nrbf::kGameLibraryId);
+    }
+    std::vector<uint8_t> end() {
+        w.record(RecordType::MessageEnd);
+        return raw();
+    }
+    std::vector<uint8_t> raw() {
+        w.trim();
+        return bytes;
+    }
+};
+
+template <class T>
+std::string refusal(const std::vector<uint8_t>& bytes) {
+    std::string error;
+    auto got = plat::nrbf::deserialize<T>(bytes, &error);
+    if (got) return "read a record";
+    return error.empty() ? "no reason given" : error;
+}
+
+TEST(NrbfSafety, HandMadeStreamsAreRefusedWithAReason) {
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;  // part of the error text
+    };
+    std::vector<Case> cases;
+    cases.push_back({"empty input", {}, "no header"});
+    cases.push_back({"header only", Stream().raw(), "ends"});
+    cases.push_back({"primitive array of 2^31-1 ints",
+                     Stream().rec(RecordType::ArraySinglePrimitive).i32(1).i32(0x7fffffff).u8(8).end(), "past the end"});
+    cases.push_back({"object array of 2^31-1 nulls in a few bytes",
+                     Stream()
+                         .rec(RecordType::BinaryArray).i32(1).u8(0).i32(1).i32(0x7fffffff).u8(4).str("Gadget").i32(2)
+                         .rec(RecordType::ObjectNullMultiple).i32(0x7fffffff)
+                         .end(),
+                     "beyond the file size"});
+    cases.push_back({"text longer than the file",
+                     Stream().rec(RecordType::BinaryObjectString).i32(1).u8(0xff).u8(0xff).u8(0xff).u8(0x7f).end(),
+                     "past the end"});
+    cases.push_back({"2^31-1 members", Stream().rec(RecordType::ClassWithMembersAndTypes).i32(1).str("Holder").i32(0x7fffffff).end(),
+                     "member count"});
+    cases.push_back({"dangling reference",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::Class, "Gadget")
+                         .rec(RecordType::MemberReference).i32(99)
+                         .end(),
+                     "missing object 99"});
+    cases.push_back({"metadata named before it exists",
+                     Stream().rec(RecordType::ClassWithId).i32(1).i32(50).end(), "unknown metadata"});
+    cases.push_back({"reference to an object of another class",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::Class, "Gadget")
+                         .rec(RecordType::MemberReference).i32(5)
+                         .rec(RecordType::BinaryObjectString).i32(5).str("x")
+                         .end(),
+                     "expected class Gadget"});
+    cases.push_back({"member of another type",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::String, "").rec(RecordType::ObjectNull).end(),
+                     "member g differs"});
+    cases.push_back({"id used twice",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::Class, "Gadget")
+                         .rec(RecordType::BinaryObjectString).i32(1).str("again")
+                         .end(),
+                     "used twice"});
+    cases.push_back({"class from an unknown library",
+                     Stream().rec(RecordType::ClassWithMembersAndTypes).i32(1).str("Holder").i32(0).i32(7).end(),
+                     "unknown library"});
+    cases.push_back({"unknown record type", Stream().u8(0x2a).end(), "unexpected record"});
+    cases.push_back({"null run outside an array",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::Class, "Gadget")
+                         .rec(RecordType::ObjectNullMultiple256).u8(3)
+                         .end(),
+                     "outside an array"});
+    {
+        // A struct holding itself, nested far deeper than any save.
+        Stream s;
+        s.holderClass(1, "Holder", "g", BinaryType::Class, "Holder");
+        for (int i = 0; i < 5000; ++i) s.rec(RecordType::ClassWithId).i32(-2 - i).i32(1);
+        s.rec(RecordType::ObjectNull);
+        cases.push_back({"deep nesting", s.end(), "nested too deep"});
+    }
+    {
+        Stream s;
+        for (int i = 0; i < 100; ++i) s.rec(RecordType::BinaryLibrary).i32(100 + i).str("lib");
+        cases.push_back({"a library record per class", s.end(), "too many libraries"});
+    }
+    for (const Case& c : cases) {
+        std::string why = refusal<Holder>(c.bytes);
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    }
+}
+
+TEST(NrbfSafety, AFileOfAnotherRootTypeIsNoRecord) {
+    auto other = readFile(std::string(VANTOREL_TESTS_DIR) + "/fixtures/nrbf/other.bin");
+    ASSERT_FALSE(other.empty());
+    EXPECT_EQ(refusal<Sample>(other), "root is Other, not Sample");
+    // and the other way round: the right root, the wrong schema
+    EXPECT_NE(refusal<Holder>(sampleFixture()).find("root is Sample"), std::string::npos);
+    std::string error;
+    auto got = plat::nrbf::deserialize<Other>(other, &error);
+    ASSERT_TRUE(got) << error;
+    EXPECT_EQ(got->name, "other");
+    EXPECT_EQ(got->count, 3);
+}
+
+TEST(NrbfSafety, EveryTruncationIsNoRecord) {
+    auto bytes = sampleFixture();
+    ASSERT_GT(bytes.size(), 1000u);
+    for (size_t n = 0; n < bytes.size(); n += (n < 600 ? 1 : 37)) {
+        std::vector<uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        std::string error;
+        EXPECT_EQ(plat::nrbf::deserialize<Sample>(cut, &error), nullptr) << "cut at " << n;
+        EXPECT_FALSE(error.empty()) << "cut at " << n;
+    }
+}
+
+TEST(NrbfSafety, RandomBytesAndFlippedBytesNeverHarm) {
+    std::mt19937 rng(20240305);
+    std::string error;
+    for (int i = 0; i < 300; ++i) {
+        std::vector<uint8_t> noise(rng() % 4096);
+        for (auto& b : noise) b = static_cast<uint8_t>(rng());
+        if (i % 2 && noise.size() > 17) std::copy_n(sampleFixture().begin(), 17, noise.begin());  // a valid header
+        EXPECT_EQ(plat::nrbf::deserialize<Sample>(noise, &error), nullptr);
+    }
+    // Damaged saves: any outcome but a crash; what reads must still be a whole record.
+    const auto good = sampleFixture();
+    for (int i = 0; i < 400; ++i) {
+        auto bad = good;
+        for (int k = 0; k < 1 + i % 4; ++k) bad[rng() % bad.size()] = static_cast<uint8_t>(rng());
+        auto got = plat::nrbf::deserialize<Sample>(bad, &error);
+        if (got) {
+            EXPECT_EQ(got->gadgets.size(), 3u);
+        }
+    }
+}
+
+TEST(NrbfSafety, ListSizeBeyondItsArrayIsRefused) {
+    Texts t;
+    t.t = {"a", "b", "c"};
+    auto bytes = plat::nrbf::serialize(t);
+    // _size and _version of the list: 3, 3
+    const uint8_t pattern[] = {3, 0, 0, 0, 3, 0, 0, 0};
+    auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+    ASSERT_NE(at, bytes.end());
+    at[0] = 0xff, at[1] = 0xff, at[2] = 0xff, at[3] = 0x7f;
+    EXPECT_EQ(refusal<Texts>(bytes), "list size beyond its array");
+}
+
+TEST(NrbfSafety, ATextReferencedTooOftenCannotMultiplyTheFile) {
+    Texts t;
+    t.t.assign(3000, std::string(20000, 'x'));  // one text, 3000 references: 60 MB from a 35 kB file
+    auto bytes = plat::nrbf::serialize(t);
+    ASSERT_LT(bytes.size(), 64u * 1024u);
+    EXPECT_EQ(refusal<Texts>(bytes), "stream expands beyond its size");
+    t.t.resize(20);  // a text reused a few times is fine
+    std::string error;
+    auto got = plat::nrbf::deserialize<Texts>(plat::nrbf::serialize(t), &error);
+    ASSERT_TRUE(got) << error;
+    EXPECT_EQ(got->t, t.t);
+}
+
+}  // namespace
