@@ -24,3 +24,7 @@ for extra in tests/scripts/*.sh; do
 done
 
 ctest --preset asan -j "$jobs"
+
+# The optimised build that ./run.sh plays and bench/ measures must build cleanly too.
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"

@@ -52,12 +52,12 @@ Options parseOptions(const std::vector<std::string>& args) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--seconds") {
-            double v;
+            double v = 0;
             std::string s = value("a number of seconds");
             if (o.error.empty() && !parseDouble(s, v)) o.error = "--seconds needs a number of seconds, not '" + s + "'";
             else o.seconds = v;
         } else if (a == "--seed") {
-            uint64_t v;
+            uint64_t v = 0;
             std::string s = value("a whole number");
             if (o.error.empty() && !parseU64(s, v)) o.error = "--seed needs a whole number, not '" + s + "'";
             else o.seed = v;
