@@ -35,9 +35,11 @@ std::string envName(const std::string& slot) {
     return name;
 }
 
-class HeadlessInterstitial : public InterstitialAd {
+// Loading and showing are the same for both kinds; the rewarded one adds the reward.
+template <class Base>
+class HeadlessAd : public Base {
 public:
-    HeadlessInterstitial(std::shared_ptr<HeadlessAdNetwork::State> state, std::string unit)
+    HeadlessAd(std::shared_ptr<HeadlessAdNetwork::State> state, std::string unit)
         : state_(std::move(state)), unit_(std::move(unit)) {}
     const std::string& unitId() const override { return unit_; }
     void load() override {
@@ -49,28 +51,28 @@ public:
         if (!loaded_) return;
         loaded_ = false;  // an ad is shown once; the next needs a new load
         state_->shown.push_back(unit_);
+        shown();
     }
 
 protected:
+    virtual void shown() {}
+
     std::shared_ptr<HeadlessAdNetwork::State> state_;
     std::string unit_;
     bool loaded_ = false;
 };
 
-class HeadlessRewarded : public RewardedAd, public std::enable_shared_from_this<HeadlessRewarded> {
+using HeadlessInterstitial = HeadlessAd<InterstitialAd>;
+
+class HeadlessRewarded : public HeadlessAd<RewardedAd>, public std::enable_shared_from_this<HeadlessRewarded> {
 public:
-    HeadlessRewarded(std::shared_ptr<HeadlessAdNetwork::State> state, std::string unit)
-        : state_(std::move(state)), unit_(std::move(unit)) {}
-    const std::string& unitId() const override { return unit_; }
-    void load() override {
-        ++state_->loads;
-        loaded_ = state_->loadsSucceed;
+    using HeadlessAd<RewardedAd>::HeadlessAd;
+    void onUserEarnedReward(RewardHandler handler) override {
+        if (handler) handlers_.push_back(std::move(handler));
     }
-    bool isLoaded() const override { return loaded_; }
-    void show() override {
-        if (!loaded_) return;
-        loaded_ = false;
-        state_->shown.push_back(unit_);
+
+private:
+    void shown() override {
         bool earned = state_->showsEarn;
         if (!state_->outcomes.empty()) {
             earned = state_->outcomes.front();
@@ -82,11 +84,6 @@ public:
             if (auto ad = self.lock()) ad->earn();
         });
     }
-    void onUserEarnedReward(RewardHandler handler) override {
-        if (handler) handlers_.push_back(std::move(handler));
-    }
-
-private:
     void earn() {
         const AdReward reward{"Reward", 1.0};
         // A handler may load a fresh ad or add handlers; walk a copy.
@@ -94,9 +91,6 @@ private:
         for (auto& h : handlers) h(reward);
     }
 
-    std::shared_ptr<HeadlessAdNetwork::State> state_;
-    std::string unit_;
-    bool loaded_ = false;
     std::vector<RewardHandler> handlers_;
 };
 

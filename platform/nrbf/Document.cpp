@@ -114,21 +114,23 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     return true;
 }
 
+// A length-prefixed (7-bit encoded) text, viewed in place.
+bool Document::readString(Cursor& c, std::string_view& s) {
+    uint32_t len = 0;
+    for (int shift = 0;; shift += 7) {
+        if (shift > 28) return fail("bad text length");
+        NRBF_NEED(c, 1);
+        uint8_t b = *c.p++;
+        len |= static_cast<uint32_t>(b & 0x7f) << shift;
+        if (!(b & 0x80)) break;
+    }
+    if (len > c.left()) return fail("text runs past the end of the stream");
+    s = std::string_view(reinterpret_cast<const char*>(c.p), len);
+    c.p += len;
+    return true;
+}
+
 bool Document::readTypeInfo(Cursor& c, MemberInfo& m) {
-    auto readString = [&](std::string_view& s) -> bool {
-        uint32_t len = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift > 28) return fail("bad text length");
-            NRBF_NEED(c, 1);
-            uint8_t b = *c.p++;
-            len |= static_cast<uint32_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) break;
-        }
-        if (len > c.left()) return fail("text runs past the end of the stream");
-        s = std::string_view(reinterpret_cast<const char*>(c.p), len);
-        c.p += len;
-        return true;
-    };
     switch (m.type) {
         case BinaryType::Primitive:
         case BinaryType::PrimitiveArray:
@@ -140,9 +142,9 @@ bool Document::readTypeInfo(Cursor& c, MemberInfo& m) {
         case BinaryType::Object:
         case BinaryType::ObjectArray:
         case BinaryType::StringArray: return true;
-        case BinaryType::SystemClass: return readString(m.typeName);
+        case BinaryType::SystemClass: return readString(c, m.typeName);
         case BinaryType::Class:
-            if (!readString(m.typeName)) return false;
+            if (!readString(c, m.typeName)) return false;
             NRBF_NEED(c, 4);
             std::memcpy(&m.library, c.p, 4);
             c.p += 4;
@@ -153,20 +155,6 @@ bool Document::readTypeInfo(Cursor& c, MemberInfo& m) {
 }
 
 bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
-    auto readString = [&](std::string_view& s) -> bool {
-        uint32_t len = 0;
-        for (int shift = 0;; shift += 7) {
-            if (shift > 28) return fail("bad text length");
-            NRBF_NEED(c, 1);
-            uint8_t b = *c.p++;
-            len |= static_cast<uint32_t>(b & 0x7f) << shift;
-            if (!(b & 0x80)) break;
-        }
-        if (len > c.left()) return fail("text runs past the end of the stream");
-        s = std::string_view(reinterpret_cast<const char*>(c.p), len);
-        c.p += len;
-        return true;
-    };
     Object o;
     o.kind = ObjectKind::Class;
     NRBF_NEED(c, 4);
@@ -184,7 +172,7 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
         o.cls = meta->cls;
     } else {
         ClassInfo info;
-        if (!readString(info.name)) return false;
+        if (!readString(c, info.name)) return false;
         int32_t count = 0;
         NRBF_NEED(c, 4);
         std::memcpy(&count, c.p, 4);
@@ -195,7 +183,7 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
         info.memberCount = static_cast<uint32_t>(count);
         members_.resize(members_.size() + static_cast<size_t>(count));
         for (int32_t i = 0; i < count; ++i)
-            if (!readString(members_[info.firstMember + i].name)) return false;
+            if (!readString(c, members_[info.firstMember + i].name)) return false;
         NRBF_NEED(c, count);
         for (int32_t i = 0; i < count; ++i) {
             uint8_t bt = *c.p++;

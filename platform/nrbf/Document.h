@@ -87,6 +87,7 @@ private:
     bool readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first);
     bool readElements(Cursor& c, int32_t length, BinaryType elem, PrimitiveType prim, int depth, Object& arr);
     bool readTypeInfo(Cursor& c, MemberInfo& m);
+    bool readString(Cursor& c, std::string_view& s);
     bool addObject(const Object& o, uint32_t& index);
 
     std::vector<Object> objects_;

@@ -8,20 +8,10 @@
 #include <vector>
 
 #include "content/DataGame.h"
+#include "tests/content/TextDigest.h"
 
 namespace {
 
-// FNV-1a over the texts, each followed by a newline: one typo anywhere changes it.
-uint64_t digest(const std::vector<std::string>& texts) {
-    uint64_t h = 0xcbf29ce484222325ull;
-    for (const auto& t : texts) {
-        for (unsigned char c : t + "\n") {
-            h ^= c;
-            h *= 0x100000001b3ull;
-        }
-    }
-    return h;
-}
 
 using Requirements = std::vector<std::pair<std::string, int32_t>>;
 
