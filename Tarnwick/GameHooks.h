@@ -6,8 +6,10 @@
 #include <string>
 
 #include "Tarnwick/Enums.h"
+#include "Tarnwick/WorkFacts.h"
 #include "platform/Input.h"
 #include "platform/Math.h"
+#include "platform/Time.h"
 
 namespace Tarnwick {
 
@@ -25,6 +27,22 @@ struct GameHooks {
     // Progress bar of the minigame HUD: re-initialised on new stars, filled 0..1.
     std::function<void()> progressBarInit = [] {};
     std::function<void(float)> progressBarUpdate = [](float) {};
+
+    // --- the day cycle's side of a work game ---
+    // The player's job, as a lost game judges it.
+    std::function<WorkFacts()> workFacts = [] { return WorkFacts{}; };
+    // Books one loss of a failed work game on the player.
+    std::function<void(const JobPenalty&)> applyPenalty = [](const JobPenalty&) {};
+    // Pays the level's money and takes the player back to the city.
+    std::function<void(double pay, bool workDone, int32_t target)> finishMiniGame = [](double, bool, int32_t) {};
+    // The hero's animation beside the board ("Victory_1", "Defeat").
+    std::function<void(const std::string&)> heroAnimation = [](const std::string&) {};
+    // The minigame HUD panel of the game's interface.
+    std::function<void(bool)> showMiniGameHud = [](bool) {};
+    std::function<void()> backMyGameAction = [] {};
+    std::function<void()> updateIndicators = [] {};
+    // The scene's one-second clock the time countdown follows.
+    std::function<double()> sceneClock = [] { return plat::Time::time; };
 
     static GameHooks& get();
     // Back to the defaults (tests).

@@ -222,6 +222,23 @@ void Item::CheckNeedToFall(Square* target) {
     square = target->ref<Square>();
 }
 
+bool Item::GetNearEmptySquares() {
+    LevelManager* lm = manager();
+    Square* sq = square.get();
+    if (!lm || !sq || falling || sq->row >= lm->maxRows - 1) return false;
+    auto tryCell = [&](int32_t col) {
+        Square* t = lm->GetSquare(col, sq->row + 1);
+        if (!t || !t->CanGoInto() || t->itemPtr()) return false;
+        if (sq->itemPtr() == this) sq->item.reset();
+        t->item = ref<Item>();
+        square = t->ref<Square>();
+        StartFalling();
+        return true;
+    };
+    if (sq->col < lm->maxCols - 1 && tryCell(sq->col + 1)) return true;
+    return sq->col > 0 && tryCell(sq->col - 1);
+}
+
 void Item::StartFalling() {
     if (fall_.isRunning() || !square || !gameObject() || !gameObject()->activeInHierarchy()) return;
     fall_ = startRoutine(fallingCor(square, true), "Falling");

@@ -63,6 +63,8 @@ public:
     bool animationFinished = false;
     bool justCreatedItem = false;
     bool hitArea = true;  // the point hit test finds the item
+    // Longest wait for the destroy clip's report before the item goes anyway.
+    static inline double destroyReportTimeout = 2.0;
     float xScale = 1;
     float yScale = 1;
 
@@ -81,6 +83,8 @@ public:
 
     void CheckNeedToFall(Square* target);
     void StartFalling();
+    // A diagonal slide into an empty cell below, lower right first; true when it moved.
+    bool GetNearEmptySquares();
 
     void DestroyItem(bool showScore = false, const std::string& anim_name = "", bool explEffect = false);
     void DestroyHorizontal();

@@ -11,7 +11,9 @@
 #include "Tarnwick/SpriteView.h"
 #include "Tarnwick/Square.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Physics2D.h"
+#include "platform/Time.h"
 
 namespace Tarnwick {
 
@@ -48,7 +50,11 @@ plat::Routine Item::destroyCor(bool showScore, bool /*explEffect*/) {
     } else if (currentType == ItemsTypes::NONE) {
         if (a) a->setTrigger("destroy");
         if (!clipCalls(a, "destroy", "SetAnimationDestroyingFinished")) animationFinished = true;
-        if (lm) lm->GetExplFromPool();
+        if (plat::GameObject* fx = lm ? lm->GetExplFromPool() : nullptr) {
+            fx->transform.setPosition(gameObject()->transform.position());
+            fx->transform.setLocalScale(gameObject()->transform.localScale() * 0.5f);
+            if (auto* fa = fx->getComponent<plat::Animator>()) fa->setInteger("color", COLOR);
+        }
         if (lm && !lm->workGame()) GameHooks::get().playSound("destroy");
     }
     if (lm && lm->limitType == LIMIT::TIME)
@@ -61,8 +67,18 @@ plat::Routine Item::destroyCor(bool showScore, bool /*explEffect*/) {
     plat::Vec3 at = gameObject()->transform.position();
     if (showScore && lm) lm->PopupScore(lm->scoreForItem, at, COLOR);
     if (lm) lm->CheckCollectedTarget(gameObject());
-    if (currentType == ItemsTypes::NONE)
-        while (!animationFinished) co_await plat::WaitFixed{};
+    if (currentType == ItemsTypes::NONE) {
+        // A clip that never reports must not hold the board for ever.
+        double since = plat::Time::time;
+        while (!animationFinished) {
+            if (plat::Time::time - since >= destroyReportTimeout) {
+                plat::Log::warning("Match-3: " + gameObject()->name + " got no end of its destroy animation; it goes anyway");
+                animationFinished = true;
+                break;
+            }
+            co_await plat::WaitFixed{};
+        }
+    }
     Square* sq = square.get();
     if (sq) sq->DestroyBlock();
     switch (currentType) {

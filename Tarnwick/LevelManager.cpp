@@ -35,13 +35,32 @@ void LevelManager::resetStatics() {
 void LevelManager::start() {
     THIS = Instance = this;
     setGameStatus(GameState::Map);
+    MakeExplPool();
     passLevelCounter = 0;
 }
 
 bool LevelManager::workGame() const { return GameHooks::get().workGame(); }
 bool LevelManager::tablet() const { return GameHooks::get().deviceType() == 1; }
 
+bool LevelManager::stateChangeAllowed(GameState from, GameState to) {
+    switch (to) {
+        case GameState::GameOver: return from == GameState::Playing;
+        // The skip of a work game comes while the board waits to start.
+        case GameState::PreWinAnimations: return from == GameState::Playing || from == GameState::WaitForPopup;
+        case GameState::Win: return from == GameState::PreWinAnimations || from == GameState::GameOver;
+        // A closing level is not played again (a late entrance event after a skip).
+        case GameState::Playing:
+            return from != GameState::PreWinAnimations && from != GameState::GameOver && from != GameState::Win;
+        default: return true;
+    }
+}
+
 void LevelManager::setGameStatus(GameState s) {
+    if (!stateChangeAllowed(GameStatus_, s)) {
+        plat::Log::warning("Match-3: the level does not go from state " + std::to_string(static_cast<int>(GameStatus_)) +
+                           " to " + std::to_string(static_cast<int>(s)));
+        return;
+    }
     GameStatus_ = s;
     GameHooks::get().checkAdsEvents(s);
     switch (s) {
@@ -52,8 +71,19 @@ void LevelManager::setGameStatus(GameState s) {
         case GameState::Pause:
             plat::Time::timeScale = 0;
             break;
+        case GameState::GameOver:
+            enterGameOver();
+            break;
+        case GameState::PreWinAnimations:
+            enterPreWin();
+            break;
+        case GameState::Win:
+            enterWin();
+            break;
         case GameState::WaitForPopup:
             Score = 0;
+            paid_ = false;
+            preWinStarted_ = false;
             InitLevel();
             OnLevelLoaded.raise();
             break;
@@ -193,6 +223,7 @@ void LevelManager::StrippedShow(plat::GameObject* /*obj*/, bool /*horrizontal*/)
 // ------------------------------------------------------------ input
 
 void LevelManager::update() {
+    handleKeys();
     if (GameStatus_ != GameState::Playing) return;
     auto& in = plat::Input::get();
     if (in.pointerDown) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "Tarnwick/BoardSnapshot.h"
+#include "Tarnwick/CombineManager.h"
 #include "Tarnwick/Enums.h"
 #include "Tarnwick/GameStateEvents.h"
 #include "Tarnwick/LevelFields.h"
@@ -16,6 +18,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/Routine.h"
 
 namespace plat {
 class GameObject;
@@ -70,6 +73,14 @@ public:
     plat::Ref<Item> lastDraggedItem, lastSwitchedItem;
     std::vector<Item*> countedSquares;
     std::vector<plat::Ref<Item>> destroyAnyway;
+    std::vector<std::vector<Item*>> combinedItems;
+    std::vector<std::vector<Item*>> newCombines;
+    CombineManager combineManager;
+
+    // Scene objects of the flow; each may be missing.
+    std::vector<plat::Ref<plat::GameObject>> gratzWords;  // praise shown after a long cascade
+    std::vector<plat::Ref<plat::GameObject>> itemExplPool;
+    plat::Ref<plat::GameObject> Level, LevelsMap;
 
     // Scene templates; the defaults are made on first use.
     std::shared_ptr<plat::GameObject> squareTemplate, itemTemplate, blockTemplate, wireBlockTemplate,
@@ -85,6 +96,12 @@ public:
     std::function<bool(Item*)> onBoardTap;  // true when a booster took the tap
     std::function<void()> onCheckWinLose;
     std::function<void(int32_t)> onDoubleBomb;  // the column sweep of two colour bombs
+    std::function<void()> onSetPreBoosts;       // pre-level boosters, applied after a refill
+
+    // Plugs the cascade, the move search, the regeneration, the win/lose
+    // check and the colour-bomb sweep into the hooks above, and gives the
+    // controller its move search. Without it the board is a bare grid.
+    void installBoardFlow();
 
     // --- lifecycle ---
     void start() override;
@@ -135,11 +152,50 @@ public:
     // --- shared effects ---
     void SetTypeByColor(int32_t p, ItemsTypes next);
     void StrippedShow(plat::GameObject* obj, bool horrizontal);
-    plat::GameObject* GetExplFromPool() { return nullptr; }
+    plat::GameObject* GetExplFromPool();
     void FindMatches();
     void CheckWinLose();
     bool IsIngredientFalling() const;
     void StartMoveSearch();
+
+    // --- matching and the cascade ---
+    BoardSnapshot snapshot() const;
+    std::vector<std::vector<Item*>> GetMatches(FindSeparating separating = FindSeparating::NONE, int32_t matches = 3);
+    // The destroy sets of one wave; marks the items that turn into specials.
+    std::vector<std::vector<Item*>> GetCombine();
+    plat::Routine FallingDown();
+    plat::Routine FindMatchDelay();
+    // Every item as far down as it can go, 20 passes; nothing moves on screen.
+    void LogicalFall();
+    void GenerateNewItems(bool falling);
+    void CheckItemsPositions();
+    bool IsAllDestoyFinished() const;
+    bool IsAllItemsFallDown() const;
+    bool anyItemFalling() const;
+    // One thriving cell overgrows a neighbour; true when one did.
+    bool SpreadThriving();
+    void DestroyDoubleBomb(int32_t col);
+    plat::Routine DestroyDoubleBombCor(int32_t col);
+    plat::Routine DestroyDoubleBombCorBack(int32_t col);
+    bool cascadeRunning() const { return cascade_.isRunning(); }
+
+    // --- move search support and regeneration ---
+    void NoMatches();
+    void ReGenLevel();
+    plat::Routine RegenMatches(bool onlyFallingItems);
+    void DestroyItems(bool withoutEffects);
+    std::vector<Item*> GetAllExtaItems() const;
+
+    // --- flow ---
+    // The work game's win/lose decision.
+    void CheckWinLoseWork();
+    void EnableMap(bool enable);
+    void StartTimeCountdown();
+    void StopTimeCountdown();
+    bool timeCountdownRunning() const { return countdown_.isRunning(); }
+    bool paidOut() const { return paid_; }
+    // Whether a level may go from one state to another (the end states come only from play).
+    static bool stateChangeAllowed(GameState from, GameState to);
 
     bool DragBlocked() const { return dragBlocked_; }
     void setDragBlocked(bool on) { dragBlocked_ = on; }
@@ -154,7 +210,21 @@ public:
     int32_t squareIndex(int32_t col, int32_t row) const { return col + row * maxCols; }
 
 private:
+    plat::Routine NoMatchesCor();
+    plat::Routine PreWinAnimationsCor();
+    plat::Routine TimeTick();
+    void enterGameOver();
+    void enterPreWin();
+    void enterWin();
+    void startPreWin();
+    void handleKeys();
+    void MakeExplPool();
+    plat::GameObject* uiChild(const std::string& canvas, const std::string& name) const;
+
     GameState GameStatus_ = GameState::Map;
+    plat::RoutineHandle cascade_, countdown_, preWin_;
+    bool paid_ = false;
+    bool preWinStarted_ = false;
     bool dragBlocked_ = false;
     int32_t targetBlocks_ = 0;
     BoostType activatedBoost_ = BoostType::None;

@@ -88,6 +88,7 @@ void LevelManager::InitLevel() {
         for (auto& s : squaresArray)
             if (Square* sq = s.get(); sq && sq->CanGoInto() && !sq->itemPtr()) sq->GenItem(false);
     }
+    if (limitType == LIMIT::TIME) StartTimeCountdown();  // replaces the previous level's
     if (GameField) GameField->setActive(true);
 }
 

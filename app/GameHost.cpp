@@ -4,13 +4,16 @@
 #include <csignal>
 #include <thread>
 
+#include "city/CityComponents.h"
 #include "content/ContentComponents.h"
 #include "platform/AdNetwork.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
+#include "player/FileSaveGateway.h"
 #include "player/PlayerComponents.h"
+#include "screens/ScreenComponents.h"
 
 namespace vantorel {
 
@@ -24,9 +27,13 @@ GameHost::GameHost() = default;
 GameHost::~GameHost() = default;
 
 bool GameHost::boot() {
+    // The player lives in the data folder from the first frame on.
+    SaveGateway::install(std::make_shared<FileSaveGateway>());
     auto& registry = plat::ComponentRegistry::instance();
     registerContentComponents(registry);
     registerPlayerComponents(registry);
+    registerCityComponents(registry);
+    registerScreenComponents(registry);
     auto root = plat::SceneLoader::loadFile("scenes/main.json");
     if (!root) {
         plat::Log::error("The start scene could not be loaded");

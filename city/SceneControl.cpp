@@ -1,0 +1,272 @@
+#include "city/SceneControl.h"
+
+#include <cmath>
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "content/Build.h"
+#include "content/CityEvent.h"
+#include "content/DataGame.h"
+#include "content/GlobalFunctions.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Physics.h"
+#include "platform/Renderer.h"
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Text.h"
+#include "player/GameUI.h"
+#include "player/MainMenu.h"
+#include "player/MyPlayer.h"
+#include "player/SettingsKeys.h"
+
+namespace {
+
+void stripColliders(plat::GameObject* o) {
+    for (const auto& c : o->children()) {
+        for (auto* col : c->getComponents<plat::BoxCollider>()) {  // mesh colliders are boxes here too
+            col->setEnabled(false);
+            plat::destroy(col);
+        }
+        stripColliders(c.get());
+    }
+}
+
+}  // namespace
+
+void SceneControl::load(const nlohmann::json& props) {
+    wiring_.read(props);
+    if (auto it = props.find("modeScaleMap"); it != props.end() && it->is_number_integer())
+        modeScaleMap = it->get<int32_t>();
+    if (auto it = props.find("day"); it != props.end() && it->is_number_integer()) day = it->get<int32_t>();
+    if (auto it = props.find("dayWeek"); it != props.end() && it->is_number_integer()) dayWeek = it->get<int32_t>();
+}
+
+plat::GameObject* SceneControl::sceneObject(const std::string& name) const {
+    plat::Scene* scene = gameObject() && gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
+    return scene ? scene->find(name) : nullptr;
+}
+
+void SceneControl::awake() {
+    const plat::GameObject* me = gameObject();
+    const SceneWiring& w = wiring_;
+    w.bind(me, "myPlayer", myPlayer);
+    w.bind(me, "gameUI", gameUI);
+    w.bind(me, "cameraCanvas", cameraCanvas);
+    w.bind(me, "cameraScene", cameraScene);
+    w.bind(me, "cameraMiniGame", cameraMiniGame);
+    w.bind(me, "cameraMenuPlayer", cameraMenuPlayer);
+    w.bind(me, "cameraButik", cameraButik);
+    w.bind(me, "cameraMyCars", cameraMyCars);
+    w.bind(me, "cameraCarDealership", cameraCarDealership);
+    w.bind(me, "cameraRaceCar", cameraRaceCar);
+    w.bind(me, "cameraIntro_1", cameraIntro_1);
+    w.bind(me, "list_foldersObjects", list_foldersObjects);
+    w.bind(me, "list_detailedGraphics", list_detailedGraphics);
+    w.bind(me, "levelMiniGameObject", levelMiniGameObject);
+    w.bind(me, "gameFieldObject", gameFieldObject);
+    w.bind(me, "effectObject_1", effectObject_1);
+    w.bind(me, "currentBuildSelectedImg", currentBuildSelectedImg);
+    w.bind(me, "list_effectPoints", list_effectPoints);
+    w.bind(me, "locationTarget", locationTarget);
+    w.bind(me, "carsFolderObject", carsFolderObject);
+    w.bind(me, "carsTrafficFolderObject", carsTrafficFolderObject);
+    w.bind(me, "list_pathes", list_pathes);
+    w.bind(me, "list_cars", list_cars);
+    w.bind(me, "carIntroObject", carIntroObject);
+    w.bind(me, "tutorialMark_buttonOpenActionsBuild", tutorialMark_buttonOpenActionsBuild);
+    w.bind(me, "tutorialMark_buttonMenu", tutorialMark_buttonMenu);
+    w.bind(me, "tutorialMark_buttonNavigation", tutorialMark_buttonNavigation);
+    w.bind(me, "tutorialMark_buttonEvents", tutorialMark_buttonEvents);
+    w.bind(me, "tutorialMark_buttonTasks", tutorialMark_buttonTasks);
+    w.bind(me, "tutorialMark_buttonFindJob", tutorialMark_buttonFindJob);
+    w.bind(me, "tutorialMark_buttonCharacterMenu", tutorialMark_buttonCharacterMenu);
+    const std::pair<const char*, std::string*> icons[] = {
+        {"icon_energy", &icon_energy}, {"icon_emotions", &icon_emotions}, {"icon_food", &icon_food},
+        {"icon_petrol", &icon_petrol}, {"icon_points_charm", &icon_points_charm},
+        {"icon_points_criminal", &icon_points_criminal}, {"icon_points_sport", &icon_points_sport},
+        {"icon_points_strenght", &icon_points_strenght}, {"icon_points_totalWork", &icon_points_totalWork},
+        {"icon_points_business", &icon_points_business}, {"icon_points_popularity", &icon_points_popularity},
+        {"icon_game_moves", &icon_game_moves}, {"icon_game_eggs", &icon_game_eggs},
+        {"icon_game_bombs", &icon_game_bombs}, {"icon_crystal_1", &icon_crystal_1},
+        {"icon_crystal_2", &icon_crystal_2}, {"icon_crystal_3", &icon_crystal_3},
+        {"icon_crystal_4", &icon_crystal_4}, {"icon_crystal_5", &icon_crystal_5},
+        {"icon_crystal_6", &icon_crystal_6}, {"icon_crystal_7", &icon_crystal_7},
+        {"icon_crystal_8", &icon_crystal_8}, {"icon_crystal_9", &icon_crystal_9},
+    };
+    for (const auto& [field, into] : icons)
+        if (w.has(field)) *into = w.text(field);
+
+    // Found by their fixed names when the scene data does not say.
+    if (!myPlayer)
+        if (plat::GameObject* o = sceneObject("MyPlayerObject")) myPlayer = o->getComponent<MyPlayer>();
+    plat::Scene* scene = gameObject() && gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
+    if (!gameUI && scene) gameUI = scene->findObjectOfType<GameUI>(true);
+    if (!myPlayer) plat::Log::error("SceneControl: no live player (MyPlayerObject) in the scene");
+    if (!gameUI) plat::Log::error("SceneControl: no HUD hub (GameUI) in the scene");
+
+    // The others reach the hub through these links.
+    if (myPlayer) myPlayer->sceneControl = this;
+    if (gameUI) gameUI->sceneControl = this;
+    if (scene) {
+        for (MainMenu* menu : scene->findObjectsOfType<MainMenu>(true)) menu->sceneControl = this;
+        for (Build* b : scene->findObjectsOfType<Build>(true)) {
+            b->sceneControl = this;
+            b->gameUI = gameUI;
+            b->myPlayer = myPlayer;
+        }
+    }
+
+    for (plat::GameObject* folder : list_foldersObjects) stripColliders(folder);
+    array_finishes = scene ? scene->findWithTag("Finish") : std::vector<plat::GameObject*>{};
+    for (plat::GameObject* f : array_finishes) f->setActive(false);
+}
+
+void SceneControl::start() {
+    list_windowR.clear();
+    if (plat::Scene* scene = gameObject()->scene())
+        for (plat::GameObject* o : scene->findWithTag("WindowLights"))
+            if (auto* r = o->getComponent<plat::Renderer>()) list_windowR.push_back(r);
+    dict_cars = {};
+    for (plat::GameObject* car : list_cars) dict_cars.set(car->name, car);
+}
+
+HudHooks& SceneControl::hud() {
+    if (gameUI) return *gameUI;
+    return SceneHubHooks::hud();
+}
+
+void SceneControl::updateBalance() {
+    if (!gameUI || !gameUI->balancePlayer || !myPlayer) return;
+    // Adding 0 turns a rounded -0 into 0: a small debt shows "0$", not "-0$".
+    const double shown = plat::roundHalfEven(myPlayer->balance) + 0.0;
+    gameUI->balancePlayer->text = plat::numberText(shown) + "$";
+}
+
+void SceneControl::SaveAllData() {
+    if (myPlayer) myPlayer->saveData(true);
+    else SceneHubHooks::SaveAllData();
+}
+
+void SceneControl::startAfterBeginGame() {
+    cancelInvoke("timer");  // one clock at a time
+    timer();
+    if (myPlayer) myPlayer->DownloadScores();
+    endTimeShowGift = timeValue + kGiftDelay;
+}
+
+void SceneControl::timer() {
+    timeValue += 1;
+    try {
+        if (std::fmod(timeValue, static_cast<float>(kTaskCheckEvery)) == 0) judgeGoalTasks();
+        checkStoryTask();
+    } catch (const std::exception& e) {
+        plat::Log::error(std::string("Scene clock: a step failed: ") + e.what());
+    } catch (...) {
+        plat::Log::error("Scene clock: a step failed");
+    }
+    invoke("timer", 1.0, [this] { timer(); });
+}
+
+void SceneControl::judgeGoalTasks() { plat::Log::info("Scene hub: the goal-task judge is not built yet"); }
+
+void SceneControl::setDoneStoryTask(int32_t numberTask) {
+    plat::Log::info("Story step " + std::to_string(numberTask) + ": the tutorial is not built yet");
+}
+
+void SceneControl::openEvent(plat::GameObject* objEvent) {
+    // The marker is named by its event's id.
+    if (!objEvent || !myPlayer || !gameUI) return;
+    for (const auto& e : myPlayer->list_events)
+        if (e && e->id == objEvent->name) {
+            gameUI->openPanelEventBegin(e);
+            return;
+        }
+    plat::Log::warning("Event marker '" + objEvent->name + "' has no event of today");
+}
+
+void SceneControl::finishIntro() {
+    introMode = false;
+    plat::Log::info("Scene hub: the intro's end is not built yet");
+}
+
+void SceneControl::detailedGraphicsUpdate() {
+    const auto& s = plat::SettingsStore::current();
+    const bool detail = s.hasKey(SettingsKeys::detailedGraphics) && s.getInt(SettingsKeys::detailedGraphics) == 1;
+    for (plat::GameObject* o : list_detailedGraphics) o->setActive(detail);
+    if (plat::GameObject* cars = sceneObject("Cars")) {
+        const auto& kids = cars->children();
+        for (std::size_t i = 1; i < kids.size(); i += 2) kids[i]->setActive(detail);
+    }
+}
+
+std::string SceneControl::getImageForID(const std::string& id) const {
+    const std::pair<const char*, const std::string*> table[] = {
+        {"points_charm", &icon_points_charm},       {"energy", &icon_energy},
+        {"emotions", &icon_emotions},               {"food", &icon_food},
+        {"petrol", &icon_petrol},                   {"points_totalWork", &icon_points_totalWork},
+        {"points_business", &icon_points_business}, {"points_popularity", &icon_points_popularity},
+        {"points_sport", &icon_points_sport},       {"points_strenght", &icon_points_strenght},
+        {"points_criminal", &icon_points_criminal}, {"moves", &icon_game_moves},
+        {"eggs", &icon_game_eggs},                  {"bombs", &icon_game_bombs},
+    };
+    for (const auto& [key, icon] : table)
+        if (id == key) return *icon;
+    return {};
+}
+
+std::string SceneControl::crystalIcon(const std::string& idImage) const {
+    const std::string* icons[] = {&icon_crystal_1, &icon_crystal_2, &icon_crystal_3, &icon_crystal_4, &icon_crystal_5,
+                                  &icon_crystal_6, &icon_crystal_7, &icon_crystal_8, &icon_crystal_9};
+    for (int i = 0; i < 9; ++i)
+        if (idImage == "icon_crystal_" + std::to_string(i + 1)) return *icons[i];
+    return {};
+}
+
+void SceneControl::update() {
+    mapTap();
+    dailyGift();
+    if (introMode && timeValue >= endTimeIntro) finishIntro();
+}
+
+void SceneControl::mapTap() {
+    const plat::Input& in = plat::Input::get();
+    if (!in.pointerHeld) return;
+    // Only a free map takes taps: no screen, race, night or intro.
+    if (mode != modeGame::none || DataGame::mainMenuMode || DataGame::loadMiniGame || introMode) return;
+    if (gameUI && gameUI->nextDayStart) return;
+    if (GlobalFunctions::checkPushButton()) return;
+    if (!cameraScene || !myPlayer) return;
+
+    const plat::Ray ray = cameraScene->screenPointToRay(in.pointerPosition.x, in.pointerPosition.y);
+    for (const plat::RaycastHit& hit : plat::Physics::raycastAll(ray, kMapRayLength)) {
+        if (!hit.object) continue;
+        if (hit.tag.find("Build") != std::string::npos) {
+            if (Build* place = hit.object->getComponent<Build>()) {
+                myPlayer->choosedBuildOnMap = place;
+                if (gameUI) gameUI->updateInfoCurrentPlace();
+                return;
+            }
+        } else if (hit.tag.find("Event") != std::string::npos) {
+            openEvent(hit.object);
+        }
+    }
+    myPlayer->choosedBuildOnMap = nullptr;
+    if (gameUI) gameUI->updateInfoCurrentPlace();
+}
+
+void SceneControl::dailyGift() {
+    if (gameUI && gameUI->nextDayStart) return;
+    if (!myPlayer || !myPlayer->gameObject() || !myPlayer->gameObject()->activeInHierarchy()) return;
+    if (endTimeShowGift == 0 || timeValue < endTimeShowGift) return;
+    if (firstLaunchGame() || mode == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame) return;
+    endTimeShowGift = 0;
+    if (gameUI) gameUI->getEverydayGift();
+}
+
+void SceneControl::onApplicationQuit() {
+    if (myPlayer) myPlayer->saveData(true);
+}

@@ -1,0 +1,143 @@
+#pragma once
+// The hub of the city scene, on the object "SceneControl": it links the live
+// player, the HUD hub and the cameras, keeps the input mode and the scene
+// clock, turns map taps into a selected place or an opened city event, and
+// keeps the balance label. Object references come from the scene data by
+// path (see assets/README.md, "HUD and screens").
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "city/modeGame.h"
+#include "platform/Component.h"
+#include "platform/OrderedDict.h"
+#include "player/SceneHubHooks.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class Camera;
+class GameObject;
+class Renderer;
+}  // namespace plat
+class CityEvent;
+class GameUI;
+class MyPlayer;
+
+class SceneControl : public plat::ComponentOf<SceneControl>, public SceneHubHooks {
+public:
+    static constexpr float kMapRayLength = 200;
+    static constexpr int kTaskCheckEvery = 15;  // clock seconds between goal-task checks
+    static constexpr float kGiftDelay = 10;     // clock seconds after a start of a game
+
+    MyPlayer* myPlayer = nullptr;
+    GameUI* gameUI = nullptr;
+
+    plat::Camera* cameraCanvas = nullptr;
+    plat::Camera* cameraScene = nullptr;
+    plat::Camera* cameraMiniGame = nullptr;
+    plat::Camera* cameraMenuPlayer = nullptr;
+    plat::Camera* cameraButik = nullptr;
+    plat::Camera* cameraMyCars = nullptr;
+    plat::Camera* cameraCarDealership = nullptr;
+    plat::Camera* cameraRaceCar = nullptr;
+    plat::Camera* cameraIntro_1 = nullptr;
+
+    std::vector<plat::GameObject*> list_foldersObjects;
+    std::vector<plat::GameObject*> list_detailedGraphics;
+    plat::GameObject* levelMiniGameObject = nullptr;
+    plat::GameObject* gameFieldObject = nullptr;
+
+    plat::GameObject* effectObject_1 = nullptr;
+    plat::GameObject* currentBuildSelectedImg = nullptr;
+    std::vector<plat::GameObject*> list_effectPoints;
+    plat::GameObject* locationTarget = nullptr;
+
+    plat::GameObject* carsFolderObject = nullptr;
+    plat::GameObject* carsTrafficFolderObject = nullptr;
+    std::vector<plat::GameObject*> list_pathes;
+    std::vector<plat::GameObject*> list_cars;
+    plat::GameObject* carIntroObject = nullptr;
+
+    // Sprite names; "" when the scene gives none.
+    std::string icon_energy, icon_emotions, icon_food, icon_petrol;
+    std::string icon_points_charm, icon_points_criminal, icon_points_sport, icon_points_strenght;
+    std::string icon_points_totalWork, icon_points_business, icon_points_popularity;
+    std::string icon_game_moves, icon_game_eggs, icon_game_bombs;
+    std::string icon_crystal_1, icon_crystal_2, icon_crystal_3, icon_crystal_4, icon_crystal_5;
+    std::string icon_crystal_6, icon_crystal_7, icon_crystal_8, icon_crystal_9;
+
+    plat::GameObject* tutorialMark_buttonOpenActionsBuild = nullptr;
+    plat::GameObject* tutorialMark_buttonMenu = nullptr;
+    plat::GameObject* tutorialMark_buttonNavigation = nullptr;
+    plat::GameObject* tutorialMark_buttonEvents = nullptr;
+    plat::GameObject* tutorialMark_buttonTasks = nullptr;
+    plat::GameObject* tutorialMark_buttonFindJob = nullptr;
+    plat::GameObject* tutorialMark_buttonCharacterMenu = nullptr;
+
+    plat::OrderedDict<std::string, plat::GameObject*> dict_cars;
+    std::vector<plat::Renderer*> list_windowR;
+    std::vector<plat::GameObject*> array_finishes;
+
+    modeGame mode = modeGame::none;
+    float timeValue = 0;
+    float endTimeShowGift = 0;
+
+    bool introMode = false;
+    float endTimeIntro = 0;
+    plat::GameObject* currentCarIntroObject = nullptr;
+
+    bool dialogTimer = false;
+    bool printModeMessage = false;
+    float timeValuePrint = 0;
+
+    int32_t startCounterRace = 0;
+    std::shared_ptr<CityEvent> currentEvent;
+    plat::GameObject* myCarRace = nullptr;
+    plat::GameObject* playerCarRace = nullptr;
+    plat::GameObject* currentFinish = nullptr;
+
+    int32_t modeScaleMap = 1;
+    int32_t day = 0;
+    int32_t dayWeek = 0;
+
+    void load(const nlohmann::json& props) override;
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onApplicationQuit() override;
+
+    // SceneHubHooks
+    HudHooks& hud() override;
+    MyPlayer* livePlayer() override { return myPlayer; }
+    bool introRunning() const override { return introMode; }
+    bool screenOpen() const override { return mode == modeGame::openedMenu; }
+    plat::GameObject* trafficFolder() override { return carsTrafficFolderObject; }
+    void updateBalance() override;
+    void startAfterBeginGame() override;
+    void detailedGraphicsUpdate() override;
+    void SaveAllData() override;
+
+    // One tick of the scene clock; schedules the next one whatever happens inside.
+    void timer();
+    // The icon of a points id or reward kind; "" for an unknown id.
+    std::string getImageForID(const std::string& id) const;
+    // The city-event icon named by an event's idImage ("icon_crystal_1".."_9"); "" otherwise.
+    std::string crystalIcon(const std::string& idImage) const;
+
+    // Steps of other parts of the scene hub, reached through here. Until
+    // they are built the defaults only log (or do the least that keeps the
+    // day going), so the main road runs without them.
+    virtual void judgeGoalTasks();                 // the player's goal-task judge
+    virtual void checkStoryTask() {}               // the tutorial's per-second test
+    virtual void setDoneStoryTask(int32_t numberTask);
+    virtual void openEvent(plat::GameObject* objEvent);  // a tapped event marker
+    virtual void finishIntro();
+
+private:
+    void mapTap();
+    void dailyGift();
+    plat::GameObject* sceneObject(const std::string& name) const;
+
+    SceneWiring wiring_;
+};

@@ -1,0 +1,79 @@
+#include "screens/Panel_InfoEndDay.h"
+
+#include "city/SceneControl.h"
+#include "content/GlobalFunctions.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/Text.h"
+#include "player/GameUI.h"
+#include "player/MyPlayer.h"
+
+void Panel_InfoEndDay::load(const nlohmann::json& props) { wiring_.read(props); }
+
+void Panel_InfoEndDay::wireOnce() {
+    if (wired_) return;
+    wired_ = true;
+    const plat::GameObject* me = gameObject();
+    wiring_.bind(me, "sceneControl", sceneControl);
+    wiring_.bind(me, "content", content);
+    wiring_.bind(me, "listObject", listObject);
+    wiring_.bind(me, "listTitleObject", listTitleObject);
+    if (!sceneControl)
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+}
+
+bool Panel_InfoEndDay::onMessage(const std::string& op) {
+    if (op == "closePanel") closePanel();
+    else if (op == "showInfoEndDay") showInfoEndDay();
+    else return false;
+    return true;
+}
+
+void Panel_InfoEndDay::showInfoEndDay() {
+    wireOnce();
+    for (plat::GameObject* row : list_Objects) plat::destroy(row);
+    list_Objects.clear();
+    if (!listObject && content && content->childCount() > 0) listObject = content->child(0);
+
+    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    if (!p) return;
+    std::vector<Line> profit, expenses, other, events;
+    for (const InfoEndDayRow& r : p->list_infoEndDay) {
+        Line line{r.title, r.value, r.colorName};
+        switch (r.type) {
+            case typeInfoDay::profit: profit.push_back(line); break;
+            case typeInfoDay::expenses: expenses.push_back(line); break;
+            case typeInfoDay::other: other.push_back(line); break;
+            case typeInfoDay::eventDay: events.push_back(line); break;
+            default: break;  // a kind the summary does not know is left out
+        }
+    }
+    addListObject(profit, "+");
+    addListObject(expenses, "-");
+    addListObject(other, "");
+    addListObject(events, "");
+    if (content && content->childCount() > 0) content->child(0)->setActive(false);
+}
+
+void Panel_InfoEndDay::addListObject(const std::vector<Line>& lines, const std::string&) {
+    if (!listObject || !content) return;
+    int n = 0;
+    for (const auto& [title, value, colour] : lines) {
+        plat::GameObject* row = plat::instantiate(*listObject, content);
+        row->name = "list_" + std::to_string(n++);
+        if (plat::GameObject* t = row->findChild("Text_Name"))
+            if (auto* text = t->getComponent<plat::Text>()) text->text = GlobalFunctions::locText(title);
+        if (plat::GameObject* t = row->findChild("Text_Value"))
+            if (auto* text = t->getComponent<plat::Text>()) text->text = GlobalFunctions::getFormattedString(value, 0, colour);
+        list_Objects.push_back(row);
+        row->setActive(true);
+    }
+}
+
+void Panel_InfoEndDay::closePanel() {
+    wireOnce();
+    gameObject()->setActive(false);
+    if (!sceneControl) return;
+    if (sceneControl->gameUI) sceneControl->gameUI->pauseTimeDay = false;
+    sceneControl->mode = modeGame::none;
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The day's summary, opened at the night's tick 20 while the night waits:
+// the lines gathered since the last summary, profits first, then expenses,
+// other lines and event lines, each group in the order written.
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class GameObject;
+}
+class SceneControl;
+
+class Panel_InfoEndDay : public plat::ComponentOf<Panel_InfoEndDay> {
+public:
+    // (title, value text, colour name)
+    using Line = std::tuple<std::string, std::string, std::string>;
+
+    SceneControl* sceneControl = nullptr;
+    std::vector<plat::GameObject*> list_Objects;
+    plat::GameObject* content = nullptr;
+    plat::GameObject* listObject = nullptr;
+    plat::GameObject* listTitleObject = nullptr;
+
+    void load(const nlohmann::json& props) override;
+    void awake() override { wireOnce(); }
+    bool onMessage(const std::string& operation) override;
+
+    void showInfoEndDay();
+    // One row per line; the sign text changes nothing.
+    void addListObject(const std::vector<Line>& lines, const std::string& sign);
+    void closePanel();
+    void wireOnce();
+
+private:
+    SceneWiring wiring_;
+    bool wired_ = false;
+};

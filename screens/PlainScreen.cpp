@@ -1,0 +1,28 @@
+#include "screens/PlainScreen.h"
+
+#include "city/SceneControl.h"
+#include "content/DataGame.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "player/GameUI.h"
+
+bool PlainScreen::onMessage(const std::string& op) {
+    if (op != "closePanel") return false;
+    closePanel();
+    return true;
+}
+
+void PlainScreen::closePanel() {
+    gameObject()->setActive(false);
+    plat::Scene* scene = gameObject()->scene();
+    SceneControl* hub = scene ? scene->findObjectOfType<SceneControl>(true) : nullptr;
+    if (!hub) return;
+    hub->mode = modeGame::none;
+    // A full-screen screen took the city camera and the HUD; give them back.
+    if (hub->cameraScene) hub->cameraScene->setEnabled(true);
+    if (GameUI* ui = hub->gameUI) {
+        for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->ControlUI, ui->MyPlayerUI})
+            if (o && !DataGame::mainMenuMode) o->setActive(true);
+    }
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A screen whose own content is still to come: it opens empty and its close
+// button hides it and frees the map again, so the HUD's routes all work.
+#include <string>
+
+#include "platform/Component.h"
+
+class PlainScreen : public plat::ComponentOf<PlainScreen> {
+public:
+    bool onMessage(const std::string& operation) override;
+    void closePanel();
+};

@@ -1,0 +1,24 @@
+#include "screens/PrivacyPolicy.h"
+
+#include <cstdlib>
+
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+#include "platform/UrlOpener.h"
+
+bool PrivacyPolicy::onMessage(const std::string& op) {
+    if (op != "PolicyButton") return false;
+    PolicyButton();
+    return true;
+}
+
+bool PrivacyPolicy::PolicyButton() {
+    std::string url;
+    if (const char* v = std::getenv("VANTOREL_PRIVACY_URL"); v && *v) url = v;
+    else url = plat::SettingsStore::current().getString("privacyPolicyUrl");
+    if (url.empty()) {
+        plat::Log::info("Privacy policy: no address is configured");
+        return false;
+    }
+    return plat::UrlOpener::current().open(url);
+}

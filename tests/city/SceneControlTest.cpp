@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include "../player/GameUITestWorld.h"
+#include "content/CityEvent.h"
+#include "platform/Camera.h"
+#include "platform/Physics.h"
+
+namespace {
+
+using SceneHub = GameUITestWorld;
+
+TEST_F(SceneHub, BalanceLabelRoundsHalvesToEvenAndKeepsTheSign) {
+    newGame();
+    const std::pair<double, const char*> cases[] = {
+        {2.5, "2$"}, {3.5, "4$"}, {-2.5, "-2$"}, {-3.5, "-4$"}, {1000, "1000$"}, {-0.4, "0$"}, {1234567.5, "1234568$"}};
+    for (const auto& [balance, shown] : cases) {
+        player->balance = balance;
+        hub->updateBalance();
+        EXPECT_EQ(text(ui->balancePlayer), shown) << balance;
+    }
+}
+
+TEST_F(SceneHub, ClockJudgesTasksEveryFifteenSecondsAndKeepsOneChainAfterContinue) {
+    newGame();
+    EXPECT_EQ(hub->timeValue, 1);  // the start runs one tick at once
+    harness.stepSeconds(45.0, 0.05f);
+    EXPECT_EQ(hub->judgedAt, (std::vector<float>{15, 30, 45}));
+
+    // Back to the title menu and Continue: the clock goes on from its value, one step a second.
+    ASSERT_TRUE(MainMenu::exitInMainMenu(*hub));
+    harness.stepFrames(1);
+    const float before = hub->timeValue;
+    menu->continueAction();
+    harness.stepSeconds(14.0, 0.05f);
+    EXPECT_NEAR(hub->timeValue, before + 15, 0.5f);
+    EXPECT_EQ(hub->judgedAt.back(), 60);
+    // The gift comes ten clock seconds after the Continue.
+    EXPECT_EQ(ui->gifts, 1);
+}
+
+TEST_F(SceneHub, AFailingClockStepIsSwallowedAndTheClockGoesOn) {
+    newGame();
+    hub->failJudge = true;
+    harness.stepSeconds(31.0, 0.05f);
+    EXPECT_EQ(hub->judgedAt, (std::vector<float>{15, 30}));
+    EXPECT_TRUE(plat::Log::contains("Scene clock: a step failed: judge broke"));
+}
+
+TEST_F(SceneHub, NoGiftWhileAScreenIsOpenOrAfterANewGame) {
+    newGame();
+    harness.stepSeconds(12.0, 0.05f);
+    EXPECT_EQ(ui->gifts, 0);  // a new game gives none until Continue
+    hub->setFirstLaunchGame(false);
+    hub->mode = modeGame::openedMenu;
+    harness.stepFrames(3);
+    EXPECT_EQ(ui->gifts, 0);
+    hub->mode = modeGame::none;
+    harness.stepFrames(1);
+    EXPECT_EQ(ui->gifts, 1);
+    EXPECT_EQ(hub->endTimeShowGift, 0);
+}
+
+class MapTap : public GameUITestWorld {
+protected:
+    void SetUp() override {
+        GameUITestWorld::SetUp();
+        newGame();
+        target = place("build_cafe_1");
+        ASSERT_TRUE(target);
+        // The city camera close enough for the 200-unit ray.
+        cam = hub->cameraScene;
+        ASSERT_TRUE(cam);
+        const plat::Vec3 at = target->gameObject()->transform.position() + plat::Vec3{0, 10, 0};
+        cam->transform().setPosition(at + plat::Vec3{0, 60, -120});
+        cam->transform().lookAt(at);
+        onPlace = cam->worldToScreenPoint(at);
+    }
+    // An event marker on the line of sight, nearer than the place.
+    plat::GameObject* marker(float fraction) {
+        auto ev = std::make_shared<CityEvent>();
+        ev->id = "event_0";
+        ev->nameEvent = "Street race";
+        player->list_events = {ev};
+        plat::GameObject* m = harness.scene().createObject("event_0");
+        m->tag = "Event";
+        const plat::Vec3 a = cam->transform().position(), b = target->gameObject()->transform.position() + plat::Vec3{0, 10, 0};
+        m->transform.setPosition(a + (b - a) * fraction);
+        m->addComponent<plat::SphereCollider>()->radius = 3;
+        return m;
+    }
+    void hold(plat::Vec3 screen) {
+        auto& in = plat::Input::get();
+        in.pointerHeld = true;
+        in.pointerPosition = {screen.x, screen.y};
+        harness.stepFrames(1);
+        in.pointerHeld = true;
+    }
+    Build* target = nullptr;
+    plat::Camera* cam = nullptr;
+    plat::Vec3 onPlace;
+};
+
+TEST_F(MapTap, HoldingOverAPlaceSelectsItAndEmptyGroundClearsIt) {
+    hold(onPlace);
+    EXPECT_EQ(player->choosedBuildOnMap, target);
+    EXPECT_TRUE(hudAt("LowerUI/Panel_CurrentPlace/Button_Go")->activeSelf());
+    hold({5, static_cast<float>(plat::Input::get().screenHeight - 5), 0});  // the sky
+    EXPECT_EQ(player->choosedBuildOnMap, nullptr);
+}
+
+TEST_F(MapTap, AnEventBeforeThePlaceOpensTheEventAndSelectsThePlace) {
+    marker(0.5f);
+    hold(onPlace);
+    EXPECT_EQ(player->choosedBuildOnMap, target);
+    EXPECT_TRUE(hudAt("Panel_EventBegin")->activeSelf());
+    EXPECT_EQ(mode(), 3);
+}
+
+TEST_F(MapTap, ThePlaceBeforeAnEventSelectsOnlyThePlace) {
+    // The marker behind the building.
+    marker(1.6f);
+    hold(onPlace);
+    EXPECT_EQ(player->choosedBuildOnMap, target);
+    EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf());
+}
+
+TEST_F(MapTap, ATapIsIgnoredOverAControlAndOutsideAFreeMap) {
+    player->choosedBuildOnMap = place("build_bar_1");
+    Build* before = player->choosedBuildOnMap;
+    plat::Input::get().uiRaycastTags = [](plat::Vec2f) { return std::vector<std::string>{"Button"}; };
+    hold(onPlace);
+    EXPECT_EQ(player->choosedBuildOnMap, before) << "a press on a HUD button";
+    plat::Input::get().uiRaycastTags = nullptr;
+
+    struct Gate {
+        const char* what;
+        std::function<void(bool)> set;
+    };
+    const Gate gates[] = {
+        {"screen open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
+        {"race", [&](bool on) { hub->mode = on ? modeGame::race : modeGame::none; }},
+        {"night", [&](bool on) { ui->nextDayStart = on; }},
+        {"intro", [&](bool on) { hub->introMode = on; hub->endTimeIntro = 1e9f; }},
+        {"title menu", [&](bool on) { DataGame::mainMenuMode = on; }},
+        {"minigame", [&](bool on) { DataGame::loadMiniGame = on; }},
+    };
+    for (const auto& g : gates) {
+        g.set(true);
+        hold(onPlace);
+        EXPECT_EQ(player->choosedBuildOnMap, before) << g.what;
+        g.set(false);
+    }
+    hold(onPlace);
+    EXPECT_EQ(player->choosedBuildOnMap, target);
+}
+
+TEST_F(SceneHub, DetailedGraphicsShowsEverySecondCarOnlyWithTheKeySet) {
+    plat::GameObject* cars = harness.scene().createObject("Cars");
+    for (int i = 1; i <= 5; ++i) harness.scene().createObject("car_" + std::to_string(i), cars);
+    auto shown = [&] {
+        std::string s;
+        for (const auto& c : cars->children()) s += c->activeSelf() ? '1' : '0';
+        return s;
+    };
+    settings->deleteKey("detailedGraphics");
+    hub->detailedGraphicsUpdate();
+    EXPECT_EQ(shown(), "10101");
+    settings->setInt("detailedGraphics", 1);
+    hub->detailedGraphicsUpdate();
+    EXPECT_EQ(shown(), "11111");
+    settings->setInt("detailedGraphics", 2);
+    hub->detailedGraphicsUpdate();
+    EXPECT_EQ(shown(), "10101");
+}
+
+TEST_F(SceneHub, IconsByExactIdAndNothingForOthers) {
+    EXPECT_EQ(hub->getImageForID("points_strenght"), "icon_points_strenght");
+    EXPECT_EQ(hub->getImageForID("moves"), "icon_game_moves");
+    EXPECT_EQ(hub->getImageForID("energy"), "icon_energy");
+    EXPECT_EQ(hub->getImageForID("Energy"), "");
+    EXPECT_EQ(hub->getImageForID("points_IT"), "");
+    EXPECT_EQ(hub->crystalIcon("icon_crystal_9"), "icon_crystal_9");
+    EXPECT_EQ(hub->crystalIcon("icon_crystal_10"), "");
+}
+
+TEST_F(SceneHub, QuittingSavesWithTheReserveCopyAndTheSceneDataIsWhole) {
+    EXPECT_FALSE(plat::Log::contains("SceneControl:"));
+    EXPECT_FALSE(plat::Log::contains("GameUI:"));
+    EXPECT_FALSE(plat::Log::contains("Unknown component type 'Popup"));
+    EXPECT_FALSE(plat::Log::contains("Unknown component type 'Panel"));
+    EXPECT_FALSE(plat::Log::contains("Unknown component type 'Plain"));
+    newGame();
+    harness.scene().quit();
+    EXPECT_TRUE(save->has("playerReserve.fun"));
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+#pragma once
+// The whole start scene (city, title menu, player, HUD and screens) built by
+// the loader, with fresh settings, an in-memory save, a silent rich list, a
+// fixed seed, and hubs that record what the later parts of the game are
+// asked to do.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SettingsStore.h"
+#include "player/RichListClient.h"
+#include "player/SaveGateway.h"
+#include "city/CityComponents.h"
+#include "city/SceneControl.h"
+#include "content/Build.h"
+#include "content/ContentComponents.h"
+#include "content/DataGame.h"
+#include "platform/Harness.h"
+#include "platform/Input.h"
+#include "platform/SceneLoader.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/GameUI.h"
+#include "player/MainMenu.h"
+#include "player/MyPlayer.h"
+#include "player/PlayerComponents.h"
+#include "screens/ScreenComponents.h"
+
+// No network in tests: the rich list only counts.
+struct QuietRichList : RichListClient {
+    int uploads = 0;
+    void startUploadCycle(MyPlayer&) override { ++uploads; }
+    void startDownload(MyPlayer&) override {}
+    void deleteEntry(const std::string&) override {}
+};
+
+struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneControl> {
+    std::vector<float> judgedAt;
+    std::vector<int32_t> storySteps;
+    std::vector<std::string> cameraTargets;
+    bool failJudge = false;
+    void judgeGoalTasks() override {
+        judgedAt.push_back(timeValue);
+        if (failJudge) throw std::runtime_error("judge broke");
+    }
+    void setDoneStoryTask(int32_t n) override { storySteps.push_back(n); }
+    void updateCameraMoveToObject(plat::GameObject* o, float, float) override {
+        cameraTargets.push_back(o ? o->name : "");
+    }
+};
+
+struct RecordingGameUI : plat::ComponentOf<RecordingGameUI, GameUI> {
+    std::vector<std::string> work;  // "level" or "ads", one per day's end
+    std::vector<int32_t> sky;
+    int gifts = 0;
+    void startMiniGame(int32_t, int32_t, const std::shared_ptr<CityEvent>&) override { work.push_back("level"); }
+    void startEveryDayADS() override { work.push_back("ads"); }
+    void getEverydayGift() override { ++gifts; }
+    void updateSky(float time, float) override { sky.push_back(static_cast<int32_t>(time)); }
+};
+
+class GameUITestWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::Log::clear();
+        plat::Random::global().seed(11);
+        settings = std::make_shared<plat::MemorySettingsStore>();
+        plat::SettingsStore::install(settings);
+        save = std::make_shared<MemorySaveGateway>();
+        SaveGateway::install(save);
+        richList = std::make_shared<QuietRichList>();
+        RichListClient::install(richList);
+        DataGame::mainMenuMode = true;
+        DataGame::loadMenu = false;
+        DataGame::loadMiniGame = false;
+        auto& registry = plat::ComponentRegistry::instance();
+        registerContentComponents(registry);
+        registerPlayerComponents(registry);
+        registerCityComponents(registry);
+        registerScreenComponents(registry);
+        registry.add<RecordingSceneControl>("SceneControl");
+        registry.add<RecordingGameUI>("GameUI");
+
+        game = harness.load("scenes/main.json");
+        harness.stepFrames(1);
+        hubObject = game->findChild("HUD/SceneControl");
+        ASSERT_TRUE(hubObject);
+        hub = dynamic_cast<RecordingSceneControl*>(hubObject->getComponent<SceneControl>());
+        ui = dynamic_cast<RecordingGameUI*>(game->findChild("HUD")->getComponent<GameUI>());
+        menu = game->findChild("MainMenu")->getComponent<MainMenu>();
+        ASSERT_TRUE(hub && ui && menu);
+        player = hub->myPlayer;
+        ASSERT_TRUE(player);
+    }
+    void TearDown() override {
+        plat::SettingsStore::install(nullptr);
+        SaveGateway::install(nullptr);
+        RichListClient::install(nullptr);
+        DataGame::mainMenuMode = true;
+        DataGame::loadMenu = false;
+        DataGame::loadMiniGame = false;
+        plat::Input::get().reset();
+    }
+
+    // A new player from the title menu, as the name entry leaves it.
+    void newGame(const std::string& name = "Alex") {
+        settings->setString("namePlayer", name);
+        settings->setInt("firstLaunch", 0);
+        menu->load_();
+        harness.stepFrames(1);
+    }
+    Build* place(const std::string& id) {
+        plat::GameObject* o = harness.scene().find(id);
+        return o ? o->getComponent<Build>() : nullptr;
+    }
+    plat::GameObject* hudAt(const std::string& path) const { return game->findChild("HUD/" + path); }
+    std::string text(plat::Text* t) const { return t ? t->plainText() : std::string("<no text>"); }
+    // Lets the night run its ticks (0.1 s each) until it is over or paused.
+    void runNight(double seconds = 3.5) { harness.stepSeconds(seconds, 0.02f); }
+    int32_t mode() const { return static_cast<int32_t>(hub->mode); }
+
+    plat::Harness harness;
+    std::shared_ptr<plat::MemorySettingsStore> settings;
+    std::shared_ptr<MemorySaveGateway> save;
+    std::shared_ptr<QuietRichList> richList;
+    plat::GameObject* game = nullptr;
+    plat::GameObject* hubObject = nullptr;
+    RecordingSceneControl* hub = nullptr;
+    RecordingGameUI* ui = nullptr;
+    MainMenu* menu = nullptr;
+    MyPlayer* player = nullptr;
+};
