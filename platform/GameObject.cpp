@@ -115,6 +115,7 @@ void GameObject::setSiblingIndex(std::size_t i) {
     sib.erase(sib.begin() + static_cast<std::ptrdiff_t>(cur));
     i = std::min(i, sib.size());
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(i), self);
+    if (Scene* s = scene()) s->markHierarchyChanged();  // update order follows the hierarchy
 }
 
 bool GameObject::isChildOf(const GameObject* ancestor) const {

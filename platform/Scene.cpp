@@ -45,6 +45,7 @@ Scene::~Scene() {
         r->routine = Routine{};
     }
     routines_.clear();
+    liveCache_.clear();
     invokes_.clear();
     invokeQueue_ = {};
     std::vector<std::shared_ptr<GameObject>> all;
@@ -123,6 +124,7 @@ std::vector<GameObject*> Scene::findWithTagContaining(std::string_view text) con
 
 void Scene::refreshLifecycle(GameObject* subtree) {
     if (!subtree) return;
+    liveDirty_ = true;
     std::vector<std::shared_ptr<GameObject>> objs;
     collect(subtree, objs);
     for (auto& o : objs) {
@@ -151,14 +153,35 @@ void Scene::refreshLifecycle(GameObject* subtree) {
 }
 
 void Scene::forEachLive(const std::function<void(Component*)>& fn) {
-    std::vector<std::shared_ptr<GameObject>> objs;
-    collect(root_.get(), objs);
-    std::vector<std::shared_ptr<Component>> live;
-    for (auto& o : objs)
-        for (auto& c : o->components_)
-            if (c->live_) live.push_back(c);
-    for (auto& c : live)
-        if (c->live_ && !c->destroyed_) fn(c.get());
+    auto gather = [this](std::vector<std::shared_ptr<Component>>& out) {
+        out.clear();
+        std::function<void(GameObject*)> walk = [&](GameObject* o) {
+            for (auto& c : o->components_)
+                if (c->live_) out.push_back(c);
+            for (auto& ch : o->children_) walk(ch.get());
+        };
+        walk(root_.get());
+    };
+    // A pass inside a pass (a quit hook run from an update) walks its own copy,
+    // so the cached list is never rebuilt under a running loop.
+    if (passDepth_ > 0) {
+        std::vector<std::shared_ptr<Component>> local;
+        gather(local);
+        for (auto& c : local)
+            if (c->live_ && !c->destroyed_) fn(c.get());
+        return;
+    }
+    if (liveDirty_) {
+        gather(liveCache_);
+        liveDirty_ = false;
+    }
+    ++passDepth_;
+    // Nothing is freed before the frame ends, and the cache holds what it lists.
+    for (std::size_t i = 0; i < liveCache_.size(); ++i) {
+        Component* c = liveCache_[i].get();
+        if (c->live_ && !c->destroyed_) fn(c);
+    }
+    --passDepth_;
 }
 
 void Scene::runStarts() {
@@ -419,6 +442,7 @@ void Scene::flushDestroys() {
 
 void Scene::destroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    liveDirty_ = true;
     auto keep = c->shared_from_this();
     if (c->live_) {
         c->live_ = false;
@@ -433,6 +457,7 @@ void Scene::destroyComponentNow(Component* c) {
 
 void Scene::destroyNow(GameObject* obj) {
     if (obj->destroyed_) return;
+    liveDirty_ = true;
     auto keep = obj->shared();
     std::vector<std::shared_ptr<GameObject>> objs;
     collect(obj, objs);

@@ -67,6 +67,8 @@ public:
     void refreshLifecycle(GameObject* subtree);
     // Resumes a routine (used when a routine starts and by the frame pass).
     void resume(const std::shared_ptr<RoutineState>& s);
+    // The hierarchy or a component's state changed: the list of live components is rebuilt before the next pass.
+    void markHierarchyChanged() { liveDirty_ = true; }
 
 private:
     struct Invoke {
@@ -98,6 +100,10 @@ private:
     void destroyComponentNow(Component* c);
 
     std::shared_ptr<GameObject> root_;
+    // Live components in hierarchy order, rebuilt only when something changed.
+    std::vector<std::shared_ptr<Component>> liveCache_;
+    bool liveDirty_ = true;
+    int passDepth_ = 0;
     std::priority_queue<std::shared_ptr<Invoke>, std::vector<std::shared_ptr<Invoke>>, InvokeOrder> invokeQueue_;
     std::vector<std::shared_ptr<Invoke>> invokes_;  // live entries, for cancel and is-invoking
     std::vector<std::shared_ptr<RoutineState>> routines_;
