@@ -50,6 +50,24 @@ Scene::~Scene() {
     invokeQueue_ = {};
     std::vector<std::shared_ptr<GameObject>> all;
     collect(root_.get(), all);
+    // Unloading the scene destroys everything in it: components get their
+    // onDisable / onDestroy, so whatever they registered outside is undone.
+    for (auto& o : all) {
+        auto comps = o->components_;
+        for (auto& c : comps) {
+            if (c->destroyed_) continue;
+            if (c->live_) {
+                c->live_ = false;
+                guarded("onDisable", o->name, [&] { c->onDisable(); });
+            }
+            if (c->awoken_) guarded("onDestroy", o->name, [&] { c->onDestroy(); });
+        }
+    }
+    for (auto& r : routines_) {
+        r->done = true;
+        r->routine = Routine{};
+    }
+    routines_.clear();
     for (auto& o : all) {
         for (auto& c : o->components_) c->destroyed_ = true;
         o->destroyed_ = true;

@@ -105,7 +105,7 @@ void MyPlayer::loadData() { loadSaved(false); }
 
 void MyPlayer::loadSaved(bool newPlayerJustMade) {
     if (!DataGame::loadMenu) DataGame::loadData(this);
-    std::optional<SavedPlayer> saved = SaveGateway::current().loadMyPlayer();
+    std::optional<MyPlayerData> saved = SaveGateway::current().loadMyPlayer();
     if (saved) copyFromSave(*saved);
     else if (!newPlayerJustMade) makeNewPlayer();  // a continued game whose file is gone starts anew
 
@@ -236,7 +236,7 @@ void MyPlayer::makeNewPlayer() {
     hub().setFirstLaunchGame(true);
 }
 
-void MyPlayer::copyFromSave(const SavedPlayer& s) {
+void MyPlayer::copyFromSave(const MyPlayerData& s) {
     namePlayer = s.namePlayer;
     namePlayerID = s.namePlayerID;
     currentIdStoryTask = s.currentIdStoryTask;
@@ -289,9 +289,14 @@ void MyPlayer::copyFromSave(const SavedPlayer& s) {
     homeItems = s.homeItems;
     courses = s.courses;
     tasks = s.tasks;
-    if (!s.companies.empty()) companies = s.companies;
+    if (!s.companies.empty()) {
+        companies = s.companies;
+        // The places must list the very objects the save holds and the night pays.
+        refillCompaniesInAllPlaces(companies);
+    }
     cars = s.cars;
     if (!bankData) bankData = std::make_shared<Bank>();
+    if (!jobData) jobData = std::make_shared<Job>();  // a file without a job: jobless, not broken
     list_infoEndDay = s.list_infoEndDay;
     list_events = s.list_events;
 }

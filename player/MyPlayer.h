@@ -35,7 +35,7 @@ class GameObject;
 }
 class Build;
 class SceneHubHooks;
-struct SavedPlayer;
+struct MyPlayerData;
 
 class MyPlayer : public plat::ComponentOf<MyPlayer> {
 public:
@@ -184,7 +184,7 @@ private:
     void makeNewPlayer();
     // The load of the save, then the placing in the scene.
     void loadSaved(bool newPlayerJustMade);
-    void copyFromSave(const SavedPlayer& saved);
+    void copyFromSave(const MyPlayerData& saved);
     plat::GameObject* findInScene(const std::string& name) const;
     bool playerObjectActive() const;
 };

@@ -1,5 +1,7 @@
 #include "platform/nrbf/Writer.h"
 
+#include <climits>
+
 namespace plat::nrbf {
 namespace {
 // Tag for texts in the identity keys: a text's key is its id.
@@ -22,6 +24,7 @@ Writer::Writer(std::vector<uint8_t>& out)
     ids_.clear();
     strings_.clear();
     metadata_.clear();
+    t_.firstOfName.clear();
     queue_.clear();
 }
 
@@ -124,12 +127,26 @@ void Writer::nullRun(int32_t n) {
 }
 
 void Writer::classRecord(const void* type, int32_t id, const std::string& metadata, bool system) {
+    // Marks a type whose class name was first written with other members.
+    constexpr int32_t kAlwaysInFull = INT32_MIN;
     auto [it, fresh] = metadata_.try_emplace(type, id);
-    if (!fresh) {
+    if (!fresh && it->second != kAlwaysInFull) {
         record(RecordType::ClassWithId);
         i32(id);
         i32(it->second);
         return;
+    }
+    if (fresh) {
+        // The metadata opens with the class name, length-prefixed.
+        size_t at = 0;
+        uint32_t length = 0;
+        for (int shift = 0; at < metadata.size() && shift < 35; shift += 7) {
+            const auto b = static_cast<uint8_t>(metadata[at++]);
+            length |= static_cast<uint32_t>(b & 0x7F) << shift;
+            if (!(b & 0x80)) break;
+        }
+        const std::string_view name(metadata.data() + at, std::min<size_t>(length, metadata.size() - at));
+        if (t_.firstOfName.try_emplace(name, type).first->second != type) it->second = kAlwaysInFull;
     }
     record(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
     i32(id);

@@ -89,6 +89,10 @@ private:
         std::unordered_map<Key, int32_t, KeyHash> ids;
         std::unordered_map<std::string_view, int32_t> strings;
         std::unordered_map<const void*, int32_t> metadata;
+        // The runtime keeps one metadata record per class name, the first one
+        // written: a class of that name with other members (a dictionary never
+        // filled) writes its metadata in full every time.
+        std::unordered_map<std::string_view, const void*> firstOfName;
         std::vector<Pending> queue;
     };
     static Tables& tables();

@@ -37,8 +37,8 @@ struct Worker : ComponentOf<Worker> {
 }  // namespace
 
 TEST(Scene, LifecycleOrderAndActivation) {
+    std::vector<std::string> trace;  // outlives the scene: unloading it still reports
     Scene scene;
-    std::vector<std::string> trace;
     auto obj = GameObject::create("A");
     auto* p = obj->addComponent<Probe>();
     p->trace = &trace;
@@ -57,8 +57,8 @@ TEST(Scene, LifecycleOrderAndActivation) {
 }
 
 TEST(Scene, InactiveAtLoadAwakesOnFirstActivation) {
+    std::vector<std::string> trace;  // outlives the scene: unloading it still reports
     Scene scene;
-    std::vector<std::string> trace;
     auto obj = GameObject::create("Hidden");
     obj->setActive(false);
     obj->addComponent<Probe>()->trace = &trace;
@@ -300,4 +300,22 @@ TEST(Transform, WorldPositionThroughParents) {
     EXPECT_NEAR(parent->transform.localEulerAngles().y, 330, 1e-3);
     c->setParent(nullptr, true);
     EXPECT_NEAR(c->transform.position().y, 5, 1e-4);
+}
+
+TEST(Scene, UnloadingTheSceneRunsOnDestroy) {
+    std::vector<std::string> trace;
+    {
+        Scene scene;
+        auto* p = scene.createObject("A")->addComponent<Probe>();
+        p->trace = &trace;
+        p->label = "a";
+        auto* hidden = scene.createObject("B");
+        hidden->setActive(false);
+        auto* q = hidden->addComponent<Probe>();  // never awoken: no onDestroy
+        q->trace = &trace;
+        q->label = "b";
+        scene.step(0.01f);
+        trace.clear();
+    }
+    EXPECT_EQ(trace, (std::vector<std::string>{"a:disable", "a:destroy"}));
 }

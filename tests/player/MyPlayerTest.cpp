@@ -345,3 +345,21 @@ TEST_F(PlayerCars, TheSameModelBoughtTwiceGivesTwoCarsWithHalfATank) {
     EXPECT_EQ(a->petrol, 3);
     EXPECT_EQ(a->idBuild, "build_house_2");
 }
+
+TEST_F(PlayerLoad, ContinueHangsTheSavedCompanyObjectsOnThePlaces) {
+    makeNewPlayer();
+    ASSERT_FALSE(player->companies.empty());
+    auto first = player->companies.entryAt(0).second;
+    plat::GameObject* city = scene.createObject("BuildingsActive");
+    plat::GameObject* o = scene.createObject(first->idBuild, city);
+    Build* place = o->addComponent<Build>();
+    place->idBuild = first->idBuild;
+    place->Companies = {first};
+    player->saveData(false);
+
+    player->loadFirstData();  // Continue: the table is read back as new objects
+    auto loaded = player->companies.at(first->id);
+    EXPECT_NE(loaded, first);
+    ASSERT_FALSE(place->Companies.empty());
+    EXPECT_EQ(place->Companies.front(), loaded) << "the place must hold the object that is saved and paid";
+}

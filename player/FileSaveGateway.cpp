@@ -1,0 +1,77 @@
+#include "player/FileSaveGateway.h"
+
+#include <span>
+
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Paths.h"
+#include "platform/nrbf/Bind.h"
+
+FileSaveGateway::FileSaveGateway(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::filesystem::path FileSaveGateway::pathOf(const std::string& fileName) const {
+    return (folder_.empty() ? plat::Paths::dataDir() : folder_) / fileName;
+}
+
+bool FileSaveGateway::write(const std::string& fileName, const MyPlayerData& record) {
+    const std::filesystem::path file = pathOf(fileName);
+    if (guarded_.contains(fileName)) {
+        plat::Log::error("Not saved: " + file.string() + " could not be read nor moved aside, so it is kept as it is");
+        return false;
+    }
+    plat::nrbf::serializeInto(record, buffer_);
+    std::string error;
+    const std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
+    if (!plat::Files::writeAtomic(file, bytes, &error)) {
+        plat::Log::error("Save failed, the previous file is kept: " + error);
+        return false;
+    }
+    return true;
+}
+
+std::optional<MyPlayerData> FileSaveGateway::readFile(const std::filesystem::path& file, std::string* why) {
+    auto bytes = plat::Files::read(file, why, kMaxFileBytes);
+    if (!bytes) return std::nullopt;
+    auto record = plat::nrbf::deserialize<MyPlayerData>(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), why);
+    if (!record) return std::nullopt;
+    return std::move(*record);
+}
+
+void FileSaveGateway::keepAside(const std::string& fileName, const std::string& why) {
+    if (!plat::Files::keepAside(pathOf(fileName), why)) guarded_.insert(fileName);
+}
+
+std::optional<MyPlayerData> FileSaveGateway::loadMyPlayer() {
+    const std::filesystem::path main = pathOf(kPlayerFile);
+    const std::filesystem::path reserve = pathOf(kReserveFile);
+    // Temporaries of writes that never reached their rename.
+    plat::Files::removeStaleTemps(main);
+    plat::Files::removeStaleTemps(reserve);
+
+    if (!plat::Files::exists(main)) {
+        plat::Log::info("Save file not found " + main.string());
+        return std::nullopt;
+    }
+    std::string why;
+    if (auto record = readFile(main, &why)) {
+        plat::Log::info("File Player load success!");
+        return record;
+    }
+    plat::Log::error("Save file " + main.string() + " does not read: " + why);
+    keepAside(kPlayerFile, why);
+
+    if (!plat::Files::exists(reserve)) {
+        plat::Log::warning("No reserve copy at " + reserve.string() + "; a new player starts");
+        return std::nullopt;
+    }
+    why.clear();
+    if (auto record = readFile(reserve, &why)) {
+        plat::Log::warning("Loaded the reserve copy " + reserve.string() + " instead");
+        plat::Log::info("File Player load success!");
+        return record;
+    }
+    plat::Log::error("Reserve copy " + reserve.string() + " does not read either: " + why + "; a new player starts");
+    keepAside(kReserveFile, why);
+    return std::nullopt;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// The save files on disk, in the data folder: "player.fun" and its reserve
+// copy "playerReserve.fun", each one MS-NRBF stream with a MyPlayerData root.
+// Writes replace a file atomically, so a write that stops half way leaves the
+// previous file. A file that does not read is moved aside (never written
+// over) and the reserve copy is tried before a new player starts.
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "player/SaveGateway.h"
+
+class FileSaveGateway : public SaveGateway {
+public:
+    // Far above any real player; a bigger file is not read at all.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
+
+    // An empty folder means the data folder at the time of each call.
+    explicit FileSaveGateway(std::filesystem::path folder = {});
+
+    std::optional<MyPlayerData> loadMyPlayer() override;
+
+    std::filesystem::path pathOf(const std::string& fileName) const;
+
+    // The record of one file; nothing, with the reason, when it does not read.
+    static std::optional<MyPlayerData> readFile(const std::filesystem::path& file, std::string* why);
+
+protected:
+    bool write(const std::string& fileName, const MyPlayerData& record) override;
+
+private:
+    // Moves an unreadable file aside; when that fails the file is guarded
+    // against writes for the rest of the run.
+    void keepAside(const std::string& fileName, const std::string& why);
+
+    std::filesystem::path folder_;
+    std::set<std::string> guarded_;
+    std::vector<uint8_t> buffer_;  // kept between writes
+};

@@ -1,0 +1,80 @@
+#include "player/MyPlayerData.h"
+
+#include <string>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/nrbf/Bind.h"
+#include "player/MyPlayer.h"
+
+MyPlayerData::MyPlayerData(const MyPlayer& p)
+    : namePlayer(p.namePlayer),
+      namePlayerID(p.namePlayerID),
+      idLook(p.idLook),
+      currentDistrictID(p.currentDistrictID),
+      currentIdStoryTask(p.currentIdStoryTask),
+      currentNumberStoryTask(p.currentNumberStoryTask),
+      day(p.day),
+      dayWeek(p.dayWeek),
+      successWorkCounter(p.successWorkCounter),
+      energy(p.energy),
+      emotions(p.emotions),
+      food(p.food),
+      intox(p.intox),
+      health(p.health),
+      sex(p.sex),
+      weight(p.weight),
+      ccalToday(p.ccalToday),
+      ccalNorm(p.ccalNorm),
+      ccalCounter(p.ccalCounter),
+      skinIndex(p.skinIndex),
+      medPayment(p.medPayment),
+      coefPoints(p.coefPoints),
+      points_charm(p.points_charm),
+      points_intellect(p.points_intellect),
+      points_rhetoric(p.points_rhetoric),
+      points_strenght(p.points_strenght),
+      points_popularity(p.points_popularity),
+      points_criminal(p.points_criminal),
+      points_sport(p.points_sport),
+      points_music(p.points_music),
+      points_dance(p.points_dance),
+      points_cooking(p.points_cooking),
+      points_totalWork(p.points_totalWork),
+      points_sales(p.points_sales),
+      points_IT(p.points_IT),
+      points_business(p.points_business),
+      points_design(p.points_design),
+      strengthPercent(p.strengthPercent),
+      attractivenessPercent(p.attractivenessPercent),
+      currentBuildID(p.currentBuildID),
+      currentCarID(p.currentCarID),
+      currentDayGift(p.currentDayGift),
+      getGiftToday(p.getGiftToday),
+      nextDayGift(p.nextDayGift),
+      nextDateGift(p.nextDateGift),
+      balance(p.balance),
+      apartments(p.apartments.keys()),
+      cars(p.cars),
+      homeItems(p.homeItems),
+      courses(p.courses),
+      companies(p.companies),
+      clothes(p.clothes),
+      tasks(p.tasks),
+      list_events(p.list_events),
+      list_infoEndDay(p.list_infoEndDay),
+      bank(p.bankData),
+      job(p.jobData) {}
+
+MyPlayerData MyPlayerData::detached() const {
+    std::vector<uint8_t> bytes;
+    plat::nrbf::serializeInto(*this, bytes);
+    std::string why;
+    auto back = plat::nrbf::deserialize<MyPlayerData>(bytes, &why);
+    if (!back) {
+        // Only a codec fault gets here; keep the record rather than lose it.
+        plat::Log::error("The player record does not read back (" + why + "); kept as it is");
+        return *this;
+    }
+    return std::move(*back);
+}

@@ -1,0 +1,194 @@
+// The save files on disk: what is written when, refusals that leave the file
+// alone, a write that stops half way, and files that do not read (kept aside,
+// the reserve copy tried, only then a new player).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "player/FileSaveGateway.h"
+#include "player/SaveController.h"
+#include "tests/player/PlayerFixture.h"
+#include "tests/player/SaveRecordsEqual.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveDisk : public PlayerFixture {
+protected:
+    void SetUp() override {
+        PlayerFixture::SetUp();
+        dir = fs::temp_directory_path() /
+              ("vantorel-save-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        disk = std::make_shared<FileSaveGateway>(dir);
+        SaveGateway::install(disk);
+    }
+    void TearDown() override {
+        plat::Files::setCrashBeforeRename(false);
+        fs::remove_all(dir);
+        PlayerFixture::TearDown();
+    }
+
+    fs::path file(const char* name) const { return dir / name; }
+    std::string bytes(const char* name) const { return plat::Files::read(file(name)).value_or("<missing>"); }
+    void put(const char* name, const std::string& content) const {
+        ASSERT_TRUE(plat::Files::writeAtomic(file(name), content));
+    }
+    // Names in the folder other than the two save files.
+    std::vector<std::string> others() const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir)) {
+            const std::string n = e.path().filename().string();
+            if (n != "player.fun" && n != "playerReserve.fun") out.push_back(n);
+        }
+        return out;
+    }
+
+    fs::path dir;
+    std::shared_ptr<FileSaveGateway> disk;
+};
+
+TEST_F(SaveDisk, TheFileReadsBackAsTheLivePlayer) {
+    makeNewPlayer();
+    player->updateBalance(2500.75, false);
+    player->points_business = 12;
+    player->list_infoEndDay.push_back({typeInfoDay::profit, "Total profit", "+250$", "green"});
+    player->saveData(false);
+    ASSERT_TRUE(fs::exists(file("player.fun")));
+    EXPECT_FALSE(fs::exists(file("playerReserve.fun")));
+
+    plat::Log::clear();
+    auto got = SaveController::loadMyPlayer();
+    ASSERT_TRUE(got);
+    EXPECT_TRUE(plat::Log::contains("File Player load success!"));
+    for (const std::string& d : savetest::differences(MyPlayerData(*player), *got)) ADD_FAILURE() << d;
+    EXPECT_FALSE(got->position.has_value());
+    EXPECT_TRUE(got->items.empty());
+    EXPECT_EQ(got->apartments, std::vector<std::string>{"build_apartments_1"});
+    EXPECT_EQ(got->companies.size(), 52u);
+    EXPECT_EQ(got->tasks.size(), 132u);
+}
+
+TEST_F(SaveDisk, TheReserveCopyIsWrittenOnlyWhenAskedWithTheSameContent) {
+    makeNewPlayer();
+    EXPECT_FALSE(fs::exists(file("playerReserve.fun")));
+    player->saveData(true);  // leaving for the title menu, quitting
+    const std::string reserve = bytes("playerReserve.fun");
+    EXPECT_EQ(bytes("player.fun"), reserve);
+
+    player->updateBalance(-40, false);  // an ordinary money change
+    EXPECT_NE(bytes("player.fun"), reserve);
+    EXPECT_EQ(bytes("playerReserve.fun"), reserve);
+}
+
+TEST_F(SaveDisk, ARefusedSaveLogsAndLeavesTheFileAsItWas) {
+    const struct {
+        const char* what;
+        void (*spoil)(MyPlayer&);
+    } cases[] = {
+        {"no home", [](MyPlayer& p) { p.apartments.clear(); }},
+        {"no bank account", [](MyPlayer& p) { p.bankData = nullptr; }},
+    };
+    for (const auto& c : cases) {
+        makeNewPlayer();
+        player->saveData(false);
+        const std::string saved = bytes("player.fun");
+        c.spoil(*player);
+        plat::Log::clear();
+        player->updateBalance(5, false);
+        EXPECT_FALSE(SaveController::saveMyPlayer(playerObject, true)) << c.what;
+        EXPECT_TRUE(plat::Log::contains("Not save! Data is NULL!")) << c.what;
+        EXPECT_FALSE(plat::Log::contains("Save Player")) << c.what;
+        EXPECT_EQ(bytes("player.fun"), saved) << c.what;
+        EXPECT_FALSE(fs::exists(file("playerReserve.fun"))) << c.what;
+    }
+}
+
+TEST_F(SaveDisk, AMissingFileLogsItsPathAndGivesNoRecord) {
+    plat::Log::clear();
+    EXPECT_FALSE(SaveController::loadMyPlayer());
+    EXPECT_TRUE(plat::Log::contains("Save file not found " + file("player.fun").string()));
+    EXPECT_TRUE(others().empty());
+}
+
+TEST_F(SaveDisk, AWriteThatStopsHalfWayKeepsThePreviousFile) {
+    makeNewPlayer();
+    const std::string before = bytes("player.fun");
+    plat::Files::setCrashBeforeRename(true);
+    plat::Log::clear();
+    player->updateBalance(1e6, false);
+    EXPECT_TRUE(plat::Log::contains("Save failed, the previous file is kept"));
+    EXPECT_FALSE(plat::Log::contains("Save Player"));
+    plat::Files::setCrashBeforeRename(false);
+    EXPECT_EQ(bytes("player.fun"), before);
+    EXPECT_FALSE(others().empty()) << "the torn temporary stays until the next start";
+
+    auto got = SaveController::loadMyPlayer();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->balance, 1000);
+    EXPECT_TRUE(others().empty()) << "stale temporaries are swept at load";
+}
+
+// What each broken main file looks like; all of them must be kept, not overwritten.
+std::vector<std::pair<const char*, std::string>> brokenFiles(const std::string& good) {
+    std::string noise(4096, '\0');
+    for (size_t i = 0; i < noise.size(); ++i) noise[i] = static_cast<char>((i * 2654435761u) >> 13);
+    const std::string other = plat::Files::read(std::string(VANTOREL_TESTS_DIR) + "/fixtures/save/other.fun").value();
+    return {{"truncated", good.substr(0, good.size() / 3)},
+            {"random bytes", noise},
+            {"another root type", other},
+            {"empty", ""}};
+}
+
+TEST_F(SaveDisk, AnUnreadableFileIsKeptAsideAndTheReserveCopyLoads) {
+    makeNewPlayer();
+    player->updateBalance(4321, false);
+    player->saveData(true);
+    const std::string good = bytes("player.fun");
+    for (const auto& [what, broken] : brokenFiles(good)) {
+        put("player.fun", broken);
+        put("playerReserve.fun", good);
+        plat::Log::clear();
+        auto got = SaveController::loadMyPlayer();
+        ASSERT_TRUE(got) << what;
+        EXPECT_EQ(got->balance, 5321) << what;
+        EXPECT_TRUE(plat::Log::contains("Loaded the reserve copy")) << what;
+        EXPECT_FALSE(fs::exists(file("player.fun"))) << what;
+        const auto aside = others();
+        ASSERT_EQ(aside.size(), 1u) << what;
+        EXPECT_TRUE(plat::Log::contains(aside[0])) << what << ": the new name is logged";
+        EXPECT_EQ(plat::Files::read(dir / aside[0]).value_or("?"), broken) << what;
+        fs::remove(dir / aside[0]);
+    }
+}
+
+TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {
+    makeNewPlayer("Ann");
+    player->updateBalance(999, false);
+    const std::string broken = bytes("player.fun").substr(0, 300);
+    put("player.fun", broken);
+    put("playerReserve.fun", "not a save at all");
+
+    settings->setInt("firstLaunch", 1);  // "Continue"
+    plat::Log::clear();
+    player->loadFirstData();
+    EXPECT_TRUE(plat::Log::contains("a new player starts"));
+    EXPECT_EQ(player->balance, 1000);
+    EXPECT_EQ(player->tasks.size(), 132u);
+    // The new player's save is a fresh file; the two broken ones are kept aside.
+    ASSERT_TRUE(SaveController::loadMyPlayer());
+    const auto aside = others();
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> kept;
+    for (const auto& n : aside) kept.push_back(plat::Files::read(dir / n).value_or("?"));
+    EXPECT_NE(std::find(kept.begin(), kept.end(), broken), kept.end());
+    EXPECT_NE(std::find(kept.begin(), kept.end(), "not a save at all"), kept.end());
+}
+
+}  // namespace
