@@ -3,8 +3,19 @@
 // service's address and codes are deployment configuration; without them the
 // rich list is off, which the log says once. The write code is never logged,
 // shown or kept anywhere but here.
+//
+// Every counted money change deletes the player's entry, deletes it again
+// without waiting, adds it with the balance of that moment and downloads the
+// top of the list. The requests run as routines of the player, so they stop
+// with the player object; cycles are not serialised and may overlap.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "player/PlayerScore.h"
 
 class MyPlayer;
 
@@ -18,7 +29,27 @@ struct RichListConfig {
     // The environment (VANTOREL_RICHLIST_URL, VANTOREL_RICHLIST_PRIVATE_CODE,
     // VANTOREL_RICHLIST_PUBLIC_CODE) wins over the settings store's keys.
     static RichListConfig fromEnvironmentAndSettings();
+
+    // The three requests; the player id is escaped as a path segment.
+    std::string deleteUrl(std::string_view namePlayerID) const;
+    std::string addUrl(std::string_view namePlayerID, int32_t score) const;
+    std::string listUrl() const;
 };
+
+// A list reply bigger than this is refused whole: the top 100 fit many times over.
+inline constexpr std::size_t kRichListMaxReplyBytes = 64 * 1024;
+// The list request asks for 100 entries; a reply never yields more rows.
+inline constexpr std::size_t kRichListMaxRows = 100;
+// Longer names are cut (at a whole character) so one entry can't flood the screen.
+inline constexpr std::size_t kRichListMaxNameBytes = 64;
+
+// The score an entry carries: the balance's whole part, clamped to 32 bits.
+int32_t richListScore(double balance);
+
+// Parses a list reply ("name|score|..." lines) into rows in reply order.
+// Names come back safe for rich text. A line without an integer score ends
+// the parse: the rows after it stay blank.
+std::vector<PlayerScore> parseRichList(std::string_view rawData);
 
 class RichListClient {
 public:
@@ -37,8 +68,9 @@ public:
     static void install(std::shared_ptr<RichListClient> client);
 };
 
-// Sends the title menu's delete; the upload and download cycles come with
-// the full client and only log until then.
+// Talks to the service through plat::HttpClient::current(); routines named
+// "DatabaseUploadDelete", "DatabaseUpload" and "DatabaseDownload" run on the
+// player component.
 class BasicRichListClient : public RichListClient {
 public:
     explicit BasicRichListClient(RichListConfig config) : config_(std::move(config)) {}
@@ -56,3 +88,6 @@ private:
     RichListConfig config_;
     bool offLogged_ = false;
 };
+
+// Replaces the player's scoreList with the parsed reply (logging each row).
+void OrganizeInfo(MyPlayer& player, std::string_view rawData);

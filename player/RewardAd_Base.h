@@ -1,0 +1,39 @@
+#pragma once
+// What the six rewarded ads share: a rewarded ad loaded for the component's
+// unit while it is enabled, shown on request, and a grant when the network
+// says the user earned it. A grant counts the ad-watching tasks and loads a
+// fresh ad; a grant whose scene is missing does nothing at all.
+#include <memory>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/AdNetwork.h"
+#include "platform/Component.h"
+
+struct AdRewardHooks;
+
+class RewardAdBase : public plat::Component {
+public:
+    std::shared_ptr<plat::RewardedAd> rewardedAd;
+    std::string nameAds;  // read by nothing
+    std::string idAds = plat::AdNetwork::testUnit(plat::AdKind::Rewarded);
+
+    RewardAdBase() = default;
+    RewardAdBase(const RewardAdBase& o) : plat::Component(o), nameAds(o.nameAds), idAds(o.idAds) {}
+
+    void load(const nlohmann::json& props) override;
+    // The enabling step: the unit, a new ad, its load and the reward handler.
+    void onEnable() override;
+    // Shows the ad when it is loaded; otherwise nothing happens.
+    void showAd();
+    void HandleUserEarnedReward(const plat::AdReward& reward);
+
+    // The slot whose configured production unit this component uses.
+    virtual const char* slot() const = 0;
+
+protected:
+    // The component's grant; false (nothing granted) when its scene is missing.
+    virtual bool grant(const AdRewardHooks& hooks) = 0;
+    void reload();
+};

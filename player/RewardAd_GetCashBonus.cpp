@@ -1,0 +1,27 @@
+#include "player/RewardAd_GetCashBonus.h"
+
+#include <algorithm>
+
+#include "content/GlobalFunctions.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "player/MyPlayer.h"
+#include "player/RewardAd_Hooks.h"
+
+bool RewardAd_GetCashBonus::grant(const AdRewardHooks& hooks) {
+    MyPlayer* p = hooks.player();
+    if (!p) return false;
+    double amount = moneyBonus;
+    if (amount == 0) {
+        float c = static_cast<float>(p->balance / 100);
+        if (c < 100) c = 200;
+        c = std::min(c, 1000.0f);
+        amount = plat::roundHalfEven(plat::Random::global().range(100.0f, c));
+    }
+    p->updateBalance(amount, true);
+    p->updateTextInfo(GlobalFunctions::locText("Wow! You got the money:") +
+                          plat::formatPattern(" {0}$", {plat::numberText(amount)}),
+                      "Bonus!", true, true, false, false);
+    hooks.callUpdateBonusMoneyADS();
+    return true;
+}
