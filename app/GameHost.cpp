@@ -5,12 +5,14 @@
 #include <thread>
 
 #include "city/CityComponents.h"
+#include "city/DriveComponents.h"
 #include "content/ContentComponents.h"
 #include "platform/AdNetwork.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
+#include "player/AdsComponents.h"
 #include "player/FileSaveGateway.h"
 #include "player/PlayerComponents.h"
 #include "screens/ScreenComponents.h"
@@ -34,6 +36,8 @@ bool GameHost::boot() {
     registerPlayerComponents(registry);
     registerCityComponents(registry);
     registerScreenComponents(registry);
+    registerDriveComponents(registry);
+    registerAdsComponents(registry);
     auto root = plat::SceneLoader::loadFile("scenes/main.json");
     if (!root) {
         plat::Log::error("The start scene could not be loaded");

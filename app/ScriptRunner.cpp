@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -63,7 +64,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
             {"click", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
-            {"screenshot", 1}, {"expect-text", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}};
+            {"screenshot", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
             if (verb == c.verb) {
@@ -77,7 +78,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
             error_ = name + ":" + std::to_string(n) + ": unknown command '" + c.verb + "'";
             return false;
         }
-        if (c.verb == "type" || c.verb == "expect-text") c.rest = after(line, 2);
+        if (c.verb == "type" || c.verb == "expect-text" || c.verb == "expect-text-has") c.rest = after(line, 2);
         if (c.verb == "expect-log") c.rest = after(line, 1);
         for (auto& a : c.args) {
             double d;
@@ -170,6 +171,29 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             done();
             return;
         }
+        if (c.verb == "tap-object") {
+            // A tap on the screen point where the main camera sees a world object.
+            if (phase_ == 0) {
+                plat::GameObject* g = target(c.args[0]);
+                if (!g) return;
+                plat::Camera* cam = plat::Camera::main();
+                if (!cam) return fail(c, "no camera sees '" + c.args[0] + "'");
+                plat::Vec3 p = cam->worldToScreenPoint(g->transform.position(), in.screenWidth, in.screenHeight);
+                if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > static_cast<float>(in.screenWidth) || p.y > static_cast<float>(in.screenHeight))
+                    return fail(c, "'" + c.args[0] + "' is not on the screen");
+                pressAt(p.x, p.y);
+                phase_ = 1;
+                return;
+            }
+            if (phase_ < 3) {  // held over a few frames, as a finger would
+                in.pointerHeld = true;
+                ++phase_;
+                return;
+            }
+            releaseAt(in.pointerPosition.x, in.pointerPosition.y);
+            done();
+            return;
+        }
         if (c.verb == "tap" || c.verb == "drag") {
             float x1 = std::stof(c.args[0]), y1 = static_cast<float>(in.screenHeight) - std::stof(c.args[1]);
             float x2 = x1, y2 = y1;
@@ -213,13 +237,16 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             done();
             return;
         }
-        if (c.verb == "expect-text") {
+        if (c.verb == "expect-text" || c.verb == "expect-text-has") {
             plat::GameObject* g = target(c.args[0]);
             if (!g) return;
             auto* t = g->getComponent<plat::Text>();
             if (!t) return fail(c, "'" + c.args[0] + "' has no text");
-            if (t->text != c.rest && t->plainText() != c.rest)
-                return fail(c, "'" + c.args[0] + "' reads '" + t->plainText() + "', expected '" + c.rest + "'");
+            bool ok = c.verb == "expect-text" ? (t->text == c.rest || t->plainText() == c.rest)
+                                              : t->plainText().find(c.rest) != std::string::npos;
+            if (!ok)
+                return fail(c, "'" + c.args[0] + "' reads '" + t->plainText() + "', expected " +
+                                   (c.verb == "expect-text" ? "'" : "it to hold '") + c.rest + "'");
             done();
             continue;
         }

@@ -5,11 +5,13 @@
 //   click PATH            press and release over a control found by object path
 //   type PATH TEXT        focus an input field by pointer, then type TEXT into it
 //   tap X Y               press and release at a screen point (pixels, top-left origin)
+//   tap-object PATH       a tap where the main camera sees a world object
 //   drag X1 Y1 X2 Y2      press, move and release
 //   key NAME              a key press for one frame (Escape, F11, ...)
 //   wait SECONDS          let game time pass
 //   screenshot FILE       write a picture (window only)
 //   expect-text PATH TEXT the text at PATH reads TEXT (rich-text tags ignored)
+//   expect-text-has PATH TEXT  the text at PATH holds TEXT
 //   expect-log TEXT       a log line contains TEXT
 //   dump [PATH]           log the active objects (under PATH)
 //   quit                  end the run

@@ -4,6 +4,8 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
+#include "city/DayNightCycle.h"
+#include "city/FollowCamera.h"
 #include "content/Build.h"
 #include "content/CityEvent.h"
 #include "content/DataGame.h"
@@ -269,4 +271,25 @@ void SceneControl::dailyGift() {
 
 void SceneControl::onApplicationQuit() {
     if (myPlayer) myPlayer->saveData(true);
+}
+
+// ---- map camera and sky ----
+
+namespace {
+FollowCamera* followCameraOf(plat::Camera* camera) {
+    return camera && camera->gameObject() ? camera->gameObject()->getComponent<FollowCamera>() : nullptr;
+}
+}  // namespace
+
+void SceneControl::updateCameraMoveToObject(plat::GameObject* target, float shift1, float shift2) {
+    if (FollowCamera* f = followCameraOf(cameraScene)) f->moveToObject(target, shift1, shift2);
+    else plat::Log::info("No map camera: the glide to a place is skipped");
+}
+
+void SceneControl::updateSky(float time, float dayLength) {
+    if (auto* sky = gameObject()->getComponent<DayNightCycle>()) sky->updateSky(time, dayLength);
+}
+
+void SceneControl::scaleMapCamera() {
+    if (FollowCamera* f = followCameraOf(cameraScene)) f->UpdateScaleCamera();
 }

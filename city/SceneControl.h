@@ -117,6 +117,10 @@ public:
     void startAfterBeginGame() override;
     void detailedGraphicsUpdate() override;
     void SaveAllData() override;
+    // The map camera glides over a place; the sky follows the night; the scale button.
+    void updateCameraMoveToObject(plat::GameObject* target, float shift1, float shift2) override;
+    void updateSky(float time, float dayLength);
+    void scaleMapCamera();
 
     // One tick of the scene clock; schedules the next one whatever happens inside.
     void timer();

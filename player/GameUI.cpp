@@ -746,8 +746,7 @@ void GameUI::findCurrentBuildAction() {
 
 void GameUI::scaleMapAction() {
     if (!sceneControl) return;
-    if (++sceneControl->modeScaleMap > 2) sceneControl->modeScaleMap = 1;
-    plat::Log::info("Map scale " + std::to_string(sceneControl->modeScaleMap) + ": the map camera is not built yet");
+    sceneControl->scaleMapCamera();
 }
 
 void GameUI::openMyGameAction(int32_t type) {
@@ -772,7 +771,9 @@ void GameUI::startEveryDayADS() { plat::Log::info("Interstitial rule: the ads ar
 
 void GameUI::getEverydayGift() { plat::Log::info("Daily gift: not built yet"); }
 
-void GameUI::updateSky(float, float) {}
+void GameUI::updateSky(float time, float dayLength) {
+    if (sceneControl) sceneControl->updateSky(time, dayLength);
+}
 
 // ---- scene-bound operations ----
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <fstream>
 #include <thread>
@@ -57,6 +58,12 @@ void loadFonts(float scale) {
         cfg.PixelSnapH = true;
         io.Fonts->AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
     }
+}
+
+double processCpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
 InputField* focusedField(Scene* scene) {
@@ -153,6 +160,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     const auto minFrame = std::chrono::microseconds(16667);  // at most 60 frames a second
     while (running) {
         auto frameStart = clock::now();
+        double cpuAtStart = frameLog ? processCpuMs() : 0.0;
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
         SDL_GetWindowSize(window, &winW, &winH);
         float sx = winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1.0f;
@@ -236,9 +244,12 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         if (hooks.screenshotRequest && hooks.screenshotRequest(shot) && !shot.empty()) writeScreenshot(shot, drawW, drawH);
         if (!running && !config.screenshotPath.empty()) writeScreenshot(config.screenshotPath, drawW, drawH);
 
-        auto workEnd = clock::now();
-        if (frameLog) frameLog << std::chrono::duration<double, std::milli>(workEnd - frameStart).count() << "\n";
         SDL_GL_SwapWindow(window);
+        if (frameLog) {
+            // CPU of the whole process (the software renderer's threads included), frame work and swap.
+            double cpuNow = processCpuMs();
+            frameLog << (cpuNow - cpuAtStart) << "\n";
+        }
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
     }
