@@ -1,21 +1,10 @@
 #pragma once
 // What a board object shows: a sprite by name with its sorting order and
-// tint. The renderer draws it; the board only sets it.
-#include <cstdint>
-#include <string>
-
-#include "platform/Component.h"
-#include "platform/Math.h"
+// tint. The platform's sprite renderer draws it; the board only sets it.
+#include "platform/Renderer.h"
 
 namespace Tarnwick {
 
-class SpriteView : public plat::ComponentOf<SpriteView> {
-public:
-    std::string sprite;
-    std::string sortingLayer = "Default";
-    int32_t sortingOrder = 0;
-    plat::Vec3 color{1, 1, 1};
-    float alpha = 1;
-};
+class SpriteView : public plat::ComponentOf<SpriteView, plat::SpriteRenderer> {};
 
 }  // namespace Tarnwick
