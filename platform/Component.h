@@ -1,6 +1,7 @@
 #pragma once
 // Components: behaviour attached to a scene object, with the lifecycle the
 // game uses. Subclasses derive from ComponentOf<Self> so cloning copies them.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,9 +38,11 @@ public:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
-    virtual void update() {}
-    virtual void lateUpdate() {}
-    virtual void fixedUpdate() {}
+    // The base versions note that a type has nothing to do there, so the
+    // frame passes stop calling it (most components only react to events).
+    virtual void update() { passesUnused_ |= kUpdatePass; }
+    virtual void lateUpdate() { passesUnused_ |= kLatePass; }
+    virtual void fixedUpdate() { passesUnused_ |= kFixedPass; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -70,9 +73,13 @@ public:
         return Ref<T>(std::static_pointer_cast<T>(shared_from_this()));
     }
 
+    static constexpr uint8_t kUpdatePass = 1, kLatePass = 2, kFixedPass = 4;
+    bool usesPass(uint8_t pass) const { return (passesUnused_ & pass) == 0; }
+
 private:
     friend class GameObject;
     friend class Scene;
+    uint8_t passesUnused_ = 0;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -235,19 +235,19 @@ void Scene::step(float dt) {
         ++Time::fixedStepCount;
         Time::fixedTime += Time::fixedDeltaTime;
         forEachLive([](Component* c) {
-            if (c->started_) guarded("fixedUpdate", c->name(), [&] { c->fixedUpdate(); });
+            if (c->started_ && c->usesPass(Component::kFixedPass)) guarded("fixedUpdate", c->name(), [&] { c->fixedUpdate(); });
         });
         runRoutines(true);
         Time::inFixedStep = false;
     }
 
     forEachLive([](Component* c) {
-        if (c->started_) guarded("update", c->name(), [&] { c->update(); });
+        if (c->started_ && c->usesPass(Component::kUpdatePass)) guarded("update", c->name(), [&] { c->update(); });
     });
     runInvokes();
     runRoutines(false);
     forEachLive([](Component* c) {
-        if (c->started_) guarded("lateUpdate", c->name(), [&] { c->lateUpdate(); });
+        if (c->started_ && c->usesPass(Component::kLatePass)) guarded("lateUpdate", c->name(), [&] { c->lateUpdate(); });
     });
     flushDestroys();
     Input::get().endFrame();
@@ -349,6 +349,7 @@ RoutineHandle Scene::startRoutine(Component* owner, Routine r, const std::string
     s->routine.handle().promise().state = s.get();
     routines_.push_back(s);
     resume(s);  // runs up to its first wait, like the engine does
+    if (!s->done && s->routine.handle().promise().wait == WaitKind::FixedStep) ++fixedWaiters_;
     return RoutineHandle(s);
 }
 
@@ -384,8 +385,12 @@ void Scene::stopRoutines(const Component* owner, const std::string* name, const 
 }
 
 void Scene::runRoutines(bool fixedPass) {
-    auto snapshot = routines_;
-    for (auto& s : snapshot) {
+    if (fixedPass && fixedWaiters_ == 0) return;
+    fixedWaiters_ = 0;
+    // By index: routines started while this runs are appended and wait for the next pass.
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::shared_ptr<RoutineState> s = routines_[i];
         if (s->done) continue;
         auto life = s->ownerLife.lock();
         if (!life || life->isDestroyed() || !s->owner->gameObject() || !s->owner->gameObject()->activeInHierarchy()) {
@@ -418,8 +423,9 @@ void Scene::runRoutines(bool fixedPass) {
             }
         }
         if (ready) resume(s);
+        if (!s->done && s->routine.handle().promise().wait == WaitKind::FixedStep) ++fixedWaiters_;
     }
-    std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
+    if (!fixedPass) std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });
 }
 
 // ---- destruction ----

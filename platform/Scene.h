@@ -104,6 +104,7 @@ private:
     std::vector<std::shared_ptr<Component>> liveCache_;
     bool liveDirty_ = true;
     int passDepth_ = 0;
+    std::size_t fixedWaiters_ = 0;  // routines waiting for a fixed step, counted by the last pass
     std::priority_queue<std::shared_ptr<Invoke>, std::vector<std::shared_ptr<Invoke>>, InvokeOrder> invokeQueue_;
     std::vector<std::shared_ptr<Invoke>> invokes_;  // live entries, for cancel and is-invoking
     std::vector<std::shared_ptr<RoutineState>> routines_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "city/FollowCamera.h"
+
 #include "../player/GameUITestWorld.h"
 #include "content/CityEvent.h"
 #include "platform/Camera.h"
@@ -67,9 +69,11 @@ protected:
         newGame();
         target = place("build_cafe_1");
         ASSERT_TRUE(target);
-        // The city camera close enough for the 200-unit ray.
+        // The city camera close enough for the 200-unit ray, held there: the
+        // map camera's own glides are not what these taps are about.
         cam = hub->cameraScene;
         ASSERT_TRUE(cam);
+        if (auto* follow = cam->gameObject()->getComponent<FollowCamera>()) follow->setEnabled(false);
         const plat::Vec3 at = target->gameObject()->transform.position() + plat::Vec3{0, 10, 0};
         cam->transform().setPosition(at + plat::Vec3{0, 60, -120});
         cam->transform().lookAt(at);

@@ -319,3 +319,21 @@ TEST(Scene, UnloadingTheSceneRunsOnDestroy) {
     }
     EXPECT_EQ(trace, (std::vector<std::string>{"a:disable", "a:destroy"}));
 }
+
+TEST(Scene, AComponentWithoutAFramePassIsLeftOutButOneThatHasItKeepsRunning) {
+    struct Quiet : ComponentOf<Quiet> {};
+    struct Busy : ComponentOf<Busy> {
+        int frames = 0;
+        void update() override { ++frames; }
+    };
+    Scene scene;
+    GameObject* o = scene.createObject("O");
+    auto* quiet = o->addComponent<Quiet>();
+    auto* busy = o->addComponent<Busy>();
+    for (int i = 0; i < 5; ++i) scene.step(0.01f);
+    EXPECT_EQ(busy->frames, 5);
+    EXPECT_FALSE(quiet->usesPass(Component::kUpdatePass));
+    EXPECT_TRUE(busy->usesPass(Component::kUpdatePass));
+    auto copy = o->clone();  // a clone starts with every pass again and learns its own
+    EXPECT_TRUE(copy->getComponent<Quiet>()->usesPass(Component::kUpdatePass));
+}
