@@ -55,6 +55,6 @@ void Match3WholeLevel(benchmark::State& state) {
     state.counters["frames"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
     state.counters["won"] = benchmark::Counter(static_cast<double>(wins), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(Match3WholeLevel)->Arg(50)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(Match3WholeLevel)->Arg(50)->Arg(100)->Arg(250)->Unit(benchmark::kMillisecond);
 
 }  // namespace

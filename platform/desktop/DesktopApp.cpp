@@ -60,11 +60,13 @@ void loadFonts(float scale) {
     }
 }
 
-double processCpuMs() {
+double cpuMs(clockid_t clock) {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return static_cast<double>(ts.tv_sec) * 1000.0 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
+double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
+double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
 
 InputField* focusedField(Scene* scene) {
     if (!scene) return nullptr;
@@ -161,6 +163,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     while (running) {
         auto frameStart = clock::now();
         double cpuAtStart = frameLog ? processCpuMs() : 0.0;
+        double threadAtStart = frameLog ? threadCpuMs() : 0.0;
         SDL_GL_GetDrawableSize(window, &drawW, &drawH);
         SDL_GetWindowSize(window, &winW, &winH);
         float sx = winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1.0f;
@@ -246,9 +249,9 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
 
         SDL_GL_SwapWindow(window);
         if (frameLog) {
-            // CPU of the whole process (the software renderer's threads included), frame work and swap.
-            double cpuNow = processCpuMs();
-            frameLog << (cpuNow - cpuAtStart) << "\n";
+            // The main thread's CPU for the frame (game, drawing, swap), then the whole
+            // process's (a software renderer's worker threads included).
+            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << "\n";
         }
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
