@@ -86,7 +86,7 @@ public:
     std::shared_ptr<plat::GameObject> squareTemplate, itemTemplate, blockTemplate, wireBlockTemplate,
         solidBlockTemplate, undestroyableBlockTemplate, thrivingBlockTemplate, fiveSecTemplate;
 
-    // Later parts plug in here: the cascade, the move search, the board fill
+    // The flow plugs in here: the cascade, the move search, the board fill
     // of a new level (default: every cell gets an item in place), a random
     // pick of plain items and the booster taps.
     std::function<void()> onFindMatches;

@@ -129,7 +129,7 @@ public:
     // The city-event icon named by an event's idImage ("icon_crystal_1".."_9"); "" otherwise.
     std::string crystalIcon(const std::string& idImage) const;
 
-    // Steps of other parts of the scene hub, reached through here. Until
+    // Steps of the scene hub built elsewhere, reached through here. Until
     // they are built the defaults only log (or do the least that keeps the
     // day going), so the main road runs without them.
     virtual void judgeGoalTasks();                 // the player's goal-task judge

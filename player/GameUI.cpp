@@ -760,7 +760,7 @@ void GameUI::openMyGameAction(int32_t type) {
     plat::UrlOpener::current().open(url);
 }
 
-// ---- later parts' steps ----
+// ---- steps built elsewhere ----
 
 void GameUI::startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>&) {
     plat::Log::info("Work level (" + std::to_string(profit_) + ", " + std::to_string(level_) +

@@ -199,7 +199,7 @@ public:
     void generateEvents();
     bool checkListRepeatedEvent(int32_t type_) const;
 
-    // Steps of later parts reached through here; the defaults log or do the
+    // Steps built elsewhere, reached through here; the defaults log or do the
     // least that keeps the day going.
     virtual void startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_);
     virtual void startEveryDayADS();
