@@ -13,6 +13,12 @@ const std::string& Component::name() const {
     return owner_ ? owner_->name : none;
 }
 
+void Component::noteUnusedPass(uint8_t pass) {
+    passesUnused_ |= pass;
+    if (owner_)
+        if (Scene* s = owner_->scene()) s->markHierarchyChanged();  // drop it from that pass's list
+}
+
 void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;

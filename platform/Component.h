@@ -40,9 +40,9 @@ public:
     virtual void start() {}
     // The base versions note that a type has nothing to do there, so the
     // frame passes stop calling it (most components only react to events).
-    virtual void update() { passesUnused_ |= kUpdatePass; }
-    virtual void lateUpdate() { passesUnused_ |= kLatePass; }
-    virtual void fixedUpdate() { passesUnused_ |= kFixedPass; }
+    virtual void update() { noteUnusedPass(kUpdatePass); }
+    virtual void lateUpdate() { noteUnusedPass(kLatePass); }
+    virtual void fixedUpdate() { noteUnusedPass(kFixedPass); }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onApplicationQuit() {}
@@ -79,6 +79,7 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    void noteUnusedPass(uint8_t pass);
     uint8_t passesUnused_ = 0;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;

@@ -45,7 +45,7 @@ Scene::~Scene() {
         r->routine = Routine{};
     }
     routines_.clear();
-    liveCache_.clear();
+    for (auto& l : passLists_.lists) l.clear();
     invokes_.clear();
     invokeQueue_ = {};
     std::vector<std::shared_ptr<GameObject>> all;
@@ -170,45 +170,63 @@ void Scene::refreshLifecycle(GameObject* subtree) {
     }
 }
 
-void Scene::forEachLive(const std::function<void(Component*)>& fn) {
-    auto gather = [this](std::vector<std::shared_ptr<Component>>& out) {
-        out.clear();
-        std::function<void(GameObject*)> walk = [&](GameObject* o) {
-            for (auto& c : o->components_)
-                if (c->live_) out.push_back(c);
-            for (auto& ch : o->children_) walk(ch.get());
-        };
-        walk(root_.get());
-    };
-    // A pass inside a pass (a quit hook run from an update) walks its own copy,
-    // so the cached list is never rebuilt under a running loop.
+void Scene::gatherLive(PassLists& out) const {
+    for (auto& l : out.lists) l.clear();
+    std::vector<GameObject*> stack{root_.get()};
+    while (!stack.empty()) {
+        GameObject* o = stack.back();
+        stack.pop_back();
+        for (auto& cp : o->components_) {
+            Component* c = cp.get();
+            if (!c->live_) continue;
+            out.lists[kAllLive].push_back(c);
+            if (!c->started_) out.lists[kStarting].push_back(c);
+            if (c->usesPass(Component::kUpdatePass)) out.lists[kUpdating].push_back(c);
+            if (c->usesPass(Component::kLatePass)) out.lists[kLate].push_back(c);
+            if (c->usesPass(Component::kFixedPass)) out.lists[kFixed].push_back(c);
+        }
+        // Children in reverse so the walk stays in hierarchy order.
+        for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it) stack.push_back(it->get());
+    }
+}
+
+template <class F>
+void Scene::forEachLive(int list, F&& fn) {
+    // A pass inside a pass (a quit hook run from an update) walks its own lists,
+    // so the kept ones are never rebuilt under a running loop.
     if (passDepth_ > 0) {
-        std::vector<std::shared_ptr<Component>> local;
-        gather(local);
-        for (auto& c : local)
-            if (c->live_ && !c->destroyed_) fn(c.get());
+        PassLists local;
+        gatherLive(local);
+        for (Component* c : local.lists[list])
+            if (c->live_ && !c->destroyed_) fn(c);
         return;
     }
     if (liveDirty_) {
-        gather(liveCache_);
+        gatherLive(passLists_);
         liveDirty_ = false;
     }
     ++passDepth_;
-    // Nothing is freed before the frame ends, and the cache holds what it lists.
-    for (std::size_t i = 0; i < liveCache_.size(); ++i) {
-        Component* c = liveCache_[i].get();
+    // Raw pointers are safe here: nothing is freed before the frame ends, and
+    // every free marks the lists dirty first.
+    const auto& l = passLists_.lists[list];
+    for (std::size_t i = 0; i < l.size(); ++i) {
+        Component* c = l[i];
         if (c->live_ && !c->destroyed_) fn(c);
     }
     --passDepth_;
 }
 
 void Scene::runStarts() {
-    forEachLive([](Component* c) {
+    if (!liveDirty_ && passLists_.lists[kStarting].empty()) return;
+    bool any = false;
+    forEachLive(kStarting, [&any](Component* c) {
         if (!c->started_) {
             c->started_ = true;
+            any = true;
             guarded("start", c->name(), [&] { c->start(); });
         }
     });
+    if (any) liveDirty_ = true;  // the started ones leave the starting list
 }
 
 // ---- frame ----
@@ -234,19 +252,19 @@ void Scene::step(float dt) {
         Time::inFixedStep = true;
         ++Time::fixedStepCount;
         Time::fixedTime += Time::fixedDeltaTime;
-        forEachLive([](Component* c) {
+        forEachLive(kFixed, [](Component* c) {
             if (c->started_ && c->usesPass(Component::kFixedPass)) guarded("fixedUpdate", c->name(), [&] { c->fixedUpdate(); });
         });
         runRoutines(true);
         Time::inFixedStep = false;
     }
 
-    forEachLive([](Component* c) {
+    forEachLive(kUpdating, [](Component* c) {
         if (c->started_ && c->usesPass(Component::kUpdatePass)) guarded("update", c->name(), [&] { c->update(); });
     });
     runInvokes();
     runRoutines(false);
-    forEachLive([](Component* c) {
+    forEachLive(kLate, [](Component* c) {
         if (c->started_ && c->usesPass(Component::kLatePass)) guarded("lateUpdate", c->name(), [&] { c->lateUpdate(); });
     });
     flushDestroys();
@@ -270,13 +288,13 @@ bool Scene::runUntil(const std::function<bool()>& cond, double maxSeconds, float
 void Scene::quit() {
     if (!quitHooksRun_) {
         quitHooksRun_ = true;
-        forEachLive([](Component* c) { guarded("onApplicationQuit", c->name(), [&] { c->onApplicationQuit(); }); });
+        forEachLive(kAllLive, [](Component* c) { guarded("onApplicationQuit", c->name(), [&] { c->onApplicationQuit(); }); });
     }
     quitRequested_ = true;
 }
 
 void Scene::pause(bool paused) {
-    forEachLive([paused](Component* c) { guarded("onApplicationPause", c->name(), [&] { c->onApplicationPause(paused); }); });
+    forEachLive(kAllLive, [paused](Component* c) { guarded("onApplicationPause", c->name(), [&] { c->onApplicationPause(paused); }); });
 }
 
 // ---- timed callbacks ----
@@ -390,7 +408,7 @@ void Scene::runRoutines(bool fixedPass) {
     // By index: routines started while this runs are appended and wait for the next pass.
     const std::size_t count = routines_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<RoutineState> s = routines_[i];
+        RoutineState* s = routines_[i].get();
         if (s->done) continue;
         auto life = s->ownerLife.lock();
         if (!life || life->isDestroyed() || !s->owner->gameObject() || !s->owner->gameObject()->activeInHierarchy()) {
@@ -422,7 +440,10 @@ void Scene::runRoutines(bool fixedPass) {
                 }
             }
         }
-        if (ready) resume(s);
+        if (ready) {
+            std::shared_ptr<RoutineState> keep = routines_[i];  // resume may grow the list
+            resume(keep);
+        }
         if (!s->done && s->routine.handle().promise().wait == WaitKind::FixedStep) ++fixedWaiters_;
     }
     if (!fixedPass) std::erase_if(routines_, [](const std::shared_ptr<RoutineState>& s) { return s->done; });

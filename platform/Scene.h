@@ -91,7 +91,14 @@ private:
         double at;
     };
 
-    void forEachLive(const std::function<void(Component*)>& fn);
+    // Live components in hierarchy order, one list a pass; rebuilt only when something changed.
+    enum PassList { kAllLive, kStarting, kUpdating, kLate, kFixed, kPassListCount };
+    struct PassLists {
+        std::vector<Component*> lists[kPassListCount];
+    };
+    template <class F>
+    void forEachLive(int list, F&& fn);
+    void gatherLive(PassLists& out) const;
     void runStarts();
     void runInvokes();
     void runRoutines(bool fixedPass);
@@ -100,8 +107,7 @@ private:
     void destroyComponentNow(Component* c);
 
     std::shared_ptr<GameObject> root_;
-    // Live components in hierarchy order, rebuilt only when something changed.
-    std::vector<std::shared_ptr<Component>> liveCache_;
+    PassLists passLists_;
     bool liveDirty_ = true;
     int passDepth_ = 0;
     std::size_t fixedWaiters_ = 0;  // routines waiting for a fixed step, counted by the last pass
