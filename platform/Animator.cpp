@@ -129,9 +129,11 @@ void Animator::awake() { ready(); }
 
 bool Animator::ready() {
     // Code may name the controller after the component woke up.
-    if (loaded_ && loadedFor_ == dataPath + "#" + controllerName) return controller_ != nullptr;
+    // Checked every frame: compare in place, no text is built.
+    if (loaded_ && loadedPath_ == dataPath && loadedController_ == controllerName) return controller_ != nullptr;
     loaded_ = true;
-    loadedFor_ = dataPath + "#" + controllerName;
+    loadedPath_ = dataPath;
+    loadedController_ = controllerName;
     controller_ = nullptr;
     if (controllerName.empty()) return false;  // parameters only
     data_ = AnimationData::load(dataPath);

@@ -110,7 +110,7 @@ private:
     std::shared_ptr<const AnimationData> data_;
     const AnimatorController* controller_ = nullptr;
     bool loaded_ = false;
-    std::string loadedFor_;
+    std::string loadedPath_, loadedController_;
     OrderedDict<std::string, bool> triggers_;
     OrderedDict<std::string, bool> bools_;
     OrderedDict<std::string, int> ints_;
