@@ -14,6 +14,7 @@
 #include "platform/SettingsStore.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
+#include "tests/player/TestServices.h"
 #include "city/CityComponents.h"
 #include "city/SceneControl.h"
 #include "content/Build.h"
@@ -66,17 +67,7 @@ struct RecordingGameUI : plat::ComponentOf<RecordingGameUI, GameUI> {
 class GameUITestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::Log::clear();
-        plat::Random::global().seed(11);
-        settings = std::make_shared<plat::MemorySettingsStore>();
-        plat::SettingsStore::install(settings);
-        save = std::make_shared<MemorySaveGateway>();
-        SaveGateway::install(save);
-        richList = std::make_shared<QuietRichList>();
-        RichListClient::install(richList);
-        DataGame::mainMenuMode = true;
-        DataGame::loadMenu = false;
-        DataGame::loadMiniGame = false;
+        installTestServices(11, settings, save, richList);
         auto& registry = plat::ComponentRegistry::instance();
         registerContentComponents(registry);
         registerPlayerComponents(registry);

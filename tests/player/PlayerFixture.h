@@ -19,6 +19,7 @@
 #include "player/MyPlayer.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
+#include "tests/player/TestServices.h"
 #include "player/SceneHubHooks.h"
 
 struct RecordingHud : HudHooks {
@@ -72,17 +73,7 @@ struct FixedSaveGateway : MemorySaveGateway {
 class PlayerFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::Log::clear();
-        plat::Random::global().seed(7);
-        settings = std::make_shared<plat::MemorySettingsStore>();
-        plat::SettingsStore::install(settings);
-        save = std::make_shared<MemorySaveGateway>();
-        SaveGateway::install(save);
-        richList = std::make_shared<RecordingRichList>();
-        RichListClient::install(richList);
-        DataGame::mainMenuMode = true;
-        DataGame::loadMenu = false;
-        DataGame::loadMiniGame = false;
+        installTestServices(7, settings, save, richList);
 
         startFlat = addPlace(MyPlayer::kStartFlat);
         secondHome = addPlace("build_house_2");

@@ -1,0 +1,29 @@
+#pragma once
+// The game-wide services a player test runs against: an in-memory settings
+// store and save, a rich list of the test's choice, the title-menu flags of a
+// fresh start, and a fixed seed.
+#include <cstdint>
+#include <memory>
+
+#include "content/DataGame.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/SettingsStore.h"
+#include "player/RichListClient.h"
+#include "player/SaveGateway.h"
+
+template <class RichList>
+void installTestServices(uint64_t seed, std::shared_ptr<plat::MemorySettingsStore>& settings,
+                         std::shared_ptr<MemorySaveGateway>& save, std::shared_ptr<RichList>& richList) {
+    plat::Log::clear();
+    plat::Random::global().seed(seed);
+    settings = std::make_shared<plat::MemorySettingsStore>();
+    plat::SettingsStore::install(settings);
+    save = std::make_shared<MemorySaveGateway>();
+    SaveGateway::install(save);
+    richList = std::make_shared<RichList>();
+    RichListClient::install(richList);
+    DataGame::mainMenuMode = true;
+    DataGame::loadMenu = false;
+    DataGame::loadMiniGame = false;
+}
