@@ -173,6 +173,19 @@ public:
     void addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
                        const std::string& colour);
 
+    // Goal tasks and daily action limits (MyPlayer_Tasks.cpp).
+    // The judge: marks the first task whose rule holds and opens its reward popup.
+    void checkDoneTargets();
+    // countDone += count on every not-done task of that type.
+    void setCountActionInTask(typeTask type, int32_t count);
+    // True when action_ may be done at build_ today; counts the use.
+    bool checkActionLimit(const std::shared_ptr<ActionMyPlayer>& action_, const Build& build_);
+    int32_t getCountMyCompanies() const;
+    // Every task of the section but its own done-all task is done.
+    bool checkAllTaskDoneLine(sectionTasks section) const;
+    // Owned cars whose nameCar contains containId (case-sensitive).
+    int32_t findCarForTask(const std::string& containId) const;
+
     // The hub in use: the wired one or the logging fallback.
     SceneHubHooks& hub() const;
     // The object the model operations work on.
