@@ -26,11 +26,14 @@ constexpr float kFrame = 1.0f / 60.0f;
 }  // namespace
 
 GameHost::GameHost() = default;
-GameHost::~GameHost() = default;
+GameHost::~GameHost() {
+    // Nothing handed to the save writer is lost when the game closes.
+    SaveGateway::current().flush();
+}
 
 bool GameHost::boot() {
     // The player lives in the data folder from the first frame on.
-    SaveGateway::install(std::make_shared<FileSaveGateway>());
+    SaveGateway::install(std::make_shared<FileSaveGateway>(std::filesystem::path{}, FileSaveGateway::Writes::InBackground));
     auto& registry = plat::ComponentRegistry::instance();
     registerContentComponents(registry);
     registerPlayerComponents(registry);
@@ -51,6 +54,7 @@ void GameHost::frame(float dt) {
     // Replies of the network and the ad network arrive on the main thread, before the frame.
     plat::HttpClient::current().poll();
     plat::AdNetwork::current().poll();
+    SaveGateway::current().poll();
     if (script_) script_->beforeFrame(scene_);
     scene_.step(dt);
 }

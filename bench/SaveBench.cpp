@@ -1,7 +1,8 @@
 // The player's save on the late-game player (52 companies with 198-day price
 // histories, 132 tasks, cars, homes, looks, events, bank, job): save is
-// serialise plus the atomic write (temporary, fsync, rename), load is read
-// plus deserialise. The halves in memory are timed beside them.
+// serialise plus the write as the game does it (handed to the save writer's
+// thread) and as one durable write in the caller; load is read plus
+// deserialise. The halves in memory are timed beside them.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/nrbf/Bind.h"
 #include "player/MyPlayerData.h"
@@ -26,7 +28,25 @@ std::string_view view(const std::vector<uint8_t>& b) {
     return {reinterpret_cast<const char*>(b.data()), b.size()};
 }
 
+// What a save costs the frame in the game: the serialisation and the hand-off
+// to the save writer's thread, which syncs the file to disk on its own time.
 void SaveLateGamePlayer(benchmark::State& state) {
+    auto player = savetest::buildLateGamePlayer();
+    plat::BackgroundWriter writer;
+    std::vector<uint8_t> out;
+    for (auto _ : state) {
+        plat::nrbf::serializeInto(*player, out);
+        out = writer.submit(benchFile(), std::move(out));
+    }
+    writer.flush();
+    for (const auto& o : writer.takeOutcomes())
+        if (!o.ok) state.SkipWithError(o.error.c_str());
+}
+BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMicrosecond);
+
+// The whole durable write in the caller: serialise, temporary, fsync, rename.
+// Most of it is the disk's sync; this is what the writer's thread spends.
+void SaveLateGamePlayerDurable(benchmark::State& state) {
     auto player = savetest::buildLateGamePlayer();
     std::vector<uint8_t> out;
     for (auto _ : state) {
@@ -35,7 +55,7 @@ void SaveLateGamePlayer(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(out.size()));
 }
-BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SaveLateGamePlayerDurable)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void LoadLateGamePlayer(benchmark::State& state) {
     const auto bytes = plat::nrbf::serialize(*savetest::buildLateGamePlayer());
@@ -73,5 +93,18 @@ void DeserializeLateGamePlayer(benchmark::State& state) {
     }
 }
 BENCHMARK(DeserializeLateGamePlayer)->Unit(benchmark::kMicrosecond);
+
+// The first half of a load: the stream read into the generic value tables.
+void ParseLateGamePlayer(benchmark::State& state) {
+    const auto bytes = plat::nrbf::serialize(*savetest::buildLateGamePlayer());
+    plat::nrbf::Document doc;
+    std::string error;
+    for (auto _ : state) {
+        if (!doc.parse(bytes, &error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(doc.objectCount());
+    }
+    state.counters["objects"] = static_cast<double>(doc.objectCount());
+}
+BENCHMARK(ParseLateGamePlayer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

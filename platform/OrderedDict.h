@@ -3,8 +3,10 @@
 // The catalogue, the player's tables and a place's action list are walked in
 // the order they were filled, so a container ordered by key would not serve.
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <stdexcept>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -19,45 +21,56 @@ public:
 
     OrderedDict() = default;
     OrderedDict(std::initializer_list<value_type> init) {
+        reserve(init.size());
         for (auto& kv : init) set(kv.first, kv.second);
     }
 
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
-    bool contains(const K& key) const { return index_.count(key) != 0; }
+    bool contains(const K& key) const { return slotOf(key) != kNone; }
+
+    // Room for n entries without growing; a loaded table knows its size up front.
+    void reserve(std::size_t n) {
+        entries_.reserve(n);
+        if (n * 2 > slots_.size()) rehash(n);
+    }
 
     // Adds the key at the end; an existing key keeps its place and takes the value.
     V& set(const K& key, V value) {
-        auto it = index_.find(key);
-        if (it != index_.end()) {
-            entries_[it->second].second = std::move(value);
-            return entries_[it->second].second;
+        const std::size_t at = slotOf(key);
+        if (at != kNone) {
+            V& held = entries_[slots_[at] - 1].second;
+            held = std::move(value);
+            return held;
         }
-        index_.emplace(key, entries_.size());
-        entries_.emplace_back(key, std::move(value));
-        return entries_.back().second;
+        return append(key, std::move(value));
     }
 
     // Adds a new key; false (and nothing changed) when it is there already.
     bool add(const K& key, V value) {
-        if (contains(key)) return false;
-        set(key, std::move(value));
+        if ((entries_.size() + 1) * 2 > slots_.size()) rehash(entries_.size() + 1);
+        // One probe finds the key or the empty slot it goes in.
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = home(key);
+        for (; slots_[i] != 0; i = (i + 1) & mask)
+            if (entries_[slots_[i] - 1].first == key) return false;
+        entries_.emplace_back(key, std::move(value));
+        slots_[i] = static_cast<uint32_t>(entries_.size());
         return true;
     }
 
     V& operator[](const K& key) {
-        auto it = index_.find(key);
-        if (it != index_.end()) return entries_[it->second].second;
-        return set(key, V{});
+        if (V* v = find(key)) return *v;
+        return append(key, V{});
     }
 
     V* find(const K& key) {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        const std::size_t at = slotOf(key);
+        return at == kNone ? nullptr : &entries_[slots_[at] - 1].second;
     }
     const V* find(const K& key) const {
-        auto it = index_.find(key);
-        return it == index_.end() ? nullptr : &entries_[it->second].second;
+        const std::size_t at = slotOf(key);
+        return at == kNone ? nullptr : &entries_[slots_[at] - 1].second;
     }
 
     V& at(const K& key) {
@@ -76,18 +89,18 @@ public:
     }
 
     bool remove(const K& key) {
-        auto it = index_.find(key);
-        if (it == index_.end()) return false;
-        std::size_t pos = it->second;
-        index_.erase(it);
+        const std::size_t at = slotOf(key);
+        if (at == kNone) return false;
+        const std::size_t pos = slots_[at] - 1;
         entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(pos));
-        for (std::size_t i = pos; i < entries_.size(); ++i) index_[entries_[i].first] = i;
+        // Positions after it moved down by one; the index is rebuilt from the entries.
+        rehash(entries_.size());
         return true;
     }
 
     void clear() {
         entries_.clear();
-        index_.clear();
+        slots_.clear();
     }
 
     std::vector<K> keys() const {
@@ -115,8 +128,52 @@ public:
     bool operator==(const OrderedDict& o) const { return entries_ == o.entries_; }
 
 private:
+    static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kMinSlots = 8;
+
+    // The index is one flat open-addressed table of entry positions + 1 (0 is an
+    // empty slot), kept at most half full: no allocation per entry, and a lookup
+    // touches a few neighbouring slots.
+    std::size_t home(const K& key) const {
+        const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
+        return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+    }
+
+    std::size_t slotOf(const K& key) const {
+        if (slots_.empty()) return kNone;
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = home(key);; i = (i + 1) & mask) {
+            const uint32_t s = slots_[i];
+            if (s == 0) return kNone;
+            if (entries_[s - 1].first == key) return i;
+        }
+    }
+
+    V& append(const K& key, V value) {
+        if ((entries_.size() + 1) * 2 > slots_.size()) rehash(entries_.size() + 1);
+        entries_.emplace_back(key, std::move(value));
+        place(entries_.size() - 1);
+        return entries_.back().second;
+    }
+
+    void place(std::size_t pos) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = home(entries_[pos].first);
+        while (slots_[i] != 0) i = (i + 1) & mask;
+        slots_[i] = static_cast<uint32_t>(pos + 1);
+    }
+
+    // A table for at least n entries, refilled from the entries held.
+    void rehash(std::size_t n) {
+        std::size_t want = kMinSlots;
+        while (want < n * 2) want *= 2;
+        if (want < slots_.size()) want = slots_.size();
+        slots_.assign(want, 0);
+        for (std::size_t pos = 0; pos < entries_.size(); ++pos) place(pos);
+    }
+
     std::vector<value_type> entries_;
-    std::unordered_map<K, std::size_t, Hash> index_;
+    std::vector<uint32_t> slots_;
 };
 
 }  // namespace plat

@@ -2,12 +2,30 @@
 
 #include <span>
 
+#include "platform/BackgroundWriter.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/nrbf/Bind.h"
 
-FileSaveGateway::FileSaveGateway(std::filesystem::path folder) : folder_(std::move(folder)) {}
+FileSaveGateway::FileSaveGateway(std::filesystem::path folder, Writes writes) : folder_(std::move(folder)) {
+    if (writes == Writes::InBackground) writer_ = std::make_unique<plat::BackgroundWriter>();
+}
+
+// The writer finishes what it was handed before it stops.
+FileSaveGateway::~FileSaveGateway() = default;
+
+void FileSaveGateway::flush() {
+    if (!writer_) return;
+    writer_->flush();
+    poll();
+}
+
+void FileSaveGateway::poll() {
+    if (!writer_) return;
+    for (const auto& outcome : writer_->takeOutcomes())
+        if (!outcome.ok) plat::Log::error("Save failed, the previous file is kept: " + outcome.error);
+}
 
 std::filesystem::path FileSaveGateway::pathOf(const std::string& fileName) const {
     return (folder_.empty() ? plat::Paths::dataDir() : folder_) / fileName;
@@ -20,6 +38,10 @@ bool FileSaveGateway::write(const std::string& fileName, const MyPlayerData& rec
         return false;
     }
     plat::nrbf::serializeInto(record, buffer_);
+    if (writer_) {
+        buffer_ = writer_->submit(file, std::move(buffer_));
+        return true;
+    }
     std::string error;
     const std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
     if (!plat::Files::writeAtomic(file, bytes, &error)) {
@@ -43,6 +65,8 @@ void FileSaveGateway::keepAside(const std::string& fileName, const std::string& 
 }
 
 std::optional<MyPlayerData> FileSaveGateway::loadMyPlayer() {
+    // The files as the last save left them, and no temporary of ours in the way.
+    flush();
     const std::filesystem::path main = pathOf(kPlayerFile);
     const std::filesystem::path reserve = pathOf(kReserveFile);
     // Temporaries of writes that never reached their rename.

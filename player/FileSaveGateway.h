@@ -4,7 +4,13 @@
 // Writes replace a file atomically, so a write that stops half way leaves the
 // previous file. A file that does not read is moved aside (never written
 // over) and the reserve copy is tried before a new player starts.
+//
+// In the game the writes go to a worker thread (the fsync alone takes
+// milliseconds): a save costs the frame only its serialisation, a failed
+// write is logged on the next poll, and a load or the quit waits for the
+// writes handed over first.
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -12,15 +18,24 @@
 
 #include "player/SaveGateway.h"
 
+namespace plat {
+class BackgroundWriter;
+}
+
 class FileSaveGateway : public SaveGateway {
 public:
     // Far above any real player; a bigger file is not read at all.
     static constexpr std::size_t kMaxFileBytes = std::size_t(64) << 20;
 
+    enum class Writes { Now, InBackground };
+
     // An empty folder means the data folder at the time of each call.
-    explicit FileSaveGateway(std::filesystem::path folder = {});
+    explicit FileSaveGateway(std::filesystem::path folder = {}, Writes writes = Writes::Now);
+    ~FileSaveGateway() override;
 
     std::optional<MyPlayerData> loadMyPlayer() override;
+    void flush() override;
+    void poll() override;
 
     std::filesystem::path pathOf(const std::string& fileName) const;
 
@@ -38,4 +53,5 @@ private:
     std::filesystem::path folder_;
     std::set<std::string> guarded_;
     std::vector<uint8_t> buffer_;  // kept between writes
+    std::unique_ptr<plat::BackgroundWriter> writer_;  // null: writes happen in the call
 };

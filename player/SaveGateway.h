@@ -29,6 +29,11 @@ public:
     // The record of "player.fun"; nothing (logged) when there is no usable one.
     virtual std::optional<MyPlayerData> loadMyPlayer() = 0;
 
+    // Waits until every write handed over is finished (before a load, on quit).
+    virtual void flush() {}
+    // Reports writes that finished since the last call; once a frame.
+    virtual void poll() {}
+
     // The gateway in use: an in-memory one until another is installed;
     // nullptr puts a fresh in-memory one back.
     static SaveGateway& current();

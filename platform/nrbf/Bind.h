@@ -193,6 +193,11 @@ public:
     }
 
     bool checkClass(const Object& o, const detail::Meta& m, const void* tag) {
+        // Most records are of a class already checked once.
+        if (o.kind == ObjectKind::Class && doc_.classInfo(o.cls).checkedFor == tag) return true;
+        return checkClassMembers(o, m, tag);
+    }
+    bool checkClassMembers(const Object& o, const detail::Meta& m, const void* tag) {
         if (o.kind != ObjectKind::Class) return fail("expected class " + m.name);
         const ClassInfo& c = doc_.classInfo(o.cls);
         if (c.checkedFor == tag) return true;
@@ -235,7 +240,6 @@ public:
     // The record made for an object, made on first sight so that rings close.
     template <class T>
     std::shared_ptr<T> shared(const Object& o, bool& fresh) {
-        if (shared_.empty()) shared_.resize(doc_.objectCount());
         auto& slot = shared_[doc_.indexOf(o)];
         if (slot.first) {
             fresh = false;
@@ -258,7 +262,9 @@ private:
     std::string* error_;
     int64_t budget_ = 0;
     int depth_ = 0;
-    std::vector<std::pair<std::shared_ptr<void>, const void*>> shared_;  // by object index
+    // By object index; only class records read as shared records are here
+    // (a few hundred of the thousands a save holds).
+    OrderedDict<uint32_t, std::pair<std::shared_ptr<void>, const void*>> shared_;
 };
 
 namespace detail {
@@ -348,7 +354,7 @@ bool readArray(Binder& b, const Object& arr, int32_t n, std::vector<T>& out) {
         const int size = primitiveSize(Codec<T>::kPrim);
         for (int32_t i = 0; i < n; ++i) {
             Value v{ValueKind::Primitive, Codec<T>::kPrim, 0, 0};
-            std::memcpy(&v.bits, arr.raw + static_cast<size_t>(i) * static_cast<size_t>(size), static_cast<size_t>(size));
+            std::memcpy(&v.bits, arr.raw() + static_cast<size_t>(i) * static_cast<size_t>(size), static_cast<size_t>(size));
             T item{};
             if (!Codec<T>::read(b, v, item)) return false;
             out.push_back(std::move(item));
@@ -358,7 +364,7 @@ bool readArray(Binder& b, const Object& arr, int32_t n, std::vector<T>& out) {
         if (arr.kind != ObjectKind::ElementArray || arr.elemType != Codec<T>::kType)
             return b.fail("array of another element type");
         if constexpr (Codec<T>::kType == BinaryType::Class || Codec<T>::kType == BinaryType::SystemClass) {
-            if (arr.elemName != Codec<T>::typeName()) return b.fail("array of another element type");
+            if (arr.elemName() != Codec<T>::typeName()) return b.fail("array of another element type");
             if (Codec<T>::kType == BinaryType::Class && b.doc().library(arr.elemLibrary) != kGameLibrary)
                 return b.fail("array elements from another library");
         }
@@ -485,7 +491,7 @@ inline bool readText(Binder& b, const Value& v, std::string_view& out, bool& isN
     const Object* o = b.resolve(v);
     if (!o) return false;
     if (o->kind != ObjectKind::String) return b.fail("expected a text");
-    out = o->text;
+    out = o->text();
     return b.spend(static_cast<int64_t>(out.size()));
 }
 }  // namespace detail
@@ -854,13 +860,44 @@ struct Codec<OrderedDict<K, V>> {
         const Object* arr = b.resolve(pairs);
         if (!arr) return false;
         if (arr->kind != ObjectKind::ElementArray || arr->elemType != BinaryType::SystemClass ||
-            arr->elemName != pairName())
+            arr->elemName() != pairName())
             return b.fail("dictionary entries of another type");
         if (!b.spend(arr->length)) return false;
+        // The array's length is bounded by the file size, so the room is too.
+        out.reserve(static_cast<size_t>(arr->length));
+        const detail::Meta& pairClass = pairMeta();
+        if constexpr (detail::isPrimitiveCodec<K>() && detail::isPrimitiveCodec<V>() && !std::is_same_v<K, bool> &&
+                      !std::is_same_v<V, bool>) {
+            // Number-to-number tables (the share price histories) are most of a
+            // save: their entries are read in one loop, one class check per table.
+            const Document& doc = b.doc();
+            const void* pairTag = detail::tag<detail::PairOf<K, V>>();
+            int32_t done = 0;
+            for (uint32_t i = 0; i < arr->count; ++i) {
+                const Value& e = doc.value(arr->first + i);
+                if (e.kind != ValueKind::Object) return b.fail("dictionary entry missing");
+                const Object& pair = doc.object(static_cast<uint32_t>(e.n));
+                if (pair.kind != ObjectKind::Class || doc.classInfo(pair.cls).checkedFor != pairTag) {
+                    if (!b.checkClass(pair, pairClass, pairTag)) return false;
+                }
+                const Value& kv = doc.value(pair.first);
+                const Value& vv = doc.value(pair.first + 1);
+                if (kv.kind != ValueKind::Primitive || kv.prim != Codec<K>::kPrim || vv.kind != ValueKind::Primitive ||
+                    vv.prim != Codec<V>::kPrim)
+                    return b.fail("dictionary entry of another type");
+                K key;
+                V value;
+                std::memcpy(&key, &kv.bits, sizeof(K));
+                std::memcpy(&value, &vv.bits, sizeof(V));
+                if (!out.add(key, value)) return b.fail("dictionary key twice");
+                ++done;
+            }
+            return done == arr->length || b.fail("array shorter than its length");
+        }
         return detail::forEachElement(b, *arr, arr->length, [&](const Value& e) {
             if (e.kind != ValueKind::Object) return b.fail("dictionary entry missing");
             const Object& pair = b.doc().object(static_cast<uint32_t>(e.n));
-            if (!b.checkClass(pair, pairMeta(), detail::tag<detail::PairOf<K, V>>())) return false;
+            if (!b.checkClass(pair, pairClass, detail::tag<detail::PairOf<K, V>>())) return false;
             const Value& keyValue = b.doc().value(pair.first);
             if (keyValue.kind == ValueKind::Null) return b.fail("dictionary key is null");
             K key{};

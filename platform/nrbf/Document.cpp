@@ -1,5 +1,6 @@
 #include "platform/nrbf/Document.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat::nrbf {
@@ -44,20 +45,62 @@ std::string_view Document::library(int32_t id) const {
     return {};
 }
 
-bool Document::addObject(const Object& o, uint32_t& index) {
-    if (o.id == 0) return fail("object with id 0");
-    index = static_cast<uint32_t>(objects_.size());
-    uint64_t z = zigzag(o.id);
+bool Document::failIdTaken(int32_t id) {
+    if (id == 0) return fail("object with id 0");
+    return fail("object id " + std::to_string(id) + " used twice");
+}
+
+void Document::growDense(uint64_t z) {
+    // Grown as ids appear: most streams use far fewer ids than the bound allows.
+    size_t grown = std::max<size_t>(dense_.size() * 2, 1024);
+    grown = std::min<size_t>(std::max<size_t>(grown, static_cast<size_t>(z) + 1), denseLimit_);
+    dense_.resize(grown, kNoObject);
+}
+
+inline bool Document::claimId(int32_t id, uint32_t index) {
+    if (id == 0) return failIdTaken(id);
+    uint64_t z = zigzag(id);
     bool fresh = false;
+    if (z >= dense_.size() && z < denseLimit_) growDense(z);
     if (z < dense_.size()) {
         fresh = dense_[z] == kNoObject;
         if (fresh) dense_[z] = index;
     } else {
-        fresh = byId_.try_emplace(o.id, index).second;
+        fresh = byId_.try_emplace(id, index).second;
     }
-    if (!fresh) return fail("object id " + std::to_string(o.id) + " used twice");
+    return fresh || failIdTaken(id);
+}
+
+bool Document::addObject(const Object& o, uint32_t& index) {
+    index = static_cast<uint32_t>(objects_.size());
+    if (!claimId(o.id, index)) return false;
     objects_.push_back(o);
     return true;
+}
+
+void Document::growValues(size_t need) {
+    // Grown in steps and never shrunk: slots are written before they are read,
+    // so a document read again reuses them without clearing.
+    size_t grown = std::max<size_t>(values_.size() * 2, 4096);
+    values_.resize(std::max<size_t>(grown, need));
+}
+
+inline uint32_t Document::takeValues(uint32_t count) {
+    const uint32_t base = valuesUsed_;
+    if (static_cast<size_t>(base) + count > values_.size()) growValues(static_cast<size_t>(base) + count);
+    valuesUsed_ = base + count;
+    return base;
+}
+
+inline Object* Document::newObject(ObjectKind kind, int32_t id, uint32_t& index) {
+    index = static_cast<uint32_t>(objects_.size());
+    if (!claimId(id, index)) return nullptr;
+    // Filled in place: a copy of a just-built local record stalls on the narrow
+    // stores that made it, and a save holds many thousand records.
+    Object& o = objects_.emplace_back();
+    o.kind = kind;
+    o.id = id;
+    return &o;
 }
 
 #define NRBF_NEED(c, n) \
@@ -75,12 +118,55 @@ bool readRaw(const uint8_t*& p, const uint8_t* end, T& out) {
 
 }  // namespace
 
+int64_t Document::readFastElement(Cursor& c) {
+    if (fastMetaId_ == 0 || c.left() < 9 || static_cast<RecordType>(*c.p) != RecordType::ClassWithId) return kNotFast;
+    int32_t metaId = 0;
+    std::memcpy(&metaId, c.p + 5, 4);
+    if (metaId != fastMetaId_) return kNotFast;
+    const ClassInfo& info = classes_[fastCls_];
+    if (c.left() - 9 < info.primBytes) return kNotFast;  // the general path reports it
+    int32_t id = 0;
+    std::memcpy(&id, c.p + 1, 4);
+    c.p += 9;
+    uint32_t index = 0;
+    Object* o = newObject(ObjectKind::Class, id, index);
+    if (!o) return kFastFailed;
+    const uint32_t first = takeValues(info.memberCount);
+    o->cls = fastCls_;
+    o->first = first;
+    o->count = info.memberCount;
+    for (uint32_t i = 0; i < info.memberCount; ++i) {
+        const PrimitiveType prim = info.fastPrim[i];
+        uint64_t bits = 0;
+        switch (info.fastSize[i]) {
+            case 1: bits = *c.p; c.p += 1; break;
+            case 2: std::memcpy(&bits, c.p, 2); c.p += 2; break;
+            case 4: std::memcpy(&bits, c.p, 4); c.p += 4; break;
+            default: std::memcpy(&bits, c.p, 8); c.p += 8; break;
+        }
+        Value& dst = values_[first + i];
+        dst.kind = ValueKind::Primitive;
+        dst.prim = prim;
+        dst.n = 0;
+        dst.bits = bits;
+    }
+    return index;
+}
+
 bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     // Cleared, not freed: a document read again keeps its tables' room.
+    // The id table of the last stream is emptied slot by slot from its objects,
+    // which is cheaper than clearing the whole table.
+    for (const Object& o : objects_) {
+        const uint64_t z = zigzag(o.id);
+        if (z < dense_.size()) dense_[z] = kNoObject;
+    }
     objects_.clear();
     classes_.clear();
     members_.clear();
-    values_.clear();
+    valuesUsed_ = 0;
+    fastMetaId_ = 0;
+    fastCls_ = 0;
     scratch_.clear();
     byId_.clear();
     libraries_.clear();
@@ -89,10 +175,9 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     size_ = bytes.size();
     Cursor c{bytes.data(), bytes.data() + bytes.size()};
     objects_.reserve(bytes.size() / 12 + 8);
-    values_.reserve(bytes.size() / 6 + 8);
     // A record takes at least five bytes, and the runtime's ids grow no faster than
     // its records and references; ids beyond the table go to the map.
-    dense_.assign(bytes.size() / 2 + 16, kNoObject);
+    denseLimit_ = std::max(bytes.size() / 2 + 16, dense_.size());
 
     uint8_t type = 0;
     int32_t headerId = 0, major = 0, minor = 0;
@@ -155,10 +240,10 @@ bool Document::readTypeInfo(Cursor& c, MemberInfo& m) {
 }
 
 bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
-    Object o;
-    o.kind = ObjectKind::Class;
+    int32_t id = 0;
+    uint32_t cls = 0;
     NRBF_NEED(c, 4);
-    std::memcpy(&o.id, c.p, 4);
+    std::memcpy(&id, c.p, 4);
     c.p += 4;
     if (type == RecordType::ClassWithId) {
         int32_t metaId = 0;
@@ -169,7 +254,7 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
         const Object* meta = find(metaId);
         if (!meta || meta->kind != ObjectKind::Class)
             return fail("class record reuses unknown metadata " + std::to_string(metaId));
-        o.cls = meta->cls;
+        cls = meta->cls;
     } else {
         ClassInfo info;
         if (!readString(c, info.name)) return false;
@@ -190,23 +275,38 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
             if (bt > static_cast<uint8_t>(BinaryType::PrimitiveArray)) return fail("unknown member type");
             members_[info.firstMember + i].type = static_cast<BinaryType>(bt);
         }
-        for (int32_t i = 0; i < count; ++i)
-            if (!readTypeInfo(c, members_[info.firstMember + i])) return false;
+        info.allPrimitive = true;
+        for (int32_t i = 0; i < count; ++i) {
+            MemberInfo& m = members_[info.firstMember + i];
+            if (!readTypeInfo(c, m)) return false;
+            if (m.type == BinaryType::Primitive) {
+                const int size = primitiveSize(m.prim);
+                info.primBytes += static_cast<uint32_t>(size);
+                if (static_cast<uint32_t>(i) < ClassInfo::kFastMembers) {
+                    info.fastPrim[i] = m.prim;
+                    info.fastSize[i] = static_cast<uint8_t>(size);
+                }
+            } else {
+                info.allPrimitive = false;
+            }
+        }
         if (type == RecordType::ClassWithMembersAndTypes) {
             NRBF_NEED(c, 4);
             std::memcpy(&info.library, c.p, 4);
             c.p += 4;
             if (library(info.library).empty()) return fail("class names an unknown library");
         }
-        o.cls = static_cast<uint32_t>(classes_.size());
+        cls = static_cast<uint32_t>(classes_.size());
         classes_.push_back(info);
     }
     uint32_t index = 0;
-    if (!addObject(o, index)) return false;
+    Object* o = newObject(ObjectKind::Class, id, index);
+    if (!o) return false;
+    o->cls = cls;
     uint32_t first = 0;
-    if (!readMembers(c, o.cls, depth, first)) return false;
+    if (!readMembers(c, cls, depth, first)) return false;
     objects_[index].first = first;
-    objects_[index].count = classes_[o.cls].memberCount;
+    objects_[index].count = classes_[cls].memberCount;
     out = Value{ValueKind::Object, PrimitiveType::None, static_cast<int32_t>(index), 0};
     return true;
 }
@@ -214,30 +314,36 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
 bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) {
     const uint32_t count = classes_[cls].memberCount;
     if (count > c.left()) return fail("members run past the end of the stream");
-    first = static_cast<uint32_t>(values_.size());
-    values_.resize(values_.size() + count);
+    const uint32_t base = takeValues(count);
+    first = base;
     const uint32_t firstMember = classes_[cls].firstMember;
     for (uint32_t i = 0; i < count; ++i) {
         // Copied, not referenced: a nested record may add classes and move the table.
         const BinaryType type = members_[firstMember + i].type;
         const PrimitiveType prim = members_[firstMember + i].prim;
-        Value v;
         if (type == BinaryType::Primitive) {
-            int size = primitiveSize(prim);
+            const int size = primitiveSize(prim);
             NRBF_NEED(c, size);
-            v.kind = ValueKind::Primitive;
-            v.prim = prim;
+            uint64_t bits = 0;
             switch (size) {  // fixed sizes let the copies inline
-                case 1: v.bits = *c.p; break;
-                case 2: std::memcpy(&v.bits, c.p, 2); break;
-                case 4: std::memcpy(&v.bits, c.p, 4); break;
-                default: std::memcpy(&v.bits, c.p, 8); break;
+                case 1: bits = *c.p; break;
+                case 2: std::memcpy(&bits, c.p, 2); break;
+                case 4: std::memcpy(&bits, c.p, 4); break;
+                default: std::memcpy(&bits, c.p, 8); break;
             }
             c.p += size;
-        } else if (!readRecord(c, depth + 1, v, false)) {
-            return false;
+            // Stored field by field: a whole-struct copy of a just-built local
+            // stalls on the narrow stores that made it.
+            Value& dst = values_[base + i];
+            dst.kind = ValueKind::Primitive;
+            dst.prim = prim;
+            dst.n = 0;
+            dst.bits = bits;
+            continue;
         }
-        values_[first + i] = v;
+        Value v;
+        if (!readRecord(c, depth + 1, v, false)) return false;
+        values_[base + i] = v;
     }
     return true;
 }
@@ -251,7 +357,7 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
             return fail("array runs past the end of the stream");
         arr.kind = ObjectKind::PrimitiveArray;
         arr.prim = prim;
-        arr.raw = c.p;
+        arr.data = reinterpret_cast<const char*>(c.p);
         c.p += static_cast<size_t>(length) * static_cast<size_t>(size);
         return true;
     }
@@ -263,15 +369,33 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
     if (!addObject(arr, index)) return false;
     const size_t base = scratch_.size();
     for (int64_t i = 0; i < length;) {
+        const int64_t fast = readFastElement(c);
+        if (fast >= 0) {
+            scratch_.push_back(Value{ValueKind::Object, PrimitiveType::None, static_cast<int32_t>(fast), 0});
+            ++i;
+            continue;
+        }
+        if (fast == kFastFailed) return false;
         Value v;
         if (!readRecord(c, depth + 1, v, true)) return false;
+        if (v.kind == ValueKind::Object) {
+            const Object& o = objects_[static_cast<uint32_t>(v.n)];
+            if (o.kind == ObjectKind::Class && classes_[o.cls].allPrimitive &&
+                classes_[o.cls].memberCount <= ClassInfo::kFastMembers) {
+                fastMetaId_ = o.id;
+                fastCls_ = o.cls;
+            }
+        }
         i += v.kind == ValueKind::NullRun ? v.n : 1;
         if (i > length) return fail("null run past the end of an array");
         scratch_.push_back(v);
     }
-    objects_[index].first = static_cast<uint32_t>(values_.size());
-    objects_[index].count = static_cast<uint32_t>(scratch_.size() - base);
-    values_.insert(values_.end(), scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end());
+    const auto n = static_cast<uint32_t>(scratch_.size() - base);
+    const uint32_t at = takeValues(n);
+    objects_[index].first = at;
+    objects_[index].count = n;
+    std::copy(scratch_.begin() + static_cast<std::ptrdiff_t>(base), scratch_.end(),
+              values_.begin() + static_cast<std::ptrdiff_t>(at));
     scratch_.resize(base);
     return true;
 }
@@ -335,15 +459,15 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
                 return true;
             }
             case RecordType::BinaryObjectString: {
-                Object o;
-                o.kind = ObjectKind::String;
-                if (!readI32(o.id)) return false;
+                int32_t id = 0;
+                if (!readI32(id)) return false;
                 MemberInfo tmp;
                 tmp.type = BinaryType::SystemClass;
                 if (!readTypeInfo(c, tmp)) return false;
-                o.text = tmp.typeName;
                 uint32_t index = 0;
-                if (!addObject(o, index)) return false;
+                Object* o = newObject(ObjectKind::String, id, index);
+                if (!o) return false;
+                o->setView(tmp.typeName);
                 out = Value{ValueKind::Object, PrimitiveType::None, static_cast<int32_t>(index), 0};
                 return true;
             }
@@ -374,7 +498,7 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
                     if (!readTypeInfo(c, info)) return false;
                     elem = info.type;
                     prim = info.prim;
-                    arr.elemName = info.typeName;
+                    arr.setView(info.typeName);
                     arr.elemLibrary = info.library;
                 } else {
                     if (!readI32(length)) return false;

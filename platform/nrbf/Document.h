@@ -26,6 +26,13 @@ struct ClassInfo {
     int32_t library = 0;  // 0 for the runtime's own classes
     uint32_t firstMember = 0;
     uint32_t memberCount = 0;
+    bool allPrimitive = false;  // every member a primitive: a record of it is fixed-size
+    uint32_t primBytes = 0;     // then its size after the record header
+    // The first members' types and sizes, kept here for the short path of
+    // small value records (up to four members).
+    static constexpr uint32_t kFastMembers = 4;
+    PrimitiveType fastPrim[kFastMembers] = {};
+    uint8_t fastSize[kFastMembers] = {};
     // Set by the binder once the members were checked against a C++ type.
     mutable const void* checkedFor = nullptr;
 };
@@ -45,17 +52,27 @@ enum class ObjectKind : uint8_t { Class, String, PrimitiveArray, ElementArray };
 
 struct Object {
     ObjectKind kind = ObjectKind::Class;
+    PrimitiveType prim = PrimitiveType::None;  // PrimitiveArray
+    BinaryType elemType = BinaryType::Object;  // ElementArray
     int32_t id = 0;
     uint32_t cls = 0;         // Class: index into classes()
     uint32_t first = 0;       // Class, ElementArray: first value
     uint32_t count = 0;       // number of values (null runs count once)
     int32_t length = 0;       // arrays: element count
-    PrimitiveType prim = PrimitiveType::None;  // PrimitiveArray
-    BinaryType elemType = BinaryType::Object;  // ElementArray
-    std::string_view elemName;                 // ElementArray of classes
-    int32_t elemLibrary = 0;
-    std::string_view text;                     // String
-    const uint8_t* raw = nullptr;              // PrimitiveArray payload
+    int32_t elemLibrary = 0;  // ElementArray of classes
+    // One view into the input, kept small since a save holds many thousand
+    // records: the text of a String, the element class of an ElementArray,
+    // the payload of a PrimitiveArray.
+    uint32_t size = 0;
+    const char* data = nullptr;
+
+    std::string_view text() const { return {data, size}; }
+    std::string_view elemName() const { return {data, size}; }
+    const uint8_t* raw() const { return reinterpret_cast<const uint8_t*>(data); }
+    void setView(std::string_view v) {
+        data = v.data();
+        size = static_cast<uint32_t>(v.size());
+    }
 };
 
 class Document {
@@ -89,13 +106,32 @@ private:
     bool readTypeInfo(Cursor& c, MemberInfo& m);
     bool readString(Cursor& c, std::string_view& s);
     bool addObject(const Object& o, uint32_t& index);
+    // A fresh record in the table under id; null (and a reason) when the id is taken.
+    Object* newObject(ObjectKind kind, int32_t id, uint32_t& index);
+    bool claimId(int32_t id, uint32_t index);
+    [[gnu::cold, gnu::noinline]] bool failIdTaken(int32_t id);
+    [[gnu::noinline]] void growDense(uint64_t z);
+    // Room for count values at the end; their first index.
+    uint32_t takeValues(uint32_t count);
+    [[gnu::noinline]] void growValues(size_t need);
+    // One value record of the fast class: its object index, kNotFast when the
+    // next record is something else, kFastFailed on a fault.
+    static constexpr int64_t kNotFast = -1;
+    static constexpr int64_t kFastFailed = -2;
+    int64_t readFastElement(Cursor& c);
 
     std::vector<Object> objects_;
     std::vector<ClassInfo> classes_;
     std::vector<MemberInfo> members_;
-    std::vector<Value> values_;
+    std::vector<Value> values_;   // the first valuesUsed_ hold this stream's values
+    uint32_t valuesUsed_ = 0;
+    // The last all-primitive class seen in an array and the id that names its
+    // metadata: dictionary entries repeat it thousands of times.
+    int32_t fastMetaId_ = 0;
+    uint32_t fastCls_ = 0;
     std::vector<Value> scratch_;  // elements of the arrays being read, innermost last
     std::vector<uint32_t> dense_;                // object index by zigzagged id
+    size_t denseLimit_ = 0;                      // ids past this go to the map
     std::unordered_map<int32_t, uint32_t> byId_;  // ids beyond the dense table
     std::vector<std::pair<int32_t, std::string_view>> libraries_;
     int32_t rootId_ = 0;

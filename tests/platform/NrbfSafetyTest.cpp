@@ -225,3 +225,43 @@ TEST(NrbfSafety, ATextReferencedTooOftenCannotMultiplyTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Header naming the root id, then one text record per id, then the end.
+std::vector<uint8_t> textsStream(int32_t root, std::initializer_list<int32_t> ids) {
+    std::vector<uint8_t> b;
+    auto i32 = [&](int32_t v) {
+        for (int k = 0; k < 4; ++k) b.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * k)));
+    };
+    b.push_back(0);
+    i32(root);
+    i32(-1);
+    i32(1);
+    i32(0);
+    for (int32_t id : ids) {
+        b.push_back(static_cast<uint8_t>(RecordType::BinaryObjectString));
+        i32(id);
+        b.push_back(1);
+        b.push_back('x');
+    }
+    b.push_back(static_cast<uint8_t>(RecordType::MessageEnd));
+    return b;
+}
+
+}  // namespace
+
+TEST(NrbfSafety, ADocumentReadAgainKnowsOnlyTheIdsOfTheNewStream) {
+    plat::nrbf::Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.parse(textsStream(3, {3, 7, 9000}), &error)) << error;
+    ASSERT_NE(doc.find(9000), nullptr);
+    // The same ids are gone once another stream is read: no stale object answers.
+    EXPECT_FALSE(doc.parse(textsStream(3, {1}), &error));
+    EXPECT_NE(error.find("root object 3 missing"), std::string::npos) << error;
+    error.clear();
+    ASSERT_TRUE(doc.parse(textsStream(1, {1}), &error)) << error;
+    EXPECT_EQ(doc.find(7), nullptr);
+    EXPECT_EQ(doc.find(9000), nullptr);
+    EXPECT_EQ(doc.objectCount(), 1u);
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/nrbf/Bind.h"
 #include "player/FileSaveGateway.h"
 #include "player/SaveController.h"
 #include "tests/player/PlayerFixture.h"
@@ -189,6 +190,55 @@ TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {
     for (const auto& n : aside) kept.push_back(plat::Files::read(dir / n).value_or("?"));
     EXPECT_NE(std::find(kept.begin(), kept.end(), broken), kept.end());
     EXPECT_NE(std::find(kept.begin(), kept.end(), "not a save at all"), kept.end());
+}
+
+
+// The game hands its writes to a worker thread; what a load, a failure and the
+// close of the game see must not change.
+class SaveDiskInBackground : public SaveDisk {
+protected:
+    void SetUp() override {
+        SaveDisk::SetUp();
+        disk = std::make_shared<FileSaveGateway>(dir, FileSaveGateway::Writes::InBackground);
+        SaveGateway::install(disk);
+    }
+};
+
+TEST_F(SaveDiskInBackground, TheNextLoadReadsTheLastSaveAndTheReserveCopy) {
+    makeNewPlayer();
+    for (int i = 1; i <= 20; ++i) player->updateBalance(i, false);  // a burst of saves
+    player->saveData(true);
+    auto got = SaveController::loadMyPlayer();
+    ASSERT_TRUE(got);
+    for (const std::string& d : savetest::differences(MyPlayerData(*player), *got)) ADD_FAILURE() << d;
+    EXPECT_EQ(bytes("player.fun"), bytes("playerReserve.fun"));
+    EXPECT_TRUE(others().empty()) << "no temporary is left behind";
+}
+
+TEST_F(SaveDiskInBackground, AFailedWriteIsLoggedByThePollAndThePreviousFileStays) {
+    makeNewPlayer();
+    disk->flush();
+    const std::string before = bytes("player.fun");
+    plat::Files::setCrashBeforeRename(true);
+    plat::Log::clear();
+    player->updateBalance(1e6, false);
+    disk->flush();  // waits, then reports on the main thread
+    EXPECT_TRUE(plat::Log::contains("Save failed, the previous file is kept"));
+    plat::Files::setCrashBeforeRename(false);
+    EXPECT_EQ(bytes("player.fun"), before);
+}
+
+TEST_F(SaveDiskInBackground, ClosingTheGatewayFinishesTheWritesHandedOver) {
+    makeNewPlayer();
+    player->updateBalance(777, false);
+    const std::string expected = [&] {
+        std::vector<uint8_t> out;
+        plat::nrbf::serializeInto(MyPlayerData(*player), out);
+        return std::string(out.begin(), out.end());
+    }();
+    SaveGateway::install(nullptr);
+    disk.reset();
+    EXPECT_EQ(bytes("player.fun"), expected);
 }
 
 }  // namespace
