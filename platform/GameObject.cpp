@@ -27,30 +27,47 @@ Vec3 divide(const Vec3& a, const Vec3& b) {
 
 Transform* Transform::parent() const { return const_cast<Transform*>(spatialParent(owner_)); }
 
-Vec3 Transform::position() const {
+void Transform::refresh() const {
+    if (cachedAt_ == epoch_) return;
     const Transform* p = spatialParent(owner_);
-    if (!p) return localPosition_;
-    return p->transformPoint(localPosition_);
+    if (!p) {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    } else {
+        p->refresh();
+        worldPosition_ = p->worldPosition_ + p->worldRotation_.rotate(Vec3::scale(p->worldScale_, localPosition_));
+        worldRotation_ = p->worldRotation_ * localRotation_;
+        worldScale_ = Vec3::scale(p->worldScale_, localScale_);
+    }
+    cachedAt_ = epoch_;
+}
+
+Vec3 Transform::position() const {
+    refresh();
+    return worldPosition_;
 }
 
 void Transform::setPosition(const Vec3& world) {
     const Transform* p = spatialParent(owner_);
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
+    changed();
 }
 
 Quat Transform::rotation() const {
-    const Transform* p = spatialParent(owner_);
-    return p ? p->rotation() * localRotation_ : localRotation_;
+    refresh();
+    return worldRotation_;
 }
 
 void Transform::setRotation(const Quat& world) {
     const Transform* p = spatialParent(owner_);
     localRotation_ = p ? p->rotation().inverse() * world : world;
+    changed();
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* p = spatialParent(owner_);
-    return p ? Vec3::scale(p->lossyScale(), localScale_) : localScale_;
+    refresh();
+    return worldScale_;
 }
 
 Vec3 Transform::transformPoint(const Vec3& local) const {
@@ -77,6 +94,7 @@ GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
 GameObject::~GameObject() {
     for (auto& c : children_) c->parent_ = nullptr;
+    Transform::changed();
 }
 
 Scene* GameObject::scene() const {
@@ -142,6 +160,7 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     }
     parent_ = newParent;
+    Transform::changed();
     if (newParent) newParent->children_.push_back(self);
     if (worldPositionStays) {
         transform.setPosition(worldPos);
@@ -215,6 +234,7 @@ std::shared_ptr<GameObject> GameObject::clone() const {
     copy->transform.localPosition_ = transform.localPosition_;
     copy->transform.localRotation_ = transform.localRotation_;
     copy->transform.localScale_ = transform.localScale_;
+    Transform::changed();
     for (auto& c : components_) {
         if (c->isDestroyed()) continue;
         auto cc = c->cloneComponent();
@@ -227,6 +247,7 @@ std::shared_ptr<GameObject> GameObject::clone() const {
         cc->parent_ = copy.get();
         copy->children_.push_back(std::move(cc));
     }
+    Transform::changed();
     return copy;
 }
 

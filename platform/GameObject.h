@@ -21,13 +21,22 @@ public:
     explicit Transform(GameObject* owner) : owner_(owner) {}
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(const Vec3& p) { localPosition_ = p; }
+    void setLocalPosition(const Vec3& p) {
+        localPosition_ = p;
+        changed();
+    }
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(const Quat& q) { localRotation_ = q; }
+    void setLocalRotation(const Quat& q) {
+        localRotation_ = q;
+        changed();
+    }
     Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
-    void setLocalEulerAngles(const Vec3& e) { localRotation_ = Quat::euler(e); }
+    void setLocalEulerAngles(const Vec3& e) { setLocalRotation(Quat::euler(e)); }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(const Vec3& s) { localScale_ = s; }
+    void setLocalScale(const Vec3& s) {
+        localScale_ = s;
+        changed();
+    }
 
     Vec3 position() const;
     void setPosition(const Vec3& world);
@@ -48,12 +57,26 @@ public:
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const;
 
+    // Any local change or re-parenting anywhere; the world values cached from
+    // an older count are worked out again when next read.
+    static void changed() { ++epoch_; }
+
 private:
     friend class GameObject;
+    void refresh() const;
+
     GameObject* owner_;
     Vec3 localPosition_;
     Quat localRotation_;
     Vec3 localScale_ = Vec3::one();
+    // World position, rotation and scale as of cachedAt_: reads far outnumber
+    // moves (every collider's bounds in every fixed step), and each read would
+    // otherwise walk the parent chain several times over.
+    static inline uint64_t epoch_ = 1;
+    mutable uint64_t cachedAt_ = 0;
+    mutable Vec3 worldPosition_;
+    mutable Quat worldRotation_;
+    mutable Vec3 worldScale_ = Vec3::one();
 };
 
 class GameObject : public Object, public std::enable_shared_from_this<GameObject> {

@@ -23,6 +23,53 @@ bool usable(const Collider* c) { return c && c->isActiveAndEnabled(); }
 
 void Collider::load(const nlohmann::json& j) { props::read(j, "isTrigger", isTrigger); }
 
+namespace {
+std::vector<Collider*>& liveColliders() {
+    static std::vector<Collider*> list;
+    return list;
+}
+uint64_t gLiveVersion = 0;  // one more on every change of the live list
+
+// The bounds of every live solid collider of a scene, taken once per fixed
+// step for all the bodies that look for contacts in it: a box's bounds cost
+// eight rotated corners, and traffic puts dozens of bodies on the map. A body
+// moved earlier in the same step is seen where the step found it.
+struct SolidBounds {
+    Collider* collider;
+    Rigidbody* body;
+    Bounds bounds;
+};
+const std::vector<SolidBounds>& solidBoundsOf(Scene* s) {
+    static std::vector<SolidBounds> list;
+    static int64_t step = -1;
+    static Scene* scene = nullptr;
+    static uint64_t version = 0;
+    if (Time::inFixedStep && step == Time::fixedStepCount && scene == s && version == gLiveVersion) return list;
+    list.clear();
+    for (Collider* c : liveColliders()) {
+        if (c->isTrigger || c->gameObject()->scene() != s) continue;
+        list.push_back({c, c->attachedRigidbody(), c->bounds()});
+    }
+    step = Time::inFixedStep ? Time::fixedStepCount : -1;
+    scene = s;
+    version = gLiveVersion;
+    return list;
+}
+}  // namespace
+
+void Collider::onEnable() {
+    liveColliders().push_back(this);
+    ++gLiveVersion;
+}
+
+void Collider::onDisable() {
+    auto& list = liveColliders();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    ++gLiveVersion;
+}
+
+const std::vector<Collider*>& Collider::live() { return liveColliders(); }
+
 Rigidbody* Collider::attachedRigidbody() const { return gameObject() ? gameObject()->getComponentInParent<Rigidbody>() : nullptr; }
 
 bool Collider::ignores(const Collider* other) const {
@@ -186,11 +233,14 @@ void Rigidbody::detectContacts() {
     for (Collider* c : gameObject()->getComponentsInChildren<Collider>())
         if (usable(c) && !c->isTrigger && c->attachedRigidbody() == this) mine.push_back(c);
     std::vector<std::pair<Collider*, Collider*>> now;  // (mine, theirs)
-    for (Collider* other : s->findObjectsOfType<Collider>()) {
-        if (!usable(other) || other->isTrigger || other->attachedRigidbody() == this) continue;
-        for (Collider* c : mine)
-            if (!c->ignores(other) && c->bounds().overlaps(other->bounds())) {
-                now.emplace_back(c, other);
+    std::vector<Bounds> myBounds;
+    myBounds.reserve(mine.size());
+    for (Collider* c : mine) myBounds.push_back(c->bounds());
+    for (const SolidBounds& other : solidBoundsOf(s)) {
+        if (other.body == this || other.collider->isTrigger) continue;
+        for (size_t i = 0; i < mine.size(); ++i)
+            if (myBounds[i].overlaps(other.bounds) && !mine[i]->ignores(other.collider)) {
+                now.emplace_back(mine[i], other.collider);
                 break;
             }
     }

@@ -45,6 +45,11 @@ public:
     bool ignores(const Collider* other) const;
 
     void load(const nlohmann::json& j) override;
+    // Live colliders are listed for the contact pass, which runs every fixed step.
+    void onEnable() override;
+    void onDisable() override;
+    // The colliders active and enabled now, in the order they came alive.
+    static const std::vector<Collider*>& live();
 
 private:
     friend class Physics;

@@ -34,6 +34,7 @@ void collect(GameObject* o, std::vector<std::shared_ptr<GameObject>>& out) {
 
 Scene::Scene() : root_(GameObject::create("SceneRoot")) {
     root_->sceneRoot_ = this;
+    Transform::changed();
     previous_ = g_current;
     g_current = this;
     Time::reset();
@@ -73,6 +74,7 @@ Scene::~Scene() {
         o->destroyed_ = true;
     }
     root_->sceneRoot_ = nullptr;
+    Transform::changed();
     if (g_current == this) g_current = previous_;
 }
 
@@ -524,6 +526,7 @@ void Scene::destroyNow(GameObject* obj) {
     if (GameObject* p = obj->parent_) {
         std::erase(p->children_, keep);
         obj->parent_ = nullptr;
+        Transform::changed();
     }
 }
 

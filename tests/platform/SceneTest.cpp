@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 
 #include "platform/Log.h"
@@ -336,4 +337,35 @@ TEST(Scene, AComponentWithoutAFramePassIsLeftOutButOneThatHasItKeepsRunning) {
     EXPECT_TRUE(busy->usesPass(Component::kUpdatePass));
     auto copy = o->clone();  // a clone starts with every pass again and learns its own
     EXPECT_TRUE(copy->getComponent<Quiet>()->usesPass(Component::kUpdatePass));
+}
+
+// World values are kept between reads; every change that moves an object must
+// be seen by the next read of it and of everything under it.
+TEST(Transform, WorldValuesFollowEveryChangeAfterBeingRead) {
+    Scene scene;
+    GameObject* a = scene.createObject("A");
+    GameObject* b = scene.createObject("B");
+    b->transform.setLocalPosition({100, 0, 0});
+    GameObject* c = scene.createObject("C", a);
+    GameObject* d = scene.createObject("D", c);
+    d->transform.setLocalPosition({1, 0, 0});
+    auto near = [](Vec3 got, Vec3 want) {
+        return std::abs(got.x - want.x) < 1e-4f && std::abs(got.y - want.y) < 1e-4f && std::abs(got.z - want.z) < 1e-4f;
+    };
+    EXPECT_TRUE(near(d->transform.position(), {1, 0, 0}));
+    a->transform.setLocalPosition({0, 5, 0});  // a grandparent moves
+    EXPECT_TRUE(near(d->transform.position(), {1, 5, 0}));
+    c->transform.setLocalScale({3, 3, 3});  // a parent grows
+    EXPECT_TRUE(near(d->transform.position(), {3, 5, 0}));
+    EXPECT_TRUE(near(d->transform.lossyScale(), {3, 3, 3}));
+    c->transform.setLocalEulerAngles({0, 0, 90});  // and turns
+    EXPECT_TRUE(near(d->transform.position(), {0, 8, 0}));
+    c->setParent(b);  // moved under another parent, keeping its local values
+    EXPECT_TRUE(near(d->transform.position(), {100, 3, 0}));
+    c->setParent(nullptr);  // to the top of the scene
+    EXPECT_TRUE(near(d->transform.position(), {0, 3, 0}));
+    auto copy = c->clone();  // a copy outside the scene stands where its locals say
+    EXPECT_TRUE(near(copy->findChild("D")->transform.position(), {0, 3, 0}));
+    d->transform.setPosition({7, 7, 7});
+    EXPECT_TRUE(near(d->transform.position(), {7, 7, 7}));
 }
