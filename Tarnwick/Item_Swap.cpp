@@ -69,7 +69,7 @@ plat::Routine Item::swapCor() {
     nb->item = ref<Item>();
     auto A = static_cast<int32_t>(nb->FindMatchesAround().size());
     auto B = static_cast<int32_t>(mine->FindMatchesAround().size());
-    bool hand = lm->ActivatedBoost() == BoostType::Hand;
+    bool hand = lm->activeBoostType() == BoostType::Hand;
     SwapCounts sc = decideSwap(A, B, currentType, other->currentType, hand);
 
     plat::Vec3 startPos = mine->localPosition();
@@ -88,7 +88,7 @@ plat::Routine Item::swapCor() {
         if (!hand) {
             if (lm->limitType == LIMIT::MOVES) lm->Limit -= 1;
         } else {
-            lm->setActivatedBoost(BoostType::None);  // the Hand is spent on this swap
+            lm->setActivatedBoost(nullptr);  // the Hand is spent on this swap
         }
         lm->moveID += 1;
         square = nb->ref<Square>();

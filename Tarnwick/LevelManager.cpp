@@ -34,6 +34,7 @@ void LevelManager::resetStatics() {
 
 void LevelManager::start() {
     THIS = Instance = this;
+    bindBoostIcons();
     setGameStatus(GameState::Map);
     MakeExplPool();
     passLevelCounter = 0;
@@ -84,6 +85,8 @@ void LevelManager::setGameStatus(GameState s) {
             Score = 0;
             paid_ = false;
             preWinStarted_ = false;
+            // A booster armed in the last level does not carry over, and is not spent.
+            DisarmBoost();
             InitLevel();
             OnLevelLoaded.raise();
             break;
@@ -231,7 +234,7 @@ void LevelManager::update() {
         plat::Vec3 p = GameHooks::get().screenToWorld(in.pointerPosition);
         Item* it = itemAtPoint(p);
         if (!it || DragBlocked()) return;
-        if (onBoardTap && onBoardTap(it)) return;
+        if (BoostTap(it)) return;
         if (Square* sq = it->square.get(); sq && sq->type == SquareTypes::WIREBLOCK) return;
         it->dragThis = true;
         it->mousePos = p;

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tarnwick/BoardSnapshot.h"
 #include "Tarnwick/CombineManager.h"
@@ -15,8 +18,10 @@
 #include "Tarnwick/GameStateEvents.h"
 #include "Tarnwick/LevelFields.h"
 #include "Tarnwick/TargetObject.h"
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/OrderedDict.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -28,6 +33,7 @@ namespace Tarnwick {
 
 class Square;
 class Item;
+class BoostIcon;
 
 class LevelManager : public plat::ComponentOf<LevelManager>, public LevelFields {
 public:
@@ -88,15 +94,13 @@ public:
 
     // The flow plugs in here: the cascade, the move search, the board fill
     // of a new level (default: every cell gets an item in place), a random
-    // pick of plain items and the booster taps.
+    // pick of plain items.
     std::function<void()> onFindMatches;
     std::function<void()> onStartMoveSearch;
     std::function<void()> onRegenLevel;
     std::function<std::vector<Item*>(int32_t)> onGetRandomItems;
-    std::function<bool(Item*)> onBoardTap;  // true when a booster took the tap
     std::function<void()> onCheckWinLose;
     std::function<void(int32_t)> onDoubleBomb;  // the column sweep of two colour bombs
-    std::function<void()> onSetPreBoosts;       // pre-level boosters, applied after a refill
 
     // Plugs the cascade, the move search, the regeneration, the win/lose
     // check and the colour-bomb sweep into the hooks above, and gives the
@@ -201,9 +205,37 @@ public:
     void setDragBlocked(bool on) { dragBlocked_ = on; }
     int32_t TargetBlocks() const { return targetBlocks_; }
     void setTargetBlocks(int32_t v) { targetBlocks_ = v < 0 ? 0 : v; }
-    // The armed booster's type; boosters are not in play yet.
-    BoostType ActivatedBoost() const { return activatedBoost_; }
-    void setActivatedBoost(BoostType t) { activatedBoost_ = t; }
+
+    // --- boosters ---
+    std::vector<plat::Ref<BoostIcon>> InGameBoosts;
+    plat::Ref<BoostIcon> emptyBoostIcon;
+    // Pre-level boosters waiting for the next fill: items still to convert.
+    int32_t BoostPackage = 0, BoostStriped = 0, BoostColorfullBomb = 0;
+    // Colour of each plain colour's score popups and bursts.
+    std::vector<plat::Color> scoresColors;
+    // Effect objects by resource path, loaded on first use.
+    plat::OrderedDict<std::string, std::shared_ptr<plat::GameObject>> boostEffectTemplates;
+
+    // Scene data: "InGameBoosts" (paths of the booster buttons), "emptyBoostIcon" (path), "scoresColors".
+    void load(const nlohmann::json& props) override;
+    // The armed button, or emptyBoostIcon when none is armed (may be none without scene data).
+    BoostIcon* ActivatedBoost() const;
+    // The armed kind; None when nothing is armed.
+    BoostType activeBoostType() const;
+    // Arms a button (none disarms, spending the armed booster while playing).
+    void setActivatedBoost(BoostIcon* value);
+    // Disarms without spending.
+    void DisarmBoost();
+    // Finds the buttons that load() named (done at start; again after the scene changes).
+    void bindBoostIcons();
+    void LockBoosts();
+    void UnLockBoosts();
+    void SetPreBoosts();
+    // A press on an item while a bomb or random colour is armed; true when the booster took it.
+    bool BoostTap(Item* item);
+    // A clone of an effect resource at a world position, or none.
+    plat::GameObject* spawnBoostEffect(const std::string& resource, plat::Vec3 at,
+                                       std::optional<plat::Quat> rotation = std::nullopt);
 
     bool workGame() const;
     bool tablet() const;
@@ -227,7 +259,9 @@ private:
     bool preWinStarted_ = false;
     bool dragBlocked_ = false;
     int32_t targetBlocks_ = 0;
-    BoostType activatedBoost_ = BoostType::None;
+    plat::Ref<BoostIcon> activatedBoost_;
+    std::vector<std::string> inGameBoostPaths_;
+    std::string emptyBoostIconPath_;
 };
 
 }  // namespace Tarnwick

@@ -74,7 +74,7 @@ plat::Routine LevelManager::RegenMatches(bool onlyFallingItems) {
         if (!changed) break;  // a line of specials only: nothing to recolour
     }
     co_await plat::WaitFixed{};
-    if (onSetPreBoosts) onSetPreBoosts();
+    SetPreBoosts();
     onlyFalling = false;
     if (GameStatus_ == GameState::RegenLevel) {
         if (plat::GameObject* note = uiChild(workGame() ? "CanvasMiniGame" : "Canvas", "NoMoreMatches"))

@@ -25,9 +25,10 @@ void CarTraffic::load(const nlohmann::json& props) {
     driveprops::text(props, me, "box_collider", boxPath_);
     driveprops::text(props, me, "boxBlocker_collider", blockerPath_);
     int32_t kind = static_cast<int32_t>(type);
-    driveprops::integer(props, me, "type", kind, 0);
+    // "type" names the component itself in scene data, so the car's kind is "carType".
+    driveprops::integer(props, me, "carType", kind, 0);
     if (kind <= static_cast<int32_t>(typeCar::traffic)) type = static_cast<typeCar>(kind);
-    else driveprops::badValue(me, "type");
+    else driveprops::badValue(me, "carType");
     int32_t cls = static_cast<int32_t>(classCar);
     driveprops::integer(props, me, "classCar", cls, 0);
     if (cls <= static_cast<int32_t>(classesOfCars::bigCar)) classCar = static_cast<classesOfCars>(cls);

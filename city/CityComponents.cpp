@@ -1,5 +1,12 @@
 #include "city/CityComponents.h"
 
+#include "Tarnwick/TarnwickComponents.h"
+#include "city/Panel_BuildActions.h"
+#include "city/Panel_Butik.h"
+#include "city/Panel_CarDealership.h"
+#include "city/Panel_Moving.h"
+#include "city/Panel_MyCars.h"
+#include "city/Panel_Navigation.h"
 #include "city/SceneControl.h"
 #include "platform/SceneLoader.h"
 #include "player/GameUI.h"
@@ -7,4 +14,11 @@
 void registerCityComponents(plat::ComponentRegistry& registry) {
     registry.add<SceneControl>("SceneControl");
     registry.add<GameUI>("GameUI");
+    registerTarnwickComponents(registry);  // the work game lives in the city scene
+    registry.add<Panel_Butik>("Panel_Butik");
+    registry.add<Panel_CarDealership>("Panel_CarDealership");
+    registry.add<Panel_MyCars>("Panel_MyCars");
+    registry.add<Panel_Moving>("Panel_Moving");
+    registry.add<Panel_Navigation>("Panel_Navigation");
+    registry.add<Panel_BuildActions>("Panel_BuildActions");
 }

@@ -107,6 +107,8 @@ void SceneControl::awake() {
         if (plat::GameObject* o = sceneObject("MyPlayerObject")) myPlayer = o->getComponent<MyPlayer>();
     plat::Scene* scene = gameObject() && gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
     if (!gameUI && scene) gameUI = scene->findObjectOfType<GameUI>(true);
+    for (auto [camera, name] : {std::pair{&cameraButik, "Camera_Butik"}, std::pair{&cameraMenuPlayer, "Camera_MenuPlayer"}})
+        if (plat::GameObject* o = *camera ? nullptr : sceneObject(name)) *camera = o->getComponent<plat::Camera>();
     if (!myPlayer) plat::Log::error("SceneControl: no live player (MyPlayerObject) in the scene");
     if (!gameUI) plat::Log::error("SceneControl: no HUD hub (GameUI) in the scene");
 
@@ -173,10 +175,8 @@ void SceneControl::timer() {
     invoke("timer", 1.0, [this] { timer(); });
 }
 
-void SceneControl::judgeGoalTasks() { plat::Log::info("Scene hub: the goal-task judge is not built yet"); }
-
-void SceneControl::setDoneStoryTask(int32_t numberTask) {
-    plat::Log::info("Story step " + std::to_string(numberTask) + ": the tutorial is not built yet");
+void SceneControl::judgeGoalTasks() {
+    if (myPlayer) myPlayer->checkDoneTargets();
 }
 
 void SceneControl::openEvent(plat::GameObject* objEvent) {
@@ -188,11 +188,6 @@ void SceneControl::openEvent(plat::GameObject* objEvent) {
             return;
         }
     plat::Log::warning("Event marker '" + objEvent->name + "' has no event of today");
-}
-
-void SceneControl::finishIntro() {
-    introMode = false;
-    plat::Log::info("Scene hub: the intro's end is not built yet");
 }
 
 void SceneControl::detailedGraphicsUpdate() {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "city/CarDriverAI.h"
 #include "city/modeGame.h"
 #include "platform/Component.h"
 #include "platform/OrderedDict.h"
@@ -20,11 +21,13 @@ class Camera;
 class GameObject;
 class Renderer;
 }  // namespace plat
+class Build;
 class CityEvent;
 class GameUI;
 class MyPlayer;
+struct Car;
 
-class SceneControl : public plat::ComponentOf<SceneControl>, public SceneHubHooks {
+class SceneControl : public plat::ComponentOf<SceneControl>, public SceneHubHooks, public CarRaceHooks {
 public:
     static constexpr float kMapRayLength = 200;
     static constexpr int kTaskCheckEvery = 15;  // clock seconds between goal-task checks
@@ -121,6 +124,9 @@ public:
     void updateCameraMoveToObject(plat::GameObject* target, float shift1, float shift2) override;
     void updateSky(float time, float dayLength);
     void scaleMapCamera();
+    // What a place chosen in the place list leads to, with the purchase of a
+    // home for sale (SceneControl_Travel.cpp).
+    void chooseBuild(Build* build_comp);
 
     // One tick of the scene clock; schedules the next one whatever happens inside.
     void timer();
@@ -133,12 +139,49 @@ public:
     // they are built the defaults only log (or do the least that keeps the
     // day going), so the main road runs without them.
     virtual void judgeGoalTasks();                 // the player's goal-task judge
-    virtual void checkStoryTask() {}               // the tutorial's per-second test
+    virtual void checkStoryTask();                 // the tutorial's per-second test
     virtual void setDoneStoryTask(int32_t numberTask);
     virtual void openEvent(plat::GameObject* objEvent);  // a tapped event marker
     virtual void finishIntro();
 
+    // Event markers, place markers, parked cars and traffic (SceneControl_Map.cpp).
+    void addEventsOnMap() override;
+    void removeEventAfterComplete(const std::shared_ptr<CityEvent>& event);
+    void removeAllTargetLoc();
+    void addSelectedImageForCurrentBuild() override;
+    void addEffectCurrentBuild(plat::GameObject* newBuild, plat::GameObject* lastBuild) override;
+    void updateInfoBuildOnMap() override;
+    void loadCars() override;
+    // point null: under carsFolderObject at the recorded position.
+    void addCarAboutBuild(const Car& carAdd, plat::GameObject* point);
+    void updatePositionForMyCar(const Car& car);
+    void addTrafficCars() override;
+    // The last free parking point of a place, else its first; null without any.
+    static plat::GameObject* freeParkingPoint(const plat::GameObject* place);
+
+    // The street race (SceneControl_Race.cpp). beginRace is what the event
+    // start screen does to start one; false (and the map left as it was)
+    // when the race cars cannot be made.
+    bool beginRace(const std::shared_ptr<CityEvent>& event, const std::shared_ptr<Car>& myCar);
+    void addCarsForRace(const std::shared_ptr<CityEvent>& cityEvent, const std::shared_ptr<Car>& myCar);
+    plat::GameObject* addCarRace(plat::GameObject* carObject, const std::shared_ptr<CityEvent>& cityEvent,
+                                 const std::shared_ptr<Car>& dataCar, bool myCar);
+    void timerRace();
+    void timeCountRace();
+    void finishRace() override;
+    void finishRaceResults();
+
+    // The speech bubble, the story steps and the intro (SceneControl_Story.cpp).
+    void showTextInfo(const std::string& title, bool printEffect, bool results) override;
+    void timerPrintEffect();
+    void timeCountPrintEffect(bool dialog);
+    void visualTutorialEdit();
+    void introModeStart() override;
+    void visibleIntroElements(bool enable);
+
 private:
+    void endRaceScene();
+    bool raceResultsShown_ = false;  // the last race tick showed the results
     void mapTap();
     void dailyGift();
     plat::GameObject* sceneObject(const std::string& name) const;

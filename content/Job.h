@@ -37,6 +37,8 @@ struct Job {
 
     // The day's pay, rounded half to even. The player is not read.
     double getProfit(const MyPlayer* myPlayer = nullptr) const;
+    // The player's points a day of work of that line raises; "" for IT, sales and design.
+    static std::string pointsOfLine(::lineOfWork line);
 
     static constexpr auto fields() {
         return std::tuple{

@@ -6,6 +6,7 @@
 #include "platform/Physics2D.h"
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
+#include "platform/ui/ChartView.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -31,6 +32,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<Button>("Button");
     r.add<Toggle>("Toggle");
     r.add<Slider>("Slider");
+    r.add<ChartView>("ChartView");
     r.add<InputField>("InputField");
     r.add<ScrollRect>("ScrollRect");
     r.add<Shadow>("Shadow");

@@ -4,6 +4,10 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "city/Panel_BuildActions.h"
+#include "city/Panel_Butik.h"
+#include "city/Panel_CarDealership.h"
+#include "city/Panel_Moving.h"
 #include "city/SceneControl.h"
 #include "content/Build.h"
 #include "content/CityEvent.h"
@@ -24,8 +28,14 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
+#include "player/DailyGift.h"
 #include "player/MainMenu.h"
+#include "player/MiniGameBridge.h"
 #include "player/MyPlayer.h"
+#include "player/RewardAd_GetCashBonus.h"
+#include "screens/Panel_BuyCompany.h"
+#include "screens/Panel_ControlCompany.h"
+#include "screens/Panel_EventBegin.h"
 #include "screens/Popup_YesNo.h"
 
 namespace {
@@ -162,6 +172,7 @@ void GameUI::start() {
         if (plat::Scene* scene = gameObject()->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
         if (!sceneControl) plat::Log::error("GameUI: no scene hub (SceneControl) in the scene");
     }
+    MiniGameBridge::installHooks(*this);
     setUpHud();
 }
 
@@ -369,6 +380,7 @@ void GameUI::openPanelBuildActions() {
     setMode(3);
     switch (place->typeBuild) {
         case typeBuilds::butik:
+            if (auto* shop = panel_Butik ? panel_Butik->getComponent<Panel_Butik>() : nullptr) shop->setShop(place, p);
             openScreen(panel_Butik, "addMyPlayer");
             cityCamera(false, sceneControl ? sceneControl->cameraButik : nullptr);
             hudGroups(false);
@@ -376,6 +388,8 @@ void GameUI::openPanelBuildActions() {
             show(buttonShowControlMenu, false);
             return;
         case typeBuilds::carDealirship:
+            if (auto* shop = panel_CarDealership ? panel_CarDealership->getComponent<Panel_CarDealership>() : nullptr)
+                shop->build = place;
             openScreen(panel_CarDealership, "showPanel");
             cityCamera(false, sceneControl ? sceneControl->cameraCarDealership : nullptr);
             hudGroups(false);
@@ -406,6 +420,12 @@ void GameUI::openPanelBuildActions() {
         popup->ask(GlobalFunctions::locText("Price") + " " + plat::numberText(place->priceVisit) + "$",
                    GlobalFunctions::locText("This is the price for per visit. Visit?"), "Yes",
                    place->priceVisit <= p->balance, [this, place] { payVisit(place); });
+        return;
+    }
+    if (!actualPlaceBool(place)) {
+        // Nothing opens here (an office, the city hall, a flat rented by others):
+        // the map must go on taking taps.
+        setMode(0);
         return;
     }
     showPanelActions(place);
@@ -441,6 +461,7 @@ void GameUI::payVisit(Build* place) {
 void GameUI::showPanelActions(Build* build_) {
     if (!actualPlaceBool(build_)) return;
     if (build_->typeBuild == typeBuilds::apartment && sceneControl) sceneControl->setDoneStoryTask(1);
+    if (auto* screen = panel_Actions ? panel_Actions->getComponent<Panel_BuildActions>() : nullptr) screen->build = build_;
     openScreen(panel_Actions, "showPanelActions", false);
 }
 
@@ -464,7 +485,8 @@ void GameUI::openPanelMoveActions() {
     if (!p) return;
     Build* sel = p->choosedBuildOnMap;
     if ((sel && p->currentBuild && sel->idBuild != p->currentBuild->name && actualPlaceBool(sel)) || modeScreen_2) {
-        openScreen(panel_Moving, "updateInfo", false);
+        if (auto* moving = panel_Moving ? panel_Moving->getComponent<Panel_Moving>() : nullptr) moving->open(sel);
+        else openScreen(panel_Moving, "updateInfo", false);
         return;
     }
     bubble("So I am here!");
@@ -472,22 +494,36 @@ void GameUI::openPanelMoveActions() {
 
 void GameUI::openPanelMoveActionsEvent(const std::shared_ptr<CityEvent>&) {
     MyPlayer* p = player();
-    if (p && actualPlaceBool(p->choosedBuildOnMap)) openScreen(panel_Moving, "updateInfo", false);
+    if (!p || !actualPlaceBool(p->choosedBuildOnMap)) return;
+    if (auto* moving = panel_Moving ? panel_Moving->getComponent<Panel_Moving>() : nullptr) moving->open(p->choosedBuildOnMap);
+    else openScreen(panel_Moving, "updateInfo", false);
 }
 
 void GameUI::openPanelBuyCompanyAction() {
     MyPlayer* p = player();
     if (!p) return;
-    setMode(3);
     Build* place = p->choosedBuildOnMap;
     if (!place && p->currentBuild) place = p->currentBuild->getComponent<Build>();
+    // No place: no screen, so the map keeps its input.
     if (!place) return;
+    setMode(3);
+    place->loadCompaniesInBuild();
     const auto first = place->getCompany(0);
-    if (first && first->myCompany) openScreen(panel_controlCompany, "updateInfo");
-    else openScreen(panel_buyCompany, "updateInfo");
+    if (first && first->myCompany) {
+        if (!Panel_ControlCompany::open(panel_controlCompany, place, false, 1))
+            openScreen(panel_controlCompany, "updateInfo");
+    } else if (!Panel_BuyCompany::open(panel_buyCompany, sceneControl, place)) {
+        openScreen(panel_buyCompany, "updateInfo");
+    }
 }
 
-void GameUI::openPanelEventBegin(const std::shared_ptr<CityEvent>&) { openScreen(panel_eventBegin, "updateInfo"); }
+void GameUI::openPanelEventBegin(const std::shared_ptr<CityEvent>& event_) {
+    if (auto* screen = panel_eventBegin ? panel_eventBegin->getComponent<Panel_EventBegin>() : nullptr) {
+        screen->sceneControl = sceneControl;
+        screen->cityEvent = event_;
+    }
+    openScreen(panel_eventBegin, "updateInfo");
+}
 
 void GameUI::findWorkAction() {
     if (!player()) return;
@@ -659,8 +695,10 @@ void GameUI::openStockMarket() {
             b->onClick.addListener([this, idBuild] {
                 plat::Scene* scene = gameObject()->scene();
                 plat::GameObject* o = scene ? scene->find(idBuild) : nullptr;
-                if (!o || !o->getComponent<Build>()) return;
-                openScreen(panel_controlCompany, "updateInfo");
+                Build* place = o ? o->getComponent<Build>() : nullptr;
+                if (!place) return;
+                if (!Panel_ControlCompany::open(panel_controlCompany, place, true, 3))
+                    openScreen(panel_controlCompany, "updateInfo");
                 backMyGameAction();
             });
     }
@@ -731,6 +769,8 @@ void GameUI::updateBonusMoneyADS() {
     if (c < 300) c = 600;
     c = std::min(c, 1500.0f);
     moneyBonusADS = plat::roundHalfEven(plat::Random::global().range(300.0f, c));
+    // The cash ad pays what the HUD shows.
+    if (auto* ad = RewardAd_GetCashBonus::forHud(buttonAdsGetMoney, gameObject())) ad->moneyBonus = moneyBonusADS;
     setText(textBonusMoneyADS,
             GlobalFunctions::locText("Get bonus") +
                 GlobalFunctions::getFormattedString(plat::formatPattern("\n +{0}$", {plat::numberText(moneyBonusADS)}),
@@ -762,14 +802,19 @@ void GameUI::openMyGameAction(int32_t type) {
 
 // ---- steps built elsewhere ----
 
-void GameUI::startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>&) {
-    plat::Log::info("Work level (" + std::to_string(profit_) + ", " + std::to_string(level_) +
-                    "): the minigame bridge is not built yet");
+void GameUI::startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_) {
+    MiniGameBridge::startMiniGame(*this, profit_, level_, event_);
 }
 
-void GameUI::startEveryDayADS() { plat::Log::info("Interstitial rule: the ads are not built yet"); }
+void GameUI::finishGameButtonAction(bool skipMinigame) { MiniGameBridge::finishGameButtonAction(*this, skipMinigame); }
 
-void GameUI::getEverydayGift() { plat::Log::info("Daily gift: not built yet"); }
+void GameUI::finishMiniGame(double score, bool successWork, double scoreTarget) {
+    MiniGameBridge::finishMiniGame(*this, score, successWork, scoreTarget);
+}
+
+void GameUI::startEveryDayADS() { MiniGameBridge::startEveryDayADS(*this); }
+
+void GameUI::getEverydayGift() { DailyGift::getEverydayGift(*this); }
 
 void GameUI::updateSky(float time, float dayLength) {
     if (sceneControl) sceneControl->updateSky(time, dayLength);

@@ -204,6 +204,9 @@ public:
     virtual void startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_);
     virtual void startEveryDayADS();
     virtual void getEverydayGift();
+    // The work game's end: early as won for the skip ad, and its result.
+    void finishGameButtonAction(bool skipMinigame);
+    void finishMiniGame(double score, bool successWork, double scoreTarget);
     // The night's trip to hospital (the travel screen's move to the hospital).
     virtual void moveToHospital();
     // The day-night lighting at time / dayLength of a day.

@@ -3,6 +3,7 @@
 // and at tick 30 everything that makes the next day.
 #include <algorithm>
 
+#include "city/Panel_Moving.h"
 #include "city/SceneControl.h"
 #include "content/Bank.h"
 #include "content/Build.h"
@@ -122,6 +123,10 @@ bool GameUI::checkHealthAndPutInHospital() {
 void GameUI::moveToHospital() {
     MyPlayer* p = player();
     if (!p) return;
+    if (auto* moving = panel_Moving ? panel_Moving->getComponent<Panel_Moving>() : nullptr) {
+        moving->moveToBuild(Panel_Moving::hospital);
+        return;
+    }
     plat::Scene* scene = gameObject()->scene();
     if (plat::GameObject* hospital = scene ? scene->find("build_hospital") : nullptr) {
         p->currentBuild = hospital;

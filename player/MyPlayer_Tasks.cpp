@@ -1,26 +1,58 @@
-// Goal-task counters and the per-day limits of place actions.
+// The goal-task judge, its counters and the per-day limits of place actions.
 #include <string>
 
+#include "city/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/Company.h"
+#include "content/DataGame.h"
 #include "content/TaskCounter.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "player/GameUI.h"
+#include "player/GoalTaskRules.h"
 #include "player/MyPlayer.h"
+#include "screens/Popup_GetReward.h"
 
 namespace {
-// Each section's own "every other task done" goal.
-bool isDoneAllTask(typeTask type) {
-    switch (static_cast<int32_t>(type)) {
-        case 22: case 42: case 54: case 69: case 82: case 108: case 132:
-            return true;
-        default:
-            return false;
-    }
+bool stagingOn(const GameUI* ui) {
+    return ui && (ui->modeScreen_2 || ui->modeScreen_3 || ui->modeScreen_4 || ui->modeScreen_5 ||
+                  ui->modeScreen_6 || ui->modeScreen_7 || ui->modeScreen_8);
 }
 }  // namespace
 
-// The judge itself lives with the reward popup it opens; see checkDoneTargets.
-void MyPlayer::checkDoneTargets() {}
+void MyPlayer::checkDoneTargets() {
+    SceneHubHooks& h = hub();
+    auto* scene = dynamic_cast<SceneControl*>(sceneControl);
+    GameUI* ui = scene && scene->gameUI ? scene->gameUI : dynamic_cast<GameUI*>(&h.hud());
+    // No goal completes over a menu, the work game, the night, the intro or the title menu.
+    if (stagingOn(ui) || tasks.empty() || h.screenOpen() || DataGame::loadMiniGame || h.hud().nightRunning() ||
+        h.introRunning() || DataGame::mainMenuMode)
+        return;
+
+    std::shared_ptr<Task> completed;
+    for (const auto& [id, task] : tasks) {
+        if (!task || task->done || !GoalTaskRules::holds(*this, *task)) continue;
+        task->done = true;
+        completed = task;
+        break;  // one a check: each completion gets its own popup
+    }
+    if (!completed) return;
+
+    plat::Log::info("Goal task done: " + completed->nameTask);
+    if (scene) scene->setDoneStoryTask(29);
+    plat::GameObject* popupObject = ui ? ui->popup_getReward : nullptr;
+    Popup_GetReward* popup = popupObject ? popupObject->getComponent<Popup_GetReward>() : nullptr;
+    if (!popup) {
+        // The reward must not be lost with the popup.
+        plat::Log::warning("Goal task '" + completed->nameTask + "': no reward popup, paid without it");
+        Popup_GetReward::payReward(*this, *completed);
+        return;
+    }
+    popup->currentTask = completed;
+    popup->updateInfo();
+    popupObject->setActive(true);
+}
 
 void MyPlayer::setCountActionInTask(typeTask type, int32_t count) {
     for (auto& [id, task] : tasks) {
@@ -30,7 +62,10 @@ void MyPlayer::setCountActionInTask(typeTask type, int32_t count) {
 }
 
 bool MyPlayer::checkActionLimit(const std::shared_ptr<ActionMyPlayer>& action_, const Build& build_) {
-    if (!action_) return false;
+    if (!action_) {
+        plat::Log::warning("Daily limit: no action given at " + build_.idBuild);
+        return false;
+    }
     const std::string key = build_.idBuild + action_->id.value_or("");
     auto* stored = actions_limit.find(key);
     if (!stored || !*stored) {
@@ -39,8 +74,9 @@ bool MyPlayer::checkActionLimit(const std::shared_ptr<ActionMyPlayer>& action_, 
         return true;
     }
     ActionMyPlayer& used = **stored;
-    // Refuses once today's count has reached the limit.
-    if (used.limit <= used.countDoneForDay) return false;
+    // Refuses once today's count has reached the limit; a row also counted at
+    // another place or kept over the night stands above it and stays refused.
+    if (used.countDoneForDay >= used.limit) return false;
     used.countDoneForDay += 1;
     return true;
 }
@@ -55,7 +91,7 @@ int32_t MyPlayer::getCountMyCompanies() const {
 bool MyPlayer::checkAllTaskDoneLine(sectionTasks section) const {
     for (const auto& [id, task] : tasks) {
         if (!task || task->section != section) continue;
-        if (isDoneAllTask(task->type)) continue;
+        if (task->type == GoalTaskRules::doneAllGoalOf(section)) continue;
         if (!task->done) return false;
     }
     return true;

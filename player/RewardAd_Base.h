@@ -27,6 +27,8 @@ public:
     void onEnable() override;
     // Shows the ad when it is loaded; otherwise nothing happens.
     void showAd();
+    // Scene buttons send "showAd".
+    bool onMessage(const std::string& operation) override;
     void HandleUserEarnedReward(const plat::AdReward& reward);
 
     // The slot whose configured production unit this component uses.

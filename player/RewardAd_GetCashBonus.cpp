@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "content/GlobalFunctions.h"
+#include "platform/GameObject.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_Hooks.h"
 
@@ -24,4 +27,11 @@ bool RewardAd_GetCashBonus::grant(const AdRewardHooks& hooks) {
                       "Bonus!", true, true, false, false);
     hooks.callUpdateBonusMoneyADS();
     return true;
+}
+
+RewardAd_GetCashBonus* RewardAd_GetCashBonus::forHud(const plat::Button* cashButton, const plat::GameObject* hud) {
+    if (cashButton && cashButton->gameObject())
+        if (auto* ad = cashButton->gameObject()->getComponent<RewardAd_GetCashBonus>()) return ad;
+    plat::Scene* scene = hud ? hud->scene() : nullptr;
+    return scene ? scene->findObjectOfType<RewardAd_GetCashBonus>(true) : nullptr;
 }

@@ -16,6 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/ChartView.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -154,6 +155,50 @@ struct UiPainter {
         dl->AddRectFilled(a, b, imColor(c), 6.0f * scale);
     }
 
+    // The line through the points, across the whole rectangle, the y range
+    // the chart names (or the points' own when it names none), and the x
+    // labels under the points when there is one for each.
+    void chart(const ChartView& view, const Rect& r) {
+        const Chart* c = view.source;
+        if (!c || c->points().size() < 2) return;
+        const auto& pts = c->points();
+        double x0 = pts.front().x, x1 = pts.front().x, lo = c->yLow(), hi = c->yHigh();
+        double ylo = pts.front().y, yhi = pts.front().y;
+        for (const auto& p : pts) {
+            x0 = std::min(x0, p.x);
+            x1 = std::max(x1, p.x);
+            ylo = std::min(ylo, p.y);
+            yhi = std::max(yhi, p.y);
+        }
+        if (hi <= lo) {
+            lo = ylo;
+            hi = yhi;
+        }
+        if (hi <= lo) hi = lo + 1;
+        if (x1 <= x0) x1 = x0 + 1;
+        ImVec2 a = top(r), b = bottom(r);
+        const float labelRoom = 16.0f * scale;
+        b.y -= labelRoom;
+        dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 0, 0, 1.0f);
+        std::vector<ImVec2> line;
+        line.reserve(pts.size());
+        for (const auto& p : pts) {
+            const double fy = std::clamp((p.y - lo) / (hi - lo), 0.0, 1.0);
+            line.emplace_back(a.x + static_cast<float>((p.x - x0) / (x1 - x0)) * (b.x - a.x),
+                              b.y - static_cast<float>(fy) * (b.y - a.y));
+        }
+        dl->AddPolyline(line.data(), static_cast<int>(line.size()), IM_COL32(76, 195, 106, 255), 0, 2.5f * scale);
+        if (c->xLabels().size() == pts.size()) {
+            const float size = 12.0f * scale;
+            for (size_t i = 0; i < pts.size(); ++i) {
+                const std::string& label = c->xLabels()[i];
+                ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, label.c_str());
+                dl->AddText(ImGui::GetFont(), size, ImVec2(line[i].x - ts.x * 0.5f, b.y + 2.0f * scale),
+                            IM_COL32(220, 220, 220, 255), label.c_str());
+            }
+        }
+    }
+
     void button(const Button& btn, const Rect& r) {
         bool over = r.contains(input.pointerPosition);
         ImVec2 a = top(r), b = bottom(r);
@@ -203,6 +248,7 @@ struct UiPainter {
         if (auto* t = o->getComponent<Toggle>(); t && t->enabled()) toggle(*t, r);
         if (auto* s = o->getComponent<Slider>(); s && s->enabled()) slider(*s, r);
         if (auto* f = o->getComponent<InputField>(); f && f->enabled()) inputField(*f, r);
+        if (auto* cv = o->getComponent<ChartView>(); cv && cv->enabled()) chart(*cv, r);
         if (auto* t = o->getComponent<Text>(); t && t->enabled()) text(*t, r);
         if (auto* b = o->getComponent<Button>(); b && b->enabled()) button(*b, r);
         for (auto& c : o->children()) walk(c.get(), clip);

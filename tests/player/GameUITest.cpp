@@ -53,6 +53,16 @@ TEST_F(HudTest, FaceControlRefusesOnePointBelowAndAdmitsAtTheNeed) {
     EXPECT_TRUE(active("Panel_Actions"));
 }
 
+TEST_F(HudTest, APlaceWithoutActionsOpensNothingAndLeavesTheMapFree) {
+    Build* hall = place("build_cityHall_1");
+    standAt(hall);
+    hall->priceVisit = 0;
+    hall->facecontrolNeedCharm = 0;
+    ui->openPanelBuildActions();
+    EXPECT_FALSE(active("Panel_Actions"));
+    EXPECT_EQ(mode(), 0);
+}
+
 TEST_F(HudTest, TheVisitPriceIsChargedOnceADay) {
     Build* club = place("build_nightClub_1");
     ASSERT_TRUE(club);

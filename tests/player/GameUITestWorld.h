@@ -64,6 +64,15 @@ struct RecordingGameUI : plat::ComponentOf<RecordingGameUI, GameUI> {
     void updateSky(float time, float) override { sky.push_back(static_cast<int32_t>(time)); }
 };
 
+// A new player as the name entry leaves it, without the intro.
+inline void startNewGame(plat::SettingsStore& settings, MainMenu& menu, plat::Harness& harness,
+                         const std::string& name) {
+    settings.setString("namePlayer", name);
+    settings.setInt("firstLaunch", 0);
+    menu.load_();
+    harness.stepFrames(1);
+}
+
 class GameUITestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -87,23 +96,10 @@ protected:
         player = hub->myPlayer;
         ASSERT_TRUE(player);
     }
-    void TearDown() override {
-        plat::SettingsStore::install(nullptr);
-        SaveGateway::install(nullptr);
-        RichListClient::install(nullptr);
-        DataGame::mainMenuMode = true;
-        DataGame::loadMenu = false;
-        DataGame::loadMiniGame = false;
-        plat::Input::get().reset();
-    }
+    void TearDown() override { uninstallTestServices(); }
 
     // A new player from the title menu, as the name entry leaves it.
-    void newGame(const std::string& name = "Alex") {
-        settings->setString("namePlayer", name);
-        settings->setInt("firstLaunch", 0);
-        menu->load_();
-        harness.stepFrames(1);
-    }
+    void newGame(const std::string& name = "Alex") { startNewGame(*settings, *menu, harness, name); }
     Build* place(const std::string& id) {
         plat::GameObject* o = harness.scene().find(id);
         return o ? o->getComponent<Build>() : nullptr;

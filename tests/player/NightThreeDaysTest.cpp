@@ -15,7 +15,7 @@ TEST_F(ThreeDays, LivesThreeDaysFromANewGame) {
     ASSERT_TRUE(harness.click("Game/MainMenu/Panel_ChooseHero/Button_Begin"));
     ASSERT_TRUE(harness.type("Game/MainMenu/Panel_EnterName/InputField_Name", "Alex"));
     ASSERT_TRUE(harness.click("Game/MainMenu/Panel_EnterName/Button_SaveName"));
-    harness.stepSeconds(0.5);
+    harness.stepSeconds(26);  // the new-game intro keeps the HUD hidden until it ends
     ASSERT_FALSE(DataGame::mainMenuMode);
     ASSERT_EQ(player->day, 1);
     EXPECT_EQ(harness.text("Game/HUD/UpperUI/Text_Day"), "Day 1");

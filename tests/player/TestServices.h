@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "content/DataGame.h"
+#include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SettingsStore.h"
@@ -26,4 +27,16 @@ void installTestServices(uint64_t seed, std::shared_ptr<plat::MemorySettingsStor
     DataGame::mainMenuMode = true;
     DataGame::loadMenu = false;
     DataGame::loadMiniGame = false;
+}
+
+// What a whole-scene test world puts back after its test: the services
+// installed for it and the game-wide flags.
+inline void uninstallTestServices() {
+    plat::SettingsStore::install(nullptr);
+    SaveGateway::install(nullptr);
+    RichListClient::install(nullptr);
+    DataGame::mainMenuMode = true;
+    DataGame::loadMenu = false;
+    DataGame::loadMiniGame = false;
+    plat::Input::get().reset();
 }

@@ -1,0 +1,60 @@
+#include "city/CarShowroom.h"
+
+#include "city/CarDriver.h"
+#include "city/CarDriverAI.h"
+#include "city/CarTraffic.h"
+#include "city/SceneControl.h"
+#include "content/Car.h"
+#include "content/DataGame.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Physics.h"
+#include "platform/ui/Button.h"
+#include "player/GameUI.h"
+#include "player/MyPlayer.h"
+
+namespace CarShowroom {
+
+plat::GameObject* showPreview(SceneControl* hub, const Car& car, plat::GameObject* stand,
+                              plat::GameObject* previous, float scale, const std::string& name) {
+    if (previous) plat::destroy(previous);
+    if (!hub || !stand) return nullptr;
+    plat::GameObject* const* model = car.idCar ? hub->dict_cars.find(*car.idCar) : nullptr;
+    if (!model || !*model) {
+        plat::Log::info("Car preview: no model for '" + car.idCar.value_or("") + "'");
+        return nullptr;
+    }
+    plat::GameObject* copy = plat::instantiate(**model, stand);
+    // A showroom car stands still: no driving, no physics, nothing to tap.
+    for (auto* d : copy->getComponentsInChildren<CarDriver>(true)) d->setEnabled(false);
+    for (auto* d : copy->getComponentsInChildren<CarDriverAI>(true)) d->setEnabled(false);
+    for (auto* t : copy->getComponentsInChildren<CarTraffic>(true)) t->setEnabled(false);
+    for (auto* r : copy->getComponentsInChildren<plat::Rigidbody>(true)) plat::destroy(r);
+    for (auto* c : copy->getComponentsInChildren<plat::Collider>(true)) c->setEnabled(false);
+    copy->transform.setLocalPosition(plat::Vec3{});
+    copy->transform.setLocalScale(plat::Vec3{scale, scale, scale});
+    copy->name = name;
+    copy->setActive(true);
+    return copy;
+}
+
+void closeScreen(plat::GameObject* screen, SceneControl* hub, plat::Camera* screenCamera,
+                 plat::GameObject*& preview) {
+    if (preview) plat::destroy(preview);
+    preview = nullptr;
+    if (screen) screen->setActive(false);
+    if (!hub) return;
+    hub->mode = modeGame::none;
+    if (hub->cameraScene) hub->cameraScene->setEnabled(true);
+    if (screenCamera) screenCamera->setEnabled(false);
+    if (GameUI* ui = hub->gameUI) {
+        if (!DataGame::mainMenuMode)
+            for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->MyPlayerUI, ui->ControlUI})
+                if (o) o->setActive(true);
+        if (ui->buttonShowControlMenu) ui->buttonShowControlMenu->gameObject()->setActive(true);
+    }
+    if (hub->myPlayer) hub->myPlayer->UploadScore();
+}
+
+}  // namespace CarShowroom

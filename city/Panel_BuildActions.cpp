@@ -1,0 +1,461 @@
+#include "city/Panel_BuildActions.h"
+
+#include <nlohmann/json.hpp>
+
+#include "city/SceneControl.h"
+#include "content/Build.h"
+#include "content/DataGame.h"
+#include "content/GlobalFunctions.h"
+#include "content/PlaceQueries.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "player/SaveGateway.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
+#include "player/GameUI.h"
+#include "player/MyPlayer.h"
+
+namespace {
+
+void show(plat::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+void setText(plat::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+plat::Text* textIn(plat::GameObject* row, const std::string& path) {
+    plat::GameObject* o = row ? row->findChild(path) : nullptr;
+    if (!o) return nullptr;
+    if (auto* t = o->getComponent<plat::Text>()) return t;
+    return o->getComponentInChildren<plat::Text>(true);
+}
+void setSprite(plat::GameObject* row, const std::string& path, const std::string& sprite) {
+    plat::GameObject* o = row ? row->findChild(path) : nullptr;
+    if (auto* img = o ? o->getComponent<plat::Image>() : nullptr) img->sprite = sprite;
+}
+bool contains(const std::string& s, const char* part) { return s.find(part) != std::string::npos; }
+std::string percentText(float v) { return plat::formatPattern("{0}%", {plat::numberText(plat::toInt32Saturating(v))}); }
+
+}  // namespace
+
+void Panel_BuildActions::load(const nlohmann::json& props) {
+    wiring_.read(props);
+    if (auto it = props.find("list_iconsFromGoods"); it != props.end() && it->is_array()) {
+        list_iconsFromGoods.clear();
+        for (const auto& s : *it) list_iconsFromGoods.push_back(s.is_string() ? s.get<std::string>() : std::string());
+    }
+}
+
+void Panel_BuildActions::wireOnce() {
+    if (wired_) return;
+    wired_ = true;
+    const plat::GameObject* me = gameObject();
+    const SceneWiring& w = wiring_;
+    w.bind(me, "gameUI", gameUI);
+    w.bind(me, "myPlayer", myPlayer);
+    w.bind(me, "sceneControl", sceneControl);
+    const std::pair<const char*, plat::Text* Panel_BuildActions::*> texts[] = {
+        {"text_nameBuild", &Panel_BuildActions::text_nameBuild},
+        {"text_fitnessPercent_1", &Panel_BuildActions::text_fitnessPercent_1},
+        {"text_fitnessPercent_2", &Panel_BuildActions::text_fitnessPercent_2},
+        {"text_FreeArea", &Panel_BuildActions::text_FreeArea},
+    };
+    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
+    const std::pair<const char*, plat::GameObject* Panel_BuildActions::*> objects[] = {
+        {"panel_Actions", &Panel_BuildActions::panel_Actions},     {"panel_Goods", &Panel_BuildActions::panel_Goods},
+        {"panel_GoodsInfo", &Panel_BuildActions::panel_GoodsInfo}, {"panel_Fitness", &Panel_BuildActions::panel_Fitness},
+        {"contentActions", &Panel_BuildActions::contentActions},
+        {"contentGoodsTable", &Panel_BuildActions::contentGoodsTable},
+        {"listActionObject", &Panel_BuildActions::listActionObject}, {"goodsObject", &Panel_BuildActions::goodsObject},
+    };
+    for (const auto& [field, member] : objects) w.bind(me, field, this->*member);
+    w.bind(me, "button_buyGood", button_buyGood);
+    for (const auto& [field, into] : {std::pair{"imgFitness_1", &imgFitness_1}, std::pair{"imgFitness_2", &imgFitness_2},
+                                      std::pair{"imgHealth", &imgHealth}})
+        if (w.has(field)) *into = w.text(field);
+
+    plat::Scene* scene = me->scene() ? me->scene() : plat::Scene::current();
+    if (!sceneControl && scene) sceneControl = scene->findObjectOfType<SceneControl>(true);
+    if (!gameUI && sceneControl) gameUI = sceneControl->gameUI;
+    if (!myPlayer && sceneControl) myPlayer = sceneControl->myPlayer;
+    if (!sceneControl) plat::Log::error("Panel_BuildActions: no scene hub (SceneControl) in the scene");
+}
+
+bool Panel_BuildActions::onMessage(const std::string& op) {
+    if (op == "showPanelActions") showPanelActions();
+    else if (op == "closePanelActions" || op == "closePanel") closePanelActions();
+    else if (op == "openPanelGoodsAction") openPanelGoodsAction();
+    else if (op == "buylGoodAction") buylGoodAction();
+    else if (op == "closePanelGoodsAction") closePanelGoodsAction();
+    else return false;
+    return true;
+}
+
+MyPlayer* Panel_BuildActions::player() const {
+    if (myPlayer) return myPlayer;
+    return sceneControl ? sceneControl->myPlayer : nullptr;
+}
+
+void Panel_BuildActions::say(const std::string& text, const std::string& title) const {
+    if (MyPlayer* p = player())
+        p->updateTextInfo(GlobalFunctions::locText(text), title.empty() ? p->namePlayer : title, true, true, false, false);
+}
+
+// ---- the actions list ----
+
+std::string Panel_BuildActions::signedCell(float v) {
+    const std::string n = plat::numberText(v);
+    if (v > 0) return GlobalFunctions::getFormattedString("+" + n + "%", 0, kGreen);
+    if (v < 0) return GlobalFunctions::getFormattedString(n + "%", 0, kRed);
+    return "0%";
+}
+
+std::string Panel_BuildActions::positiveCell(float v) {
+    if (v > 0) return GlobalFunctions::getFormattedString("+" + plat::numberText(v) + "%", 0, kGreen);
+    return "0%";
+}
+
+std::array<std::string, 3> Panel_BuildActions::visualEditActionCell(const ActionMyPlayer& a) const {
+    const typeBuilds kind = build ? build->typeBuild : typeBuilds::none;
+    if (kind == typeBuilds::fitness)
+        return {signedCell(a.energy), positiveCell(a.strengthPercent), positiveCell(a.attractivenessPercent)};
+    if (kind == typeBuilds::hospital)
+        return {signedCell(a.energy), signedCell(a.emotions),
+                GlobalFunctions::getFormattedString("+" + plat::numberText(a.health) + "%", 0, kRed)};
+    return {signedCell(a.energy), signedCell(a.emotions), signedCell(a.food)};
+}
+
+void Panel_BuildActions::writeFitnessPercents() const {
+    const MyPlayer* p = player();
+    if (!p) return;
+    setText(text_fitnessPercent_1, percentText(p->strengthPercent));
+    setText(text_fitnessPercent_2, percentText(p->attractivenessPercent));
+}
+
+void Panel_BuildActions::showPanelActions() {
+    wireOnce();
+    show(panel_Goods, false);
+    show(panel_Actions, true);
+    MyPlayer* p = player();
+    if (!build || !p) return;
+
+    updateInfoArea();
+    show(panel_GoodsInfo, p->apartments.contains(build->idBuild) && build->priceRealty > 0);
+    setText(text_nameBuild, GlobalFunctions::locText(build->nameOfPlace));
+    const bool fitness = build->typeBuild == typeBuilds::fitness;
+    const bool hospital = build->typeBuild == typeBuilds::hospital;
+    show(panel_Fitness, fitness);
+    if (fitness) writeFitnessPercents();
+
+    for (plat::GameObject* row : list_actionObjects) plat::destroy(row);
+    list_actionObjects.clear();
+    list_actionFocusObjects.clear();
+    actions = getActionsFromPlaces(build->typeBuild, build, p);
+    if (!listActionObject && contentActions && contentActions->childCount() > 0) listActionObject = contentActions->child(0);
+    if (!listActionObject || !contentActions) return;
+
+    int32_t n = 1;
+    for (const auto& [key, action] : actions) {
+        if (!action) continue;
+        plat::GameObject* row = plat::instantiate(*listActionObject, contentActions);
+        row->name = "Action_" + std::to_string(n++);
+        plat::GameObject* focus = row->findChild("ImageFocus");
+        plat::GameObject* progress = row->findChild("Progress");
+        plat::Slider* slider = progress ? progress->getComponent<plat::Slider>() : nullptr;
+        if (slider) slider->setValue(0);
+        if (focus) {
+            if (auto* img = focus->getComponent<plat::Image>()) img->setEnabled(true);
+            focus->setActive(false);
+        }
+        const std::string name = action->nameAction.value_or("");
+        setText(textIn(row, "Text_Name"), name);
+        setText(textIn(row, "Text_Price"),
+                action->price != 0 ? plat::formatPattern("{0}$", {plat::numberText(action->price)}) : std::string());
+        const auto cells = visualEditActionCell(*action);
+        for (int i = 0; i < 3; ++i) setText(textIn(row, "FrameInd_" + std::to_string(i + 1) + "/Text"), cells[i]);
+        show(row->findChild("task_effect"),
+             p->currentNumberStoryTask == 2 && build->idBuild == MyPlayer::kStartFlat && contains(name, "Coffee"));
+        if (fitness) {
+            setSprite(row, "FrameInd_2/ImageInd", imgFitness_1);
+            setSprite(row, "FrameInd_3/ImageInd", imgFitness_2);
+        } else if (hospital) {
+            setSprite(row, "FrameInd_3/ImageInd", imgHealth);
+        }
+        if (auto* b = row->getComponent<plat::Button>()) {
+            b->interactable = true;
+            b->onClick.addListener([this, action, focus, slider] { clickAction(action, focus, slider); });
+        }
+        list_actionFocusObjects.push_back(focus);
+        list_actionObjects.push_back(row);
+        row->setActive(true);
+    }
+    show(contentActions->child(0), false);
+}
+
+void Panel_BuildActions::clickAction(const std::shared_ptr<ActionMyPlayer>& action, plat::GameObject* focus,
+                                     plat::Slider* slider) {
+    if (startAction || !action || !build) return;
+    MyPlayer* p = player();
+    if (!p) return;
+    for (plat::GameObject* f : list_actionFocusObjects) show(f, false);
+    show(focus, true);
+
+    const typeBuilds kind = build->typeBuild;
+    // Meals, drinks, workouts and bets may be repeated; the rest once a day per place.
+    if (kind != typeBuilds::fitness && kind != typeBuilds::casino && action->food <= 0 && action->intox <= 0 &&
+        !p->checkActionLimit(action, *build)) {
+        say("I already did it today! Need to wait for the next day.");
+        return;
+    }
+    if (action->energy < 0 && action->food == 0 && p->energy < -action->energy) {
+        say("I don't have enough energy!");
+        return;
+    }
+    if (action->price != 0 && action->price > p->balance) {
+        say("I don't have enough money!");
+        return;
+    }
+    if (kind == typeBuilds::hospital && p->health == 100) {
+        say("I am 100% healthy!");
+        return;
+    }
+    sliderAction = slider ? slider->ref<plat::Slider>() : plat::Ref<plat::Slider>();
+    selectedAction = action;
+    executeAction();
+    if (sceneControl) {
+        const std::string name = action->nameAction.value_or("");
+        if (build->idBuild == MyPlayer::kStartFlat && contains(name, "Coffee")) sceneControl->setDoneStoryTask(2);
+        if (contains(build->idBuild, "cinema")) sceneControl->setDoneStoryTask(16);
+        if (contains(build->idBuild, "fitness")) sceneControl->setDoneStoryTask(24);
+    }
+}
+
+void Panel_BuildActions::executeAction() {
+    startAction = true;
+    actionBuild_ = build;
+    invoke("timerAction", kTick, [this] { timerAction(); });
+    timeCount();
+}
+
+void Panel_BuildActions::timerAction() {
+    if (!startAction) return;
+    invoke("timerAction", kTick, [this] { timerAction(); });
+    timeCount();
+}
+
+void Panel_BuildActions::timeCount() {
+    ++timeActionValue;
+    if (plat::Slider* s = sliderAction.get()) s->setValue(static_cast<float>(timeActionValue) / kSteps);
+    if (timeActionValue <= kSteps) return;
+    completeAction();
+}
+
+void Panel_BuildActions::completeAction() {
+    const std::shared_ptr<ActionMyPlayer> a = selectedAction;
+    MyPlayer* p = player();
+    if (a && p) {
+        if (a->price != 0) p->updateBalance(-a->price, true);
+        p->energy += a->energy;
+        p->emotions += a->emotions;
+        p->food += a->food;
+        p->intox += a->intox;
+        const Build* at = actionBuild_ ? actionBuild_ : build;
+        const typeBuilds kind = at ? at->typeBuild : typeBuilds::none;
+        if (kind == typeBuilds::fitness) {
+            p->strengthPercent += a->strengthPercent;
+            p->attractivenessPercent += a->attractivenessPercent;
+            if (p->strengthPercent >= 100) {
+                p->strengthPercent -= 100;
+                p->updateParametr("points_strenght", 1, true, true);
+            }
+            if (p->attractivenessPercent >= 100) {
+                p->attractivenessPercent -= 100;
+                p->updateParametr("points_charm", 1, true, true);
+            }
+            if (at == build) writeFitnessPercents();
+        } else if (kind == typeBuilds::hospital && a->health > 0) {
+            p->health += a->health;
+        } else if (a->type == typeActions::putOnRed || a->type == typeActions::putOnBlack) {
+            const std::string title =
+                GlobalFunctions::locText("Bet") + plat::formatPattern(" {0}$", {plat::numberText(a->price)});
+            if (plat::Random::global().range(0, 100) < 50) {
+                say(GlobalFunctions::locText("You won") + plat::formatPattern(" {0}$", {plat::numberText(a->price * 2)}),
+                    title);
+                const int32_t won = plat::toInt32Saturating(a->price);
+                p->setCountActionInTask(typeTask::winCasino_100000, won);
+                p->setCountActionInTask(typeTask::winCasino_5000000, won);
+                p->updateBalance(a->price * 2, true);
+            } else {
+                say("You lose...", title);
+            }
+            if (sceneControl) sceneControl->updateBalance();
+        }
+    }
+    if (plat::Slider* s = sliderAction.get()) s->setValue(0);
+    sliderAction.reset();
+    selectedAction = nullptr;
+    startAction = false;
+    timeActionValue = 0;
+    actionBuild_ = nullptr;
+    if (sceneControl) sceneControl->updateBalance();
+    if (gameUI) gameUI->updateIndicators();
+}
+
+void Panel_BuildActions::onDisable() {
+    // Hiding the screen stops its own timed callbacks; an action under way
+    // finishes on the scene hub's clock instead of hanging with every row locked.
+    if (!startAction) return;
+    if (sceneControl && sceneControl->isActiveAndEnabled()) {
+        const double left = (kSteps + 1 - timeActionValue) * kTick;
+        // Only the run it was scheduled for: closing twice schedules twice, and
+        // a later action must not be cut short by the older finish.
+        sceneControl->invoke(kFinishOnHub, left, [self = ref<Panel_BuildActions>(), run = selectedAction] {
+            if (Panel_BuildActions* s = self.get(); s && s->startAction && s->selectedAction == run) s->completeAction();
+        });
+        return;
+    }
+    // The scene is going away: nothing to finish the action on.
+    sliderAction.reset();
+    selectedAction = nullptr;
+    startAction = false;
+    timeActionValue = 0;
+    actionBuild_ = nullptr;
+}
+
+void Panel_BuildActions::closePanelActions() {
+    wireOnce();
+    if (sceneControl) sceneControl->setDoneStoryTask(17);
+    plat::GameObject* screen = gameUI && gameUI->panel_Actions ? gameUI->panel_Actions : gameObject();
+    screen->setActive(false);
+    if (sceneControl) sceneControl->mode = modeGame::none;
+}
+
+// ---- the home goods shop ----
+
+void Panel_BuildActions::openPanelGoodsAction() {
+    wireOnce();
+    show(panel_Goods, true);
+    show(panel_Actions, false);
+    updateGoodsForRealty();
+}
+
+void Panel_BuildActions::updateGoodsForRealty() {
+    for (plat::GameObject* row : list_goodsObjects) plat::destroy(row);
+    list_goodsObjects.clear();
+    list_goodsFocusObjects.clear();
+    if (!goodsObject && contentGoodsTable && contentGoodsTable->childCount() > 0) goodsObject = contentGoodsTable->child(0);
+    if (!goodsObject || !contentGoodsTable) return;
+    int32_t n = 1;
+    for (const auto& [id, goods] : DataGame::dict_HomeGoods) {
+        if (!goods) continue;
+        plat::GameObject* row = plat::instantiate(*goodsObject, contentGoodsTable);
+        row->name = "goods_" + std::to_string(n++);
+        setText(textIn(row, "Text_NameGoods"), goods->name);
+        setText(textIn(row, "Text_Area"), GlobalFunctions::locText("Area") + " " + plat::numberText(goods->areaM2) + " m2");
+        setText(textIn(row, "Text_Price"), plat::numberText(goods->price) + "$");
+        plat::GameObject* focus = row->findChild("Image_Focus");
+        show(focus, false);
+        const bool known = goods->indexIcon >= 0 && static_cast<std::size_t>(goods->indexIcon) < list_iconsFromGoods.size();
+        if (known) setSprite(row, "Image_Small", list_iconsFromGoods[static_cast<std::size_t>(goods->indexIcon)]);
+        if (auto* b = row->getComponent<plat::Button>()) {
+            b->interactable = true;
+            b->onClick.addListener([this, goods, focus] { clickGoods(goods, focus); });
+        }
+        list_goodsFocusObjects.push_back(focus);
+        list_goodsObjects.push_back(row);
+        row->setActive(true);
+    }
+    show(contentGoodsTable->child(0), false);
+}
+
+void Panel_BuildActions::clickGoods(const std::shared_ptr<HomeGoods>& goods, plat::GameObject* focus) {
+    for (plat::GameObject* f : list_goodsFocusObjects) show(f, false);
+    choosedGoods = goods;
+    updateEnableBuyButton();
+    show(focus, true);
+    if (goods) plat::Log::info(goods->name);
+}
+
+void Panel_BuildActions::updateInfoArea() {
+    const MyPlayer* p = player();
+    if (!build || !p) return;
+    int64_t used = 0;
+    if (const auto* goods = p->homeItems.find(build->idBuild))
+        for (const auto& g : *goods)
+            if (g) used += g->areaM2;
+    setText(text_FreeArea, GlobalFunctions::locText("Area") + " " + plat::numberText(used) + "/" +
+                               plat::numberText(build->maxFreeAreaM2) + " m2");
+}
+
+std::string Panel_BuildActions::buyCaption() const {
+    if (!button_buyGood) return {};
+    auto* t = textIn(button_buyGood->gameObject(), "Text");
+    return t ? t->text : std::string();
+}
+
+void Panel_BuildActions::updateEnableBuyButton() {
+    if (!button_buyGood) return;
+    plat::Text* caption = textIn(button_buyGood->gameObject(), "Text");
+    bool enabled = true;
+    setText(caption, GlobalFunctions::locText("Buy"));
+    const MyPlayer* p = player();
+    if (!choosedGoods || !build || !p) {
+        button_buyGood->interactable = false;
+        return;
+    }
+    const HomeGoods& g = *choosedGoods;
+    if (g.price > p->balance) enabled = false;
+    if (!g.needPointsID_1.empty() && !GlobalFunctions::checkPointsPlayer(g.needPointsID_1, g.needPointsCount_1, p)) {
+        setText(caption, GlobalFunctions::locText("Need a course  ") + GlobalFunctions::getNameFromID(g.needPointsID_1) +
+                             " " + plat::numberText(g.needPointsCount_1));
+        enabled = false;
+    }
+    const auto* inHome = p->homeItems.find(build->idBuild);
+    if (inHome && !inHome->empty()) {
+        int64_t total = g.areaM2;
+        for (const auto& had : *inHome) {
+            if (!had) continue;
+            total += had->areaM2;
+            if (had->idGoods == g.idGoods) {
+                setText(caption, GlobalFunctions::locText("Purchased") + "...");
+                enabled = false;
+            }
+        }
+        if (total > build->maxFreeAreaM2) {
+            setText(caption, GlobalFunctions::locText("Not enough space m2") + "...");
+            enabled = false;
+        }
+    }
+    button_buyGood->interactable = enabled;
+}
+
+void Panel_BuildActions::buylGoodAction() {
+    wireOnce();
+    MyPlayer* p = player();
+    if (!build || !choosedGoods || !p) return;
+    // The buy button's rules are the only check; a call from elsewhere must pass them too.
+    updateEnableBuyButton();
+    if (button_buyGood && !button_buyGood->interactable) {
+        plat::Log::warning("Home goods '" + choosedGoods->idGoods + "' not bought: " + buyCaption());
+        return;
+    }
+    std::vector<std::shared_ptr<HomeGoods>> list;
+    if (const auto* had = p->homeItems.find(build->idBuild)) list = *had;
+    auto bought = std::make_shared<HomeGoods>(*choosedGoods);
+    bought->id = GlobalFunctions::getRandomID(choosedGoods->idGoods);
+    bought->idParent = build->idBuild;
+    list.push_back(bought);
+    p->homeItems.set(build->idBuild, list);
+
+    SaveGateway::current().saveMyPlayer(*p, false);
+    if (sceneControl) sceneControl->updateBalance();
+    p->updateBalance(-choosedGoods->price, true);
+    say("Cool! There is a new action...");
+    updateEnableBuyButton();
+    updateInfoArea();
+}

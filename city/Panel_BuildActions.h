@@ -1,0 +1,105 @@
+#pragma once
+// The screen inside a place: what can be done there, each a one-second timed
+// action with a progress bar whose effects reach the player when it is done,
+// and for an owned home a small shop of home goods.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "content/ActionMyPlayer.h"
+#include "content/HomeGoods.h"
+#include "platform/Component.h"
+#include "platform/OrderedDict.h"
+#include "platform/Ref.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Slider;
+class Text;
+}  // namespace plat
+class Build;
+class GameUI;
+class MyPlayer;
+class SceneControl;
+
+class Panel_BuildActions : public plat::ComponentOf<Panel_BuildActions> {
+public:
+    static constexpr double kTick = 0.05;   // seconds between progress steps
+    static constexpr int32_t kSteps = 20;  // the 21st step completes the action
+    static constexpr const char* kGreen = "00FF1C";
+    static constexpr const char* kRed = "FF2100";
+    static constexpr const char* kFinishOnHub = "placeActionFinish";
+
+    GameUI* gameUI = nullptr;
+    Build* build = nullptr;
+    MyPlayer* myPlayer = nullptr;
+    SceneControl* sceneControl = nullptr;
+
+    plat::Text* text_nameBuild = nullptr;
+    plat::Text *text_fitnessPercent_1 = nullptr, *text_fitnessPercent_2 = nullptr;
+    plat::Text* text_FreeArea = nullptr;
+    std::string imgFitness_1, imgFitness_2, imgHealth;  // sprite names
+    plat::Button* button_buyGood = nullptr;
+    plat::GameObject *panel_Actions = nullptr, *panel_Goods = nullptr;
+    plat::GameObject *panel_GoodsInfo = nullptr, *panel_Fitness = nullptr;
+    plat::GameObject *contentActions = nullptr, *contentGoodsTable = nullptr;
+    plat::GameObject *listActionObject = nullptr, *goodsObject = nullptr;
+    std::vector<plat::GameObject*> list_actionObjects, list_actionFocusObjects;
+    std::vector<plat::GameObject*> list_goodsObjects, list_goodsFocusObjects;
+    std::vector<std::string> list_iconsFromGoods;  // sprite names by HomeGoods::indexIcon
+
+    plat::OrderedDict<std::string, std::shared_ptr<ActionMyPlayer>> actions;
+    std::shared_ptr<HomeGoods> choosedGoods;
+    int32_t timeActionValue = 0;
+    bool startAction = false;
+    std::shared_ptr<ActionMyPlayer> selectedAction;
+    plat::Ref<plat::Slider> sliderAction;  // the running row's bar; none once the row is gone
+
+    void load(const nlohmann::json& props) override;
+    void awake() override { wireOnce(); }
+    void onDisable() override;
+    bool onMessage(const std::string& operation) override;
+
+    void showPanelActions();
+    // The texts of a row's three effect cells at this screen's place.
+    std::array<std::string, 3> visualEditActionCell(const ActionMyPlayer& action) const;
+    // What a tap on an action row does.
+    void clickAction(const std::shared_ptr<ActionMyPlayer>& action, plat::GameObject* focus, plat::Slider* slider);
+    void executeAction();
+    void timerAction();
+    void timeCount();
+    void closePanelActions();
+
+    void openPanelGoodsAction();
+    void updateGoodsForRealty();
+    void clickGoods(const std::shared_ptr<HomeGoods>& goods, plat::GameObject* focus);
+    void updateInfoArea();
+    void updateEnableBuyButton();
+    void buylGoodAction();
+    void closePanelGoodsAction() { showPanelActions(); }
+
+    // Effect-cell forms: signed ("+5%" green, "-5%" red, "0%") and positive-only.
+    static std::string signedCell(float value);
+    static std::string positiveCell(float value);
+
+    void wireOnce();
+
+private:
+    MyPlayer* player() const;
+    void say(const std::string& text, const std::string& title = {}) const;
+    void completeAction();
+    void writeFitnessPercents() const;
+    std::string buyCaption() const;
+
+    SceneWiring wiring_;
+    bool wired_ = false;
+    // The place the running action was started at: the screen may be shown
+    // for another place before an action finished off-screen is applied.
+    Build* actionBuild_ = nullptr;
+};

@@ -1,0 +1,86 @@
+#pragma once
+// The clothes shop of a place of kind butik: it dresses a copy of the hero
+// in a random look drawn from what the shop offers for the hero's sex and
+// the shop's level, prices it, shows the charm it gives, and sells it into
+// the hero's wardrobe, worn at once. Trying looks on touches only the copy.
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "platform/OrderedDict.h"
+#include "platform/Ref.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Text;
+}  // namespace plat
+class Build;
+class GameUI;
+class MyPlayer;
+class SceneControl;
+
+class Panel_Butik : public plat::ComponentOf<Panel_Butik> {
+public:
+    static constexpr double kDanceSeconds = 3;
+    static constexpr int kExtraGroups = 10;  // "ExtraSet_1".."ExtraSet_10" of an outfit
+
+    Build* build = nullptr;       // the shop, set by the opener
+    MyPlayer* myPlayer = nullptr;  // set by the opener
+    SceneControl* sceneControl = nullptr;
+
+    plat::Text* text_Price = nullptr;
+    plat::Text* text_Charm = nullptr;
+    plat::Text* text_extraTitle = nullptr;
+    plat::GameObject* buttonBuy = nullptr;
+    plat::GameObject* GroupCharm = nullptr;
+    plat::GameObject* effectBuy = nullptr;
+    plat::GameObject* myPlayerObject = nullptr;  // the player's object, source of the preview
+    plat::Ref<plat::GameObject> myPlayerMenuObject;
+    plat::GameObject* positionMyPlayerObject = nullptr;
+
+    double currentPriceSet = 0;  // not rounded
+    int32_t bonusCharm = 0;
+    std::string idMainSet;
+    plat::OrderedDict<std::string, std::string> list_extraSets;  // "ExtraSet_" + i -> piece
+    std::string idGlasses, idSunglasses, idWatches, idHeadphones, idHat, idEarrings, idChoker, idBracelet;
+
+    void load(const nlohmann::json& props) override;
+    void awake() override;
+    bool onMessage(const std::string& operation) override;
+
+    // What the opener hands over before it sends "addMyPlayer".
+    void setShop(Build* shop, MyPlayer* player);
+
+    void addMyPlayer();
+    void generateLookAction();
+    void fillListSets();
+    double getPriceForItem(const std::string& setID) const;
+    void updateEnabledButtons();
+    void updateBonusCharm();
+    void buyAction();
+    void MoveRoutine();
+    void showNameCompany();
+    void closePanel();
+
+    // The look on show can be bought: a main set with at least one piece, not bought yet.
+    bool lookForSale() const;
+
+private:
+    void wireOnce();
+    // The live player and its object when the opener gave none.
+    void adoptPlayer();
+    SceneControl* hub() const;
+    GameUI* hud() const;
+    plat::Button* buyButton() const;
+    void pose(bool dancing) const;
+    // Draws the accessories of the groups the shop offers; returns their price before the level factor.
+    double drawAccessories(plat::GameObject* preview, double factor);
+
+    SceneWiring wiring_;
+    bool wired_ = false;
+    bool bought_ = false;
+};

@@ -1,0 +1,76 @@
+#pragma once
+// The garage: browses the player's own cars, cheapest first, with a 3D
+// preview; shows each car's sell price and parking place; sells a car,
+// refuels it and buys its three upgrade stages through one purchase dialog;
+// and glides the map camera to where it is parked.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Text;
+}  // namespace plat
+struct Car;
+class SceneControl;
+
+class Panel_MyCars : public plat::ComponentOf<Panel_MyCars> {
+public:
+    SceneControl* sceneControl = nullptr;
+
+    plat::Text *text_PriceSell = nullptr, *text_NameCar = nullptr, *text_Speed = nullptr, *text_Tank = nullptr;
+    plat::Text *text_Hp = nullptr, *text_Popularity = nullptr, *text_Attractiveness = nullptr;
+    plat::Text* text_Info = nullptr;  // the parking place
+    plat::Text *text_titleUpgrade = nullptr, *text_infoUpgrade = nullptr;
+    plat::Text *text_UpgradeValue_1 = nullptr, *text_UpgradeValue_2 = nullptr, *text_UpgradeValue_3 = nullptr;
+    plat::GameObject* currentCarObject = nullptr;
+    plat::GameObject* positionObject = nullptr;
+    plat::GameObject* panel_InfoCar = nullptr;
+    plat::GameObject* panel_BuyUpgrade = nullptr;
+    plat::Button *buttonLeft = nullptr, *buttonRight = nullptr, *buttonFindCar = nullptr;
+    plat::Button *buttonRefuelCar = nullptr, *buttonBuyUpgrade = nullptr, *buttonRestoreGasADS = nullptr;
+    plat::Button *button_Upgrade_1 = nullptr, *button_Upgrade_2 = nullptr, *button_Upgrade_3 = nullptr;
+    plat::GameObject *img_Upgrade_1 = nullptr, *img_Upgrade_2 = nullptr, *img_Upgrade_3 = nullptr;
+
+    std::vector<std::shared_ptr<Car>> list_;
+    std::shared_ptr<Car> currentCar;
+    int32_t indexCar = 0;
+    int32_t currentStage = 0;  // the stage the dialog offers; 0 for none
+    bool refuelCar = false;    // the dialog offers the refuel
+    double currentStagePrice = 0;
+    double currentPriceFuel = 0;
+    double currentPriceCar = 0;  // sell price of the current car
+
+    void load(const nlohmann::json& props) override;
+    void awake() override;
+    bool onMessage(const std::string& operation) override;
+
+    void showPanel();
+    void updateInfoCar();
+    void updateEnabledButtons();
+    void upgradeOpenAction(int32_t stage);
+    void refuelCarAction();
+    void buyUpgradeAction();
+    void closeUpgradeBuyAction();
+    void sellCarAction();
+    void findCarOnMapAction();
+    void restorePetrolInALLCarAction() {}
+    void nextCarAction();
+    void backCarAction();
+    void closePanel();
+    void wireOnce();
+
+    // The garage of the running scene, for the refuel-all reward.
+    static Panel_MyCars* inScene();
+
+private:
+    SceneWiring wiring_;
+    bool wired_ = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+// What the race asks of its result screen: show the outcome of the race
+// just run (the event's mode is win or defeat). The screen on the HUD's
+// panel_eventFinish implements it; without one the race only logs.
+#include <memory>
+
+class CityEvent;
+class SceneControl;
+
+class RaceResultView {
+public:
+    virtual ~RaceResultView() = default;
+    virtual void showRaceResult(SceneControl& hub, const std::shared_ptr<CityEvent>& event) = 0;
+};

@@ -1,0 +1,77 @@
+// What a place chosen in the place list leads to: its own screen, the company
+// purchase of an office, the travel dialog, or for a home for sale the
+// purchase question and the purchase.
+#include "city/Panel_Moving.h"
+#include "city/SceneControl.h"
+#include "content/Build.h"
+#include "content/GlobalFunctions.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "player/GameUI.h"
+#include "player/MyPlayer.h"
+#include "screens/Popup_YesNo.h"
+
+namespace {
+
+bool isHome(typeBuilds kind) { return kind == typeBuilds::apartment || kind == typeBuilds::house; }
+
+void buyHome(SceneControl& hub, Build* place) {
+    MyPlayer* p = hub.myPlayer;
+    if (!p || !place) return;
+    // A second press of Yes must not buy the same home twice.
+    if (p->apartments.contains(place->idBuild)) return;
+    if (place->priceRealty > p->balance) {
+        plat::Log::warning("Home purchase of '" + place->idBuild + "' refused: the price is above the balance");
+        return;
+    }
+    p->updateBalance(-place->priceRealty, true);
+    if (hub.gameUI && hub.gameUI->popup_YesNo) hub.gameUI->popup_YesNo->setActive(false);
+    p->apartments.set(place->idBuild, place);
+    if (p->apartments.size() > 1 && p->apartments.contains(MyPlayer::kStartFlat))
+        p->apartments.remove(MyPlayer::kStartFlat);
+    p->updateTextInfo(GlobalFunctions::locText("Congratulations! You have purchased") + " " + place->nameOfPlace,
+                      p->namePlayer, true, true, false, false);
+    p->saveData(false);
+    place->updateText();
+    hub.updateInfoBuildOnMap();
+}
+
+}  // namespace
+
+void SceneControl::chooseBuild(Build* place) {
+    MyPlayer* p = myPlayer;
+    if (!place || !p || !gameUI) return;
+    if (!isHome(place->typeBuild) || p->apartments.contains(place->idBuild)) {
+        if (place->typeBuild == typeBuilds::office) {
+            gameUI->openPanelBuyCompanyAction();
+            return;
+        }
+        const bool here = p->currentBuild && place->gameObject() == p->currentBuild;
+        if (here || !p->currentBuild || !gameUI->actualPlaceBool(place)) {
+            gameUI->openPanelBuildActions();
+            return;
+        }
+        auto* moving = gameUI->panel_Moving ? gameUI->panel_Moving->getComponent<Panel_Moving>() : nullptr;
+        if (moving) moving->open(place);
+        else plat::Log::warning("SceneControl: no travel dialog (Panel_Moving) in the scene");
+        return;
+    }
+    if (place->priceRealty <= 0) {
+        // Someone else's rented flat leads nowhere; the list closes behind
+        // this, so the map must take taps again.
+        mode = modeGame::none;
+        return;
+    }
+    auto* popup = gameUI->popup_YesNo ? gameUI->popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
+    if (!popup) {
+        plat::Log::error("SceneControl: no yes/no popup for the purchase of a home");
+        return;
+    }
+    const std::string text = GlobalFunctions::locText("Max free area") +
+                             plat::formatPattern(" {0}m2", {plat::numberText(place->maxFreeAreaM2)}) + "\n" +
+                             GlobalFunctions::locText("Price") + " " + plat::numberText(place->priceRealty) + "$";
+    popup->ask(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
+               GlobalFunctions::locText("Yes"), place->priceRealty <= p->balance,
+               [this, place] { buyHome(*this, place); });
+}

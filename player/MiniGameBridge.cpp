@@ -1,0 +1,360 @@
+#include "player/MiniGameBridge.h"
+
+#include <cmath>
+#include <memory>
+
+#include "Tarnwick/GameHooks.h"
+#include "Tarnwick/Item.h"
+#include "Tarnwick/LevelManager.h"
+#include "Tarnwick/MapCamera.h"
+#include "Tarnwick/Square.h"
+#include "city/SceneControl.h"
+#include "content/CityEvent.h"
+#include "content/Company.h"
+#include "content/DataGame.h"
+#include "content/GlobalFunctions.h"
+#include "content/Job.h"
+#include "platform/Camera.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Scene.h"
+#include "platform/SettingsStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "player/GameUI.h"
+#include "player/InterAd_1.h"
+#include "player/MyPlayer.h"
+#include "player/RewardAd_Hooks.h"
+#include "player/SettingsKeys.h"
+
+namespace {
+
+using Tarnwick::GameState;
+using Tarnwick::LevelManager;
+
+void show(plat::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+void show(plat::Button* b, bool on) {
+    if (b) b->gameObject()->setActive(on);
+}
+void enable(plat::Camera* c, bool on) {
+    if (c) c->setEnabled(on);
+}
+
+plat::Scene* sceneOf(const GameUI& ui) {
+    return ui.gameObject() && ui.gameObject()->scene() ? ui.gameObject()->scene() : plat::Scene::current();
+}
+
+plat::Text* sceneText(const GameUI& ui, const std::string& name, const std::string& child = {}) {
+    plat::Scene* scene = sceneOf(ui);
+    plat::GameObject* o = scene ? scene->find(name) : nullptr;
+    if (o && !child.empty()) o = o->findChild(child);
+    return o ? o->getComponent<plat::Text>() : nullptr;
+}
+
+LevelManager* levelOf(const GameUI& ui) {
+    SceneControl* hub = ui.hub();
+    plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
+    return cam && cam->gameObject() ? cam->gameObject()->getComponent<LevelManager>() : nullptr;
+}
+
+Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
+    SceneControl* hub = ui.hub();
+    plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
+    return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
+}
+
+void hudShown(GameUI& ui, bool on) {
+    show(ui.LowerUI, on);
+    show(ui.UpperUI, on);
+    show(ui.ControlUI, on);
+    show(ui.buttonShowControlMenu, on);
+    if (auto* map = mapCameraOf(ui)) map->setEnabled(on);
+}
+
+bool sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
+
+}  // namespace
+
+// ---- rules ----
+
+int32_t MiniGameBridge::levelForIncome(int32_t income) {
+    static constexpr int32_t kBandTops[] = {150,    300,    600,     1200,    2400,    5000,    10000,
+                                            25000,  50000,  100000,  200000,  400000,  800000,  1600000};
+    int32_t level = 1;
+    for (int32_t top : kBandTops) {
+        if (income <= top) return level;
+        ++level;
+    }
+    return level;
+}
+
+int32_t MiniGameBridge::levelToPlay(int32_t income, int32_t eventLevel, bool staging) {
+    if (staging) return kStagingLevel;
+    if (eventLevel != 0) return kSideJobLevels + eventLevel;
+    return levelForIncome(income);
+}
+
+int32_t MiniGameBridge::limitForMood(int32_t limit, float emotions) {
+    if (emotions >= 50) return limit;
+    return static_cast<int32_t>(std::trunc(static_cast<double>(limit) * 0.8));
+}
+
+double MiniGameBridge::payRise(double profitDay) { return plat::roundHalfEven(profitDay * 0.05); }
+
+bool MiniGameBridge::goodWork(double score, double target) {
+    // 5 x score against 4 x target: exact for whole dollars, where 0.8 x target is not.
+    return score * 5 >= target * 4;
+}
+
+std::string MiniGameBridge::workPointsId(lineOfWork line) { return Job::pointsOfLine(line); }
+
+std::vector<typeTask> MiniGameBridge::sideJobTasks(lineOfWork line) {
+    switch (line) {
+        case lineOfWork::none:
+            return {typeTask::extraWorkCareer_5, typeTask::extraWorkCareer_15, typeTask::extraWorkCareer_50};
+        case lineOfWork::showBusiness:
+            return {typeTask::extraWorkShowBusiness_5, typeTask::extraWorkShowBusiness_20,
+                    typeTask::extraWorkShowBusiness_50};
+        case lineOfWork::politics:
+            return {typeTask::extraWorkPolitics_5, typeTask::extraWorkPolitics_20, typeTask::extraWorkPolitics_50};
+        case lineOfWork::sport:
+            return {typeTask::extraWorkSport_5, typeTask::extraWorkSport_20, typeTask::extraWorkSport_50};
+        case lineOfWork::criminal:
+            return {typeTask::extraWorkCriminal_5, typeTask::extraWorkCriminal_20, typeTask::extraWorkCriminal_50};
+        default: return {};
+    }
+}
+
+// ---- starting a level ----
+
+void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_) {
+    const double total = ui.getTotalProfit();
+    int32_t income = 0;
+    if (profit_ != 0) {
+        ui.currentCityEvent = event_;
+        ui.eventExtraWork = true;
+        income = profit_;
+    } else {
+        income = plat::toInt32Saturating(total);
+    }
+    if (income <= 0) {
+        // Nothing starts, so nothing is running for the side job either.
+        ui.eventExtraWork = false;
+        return;
+    }
+    SceneControl* hub = ui.hub();
+    LevelManager* lm = levelOf(ui);
+    if (!hub || !lm) {
+        plat::Log::error("Work game: no minigame in the scene; the day is paid in full without it");
+        DataGame::loadMiniGame = true;
+        finishMiniGame(ui, income, true, income);
+        return;
+    }
+
+    DataGame::loadMiniGame = true;
+    enable(hub->cameraScene, false);
+    enable(hub->cameraMiniGame, true);
+    show(ui.panel_MiniGame, true);
+
+    if (plat::Text* skip = sceneText(ui, "ButtonAdsSkip", "Text"))
+        skip->text = GlobalFunctions::locText("Skip game") +
+                     GlobalFunctions::getFormattedString(plat::formatPattern(" +{0}$", {plat::numberText(income)}), 0,
+                                                         "green");
+
+    if (hub->gameFieldObject) {
+        for (const auto& c : std::vector<std::shared_ptr<plat::GameObject>>(hub->gameFieldObject->children()))
+            plat::destroy(c.get());
+        lm->GameField = hub->gameFieldObject->ref();
+    }
+    show(hub->levelMiniGameObject, true);
+    if (hub->levelMiniGameObject) lm->Level = hub->levelMiniGameObject->ref();
+
+    if (!lm->onFindMatches) lm->installBoardFlow();  // the cascade and the move search, once
+
+    const int32_t level = levelToPlay(income, level_, ui.modeScreen_4);
+    auto& store = plat::SettingsStore::current();
+    store.setInt(SettingsKeys::OpenLevel, level);
+    store.save();
+    if (!lm->LoadLevel()) {
+        plat::Log::error("Work game: level " + std::to_string(level) + " does not load; the day is paid in full without it");
+        finishMiniGame(ui, income, true, income);
+        return;
+    }
+    lm->ScoreTargetMiniGame = income;
+
+    MyPlayer* p = ui.player();
+    if (p && p->emotions < 50) {
+        lm->Limit = limitForMood(lm->Limit, p->emotions);
+        p->updateTextInfo(GlobalFunctions::locText("Your moves/time decreased by 20% as your mood is below 50%!"),
+                          "Attention!", true, true, false, false);
+    }
+    lm->setGameStatus(GameState::WaitForPopup);
+
+    if (plat::Text* title = sceneText(ui, "TitleMoves"))
+        title->text = GlobalFunctions::locText(level_ != 0 ? "Time" : "Moves");
+    for (const auto& cell : lm->squaresArray)
+        if (Tarnwick::Square* sq = cell.get()) {
+            plat::Transform& t = sq->gameObject()->transform;
+            if (t.localScale().x < 1) t.setLocalScale({1, 1, 1});
+        }
+    hudShown(ui, false);
+}
+
+// ---- ending it ----
+
+void MiniGameBridge::finishGameButtonAction(GameUI& ui, bool skipMinigame) {
+    LevelManager* lm = levelOf(ui);
+    // A late reward must not end a level that is already closing (nor pay a lost one in full).
+    if (!DataGame::loadMiniGame || !lm ||
+        (lm->gameStatus() != GameState::WaitForPopup && lm->gameStatus() != GameState::Playing)) {
+        plat::Log::warning("Work game: no level is being played; the skip is not used");
+        return;
+    }
+    if (skipMinigame) LevelManager::Score = lm->star3;
+    lm->setGameStatus(GameState::PreWinAnimations);
+}
+
+void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget) {
+    SceneControl* hub = ui.hub();
+    show(ui.panel_MiniGame, false);
+    if (hub) {
+        enable(hub->cameraScene, true);
+        enable(hub->cameraMiniGame, false);
+        show(hub->levelMiniGameObject, false);
+        hub->setDoneStoryTask(14);
+    }
+    MyPlayer* p = ui.player();
+    if (p) {
+        const bool side = sideJobRunning(ui);
+        const std::string title = side ? ui.currentCityEvent->nameEvent : "Total profit";
+        if (score > 0)
+            p->addInfoEndDay(typeInfoDay::profit, title,
+                             plat::formatPattern("+{0}$", {plat::numberText(std::trunc(score))}), "green");
+        p->updateBalance(score, true);
+
+        const std::shared_ptr<Job> job = p->jobData;
+        if (job && job->profitDay > 0) {
+            if (!successWork) {
+                if (p->successWorkCounter > 0) p->successWorkCounter -= 1;
+            } else if (goodWork(score, scoreTarget)) {
+                p->setCountActionInTask(typeTask::completeFirstWorkDay, 1);
+                const std::string points = workPointsId(job->lineOfWork);
+                if (side)
+                    for (typeTask t : sideJobTasks(job->lineOfWork)) p->setCountActionInTask(t, 1);
+                if (!points.empty()) p->updateParametr(points, 1, false, true);
+                if (!job->idExtraPoints.empty()) p->updateParametr(job->idExtraPoints, 1, false, true);
+                if (!side) {
+                    p->successWorkCounter += 1;
+                    if (p->successWorkCounter >= kPromotionDays) {
+                        const double raise = payRise(job->profitDay);
+                        job->profitDay += raise;
+                        p->successWorkCounter = 0;
+                        p->addInfoEndDay(typeInfoDay::other, "Pay rise for good work",
+                                         plat::formatPattern("+{0}$", {plat::numberText(raise)}), "orange");
+                        p->setCountActionInTask(typeTask::getPromotion_1, 1);
+                        p->setCountActionInTask(typeTask::getPromotion_5, 1);
+                        // Copied: a points change saves, and the save must not see the table change under it.
+                        std::vector<std::shared_ptr<Company>> owned;
+                        for (const auto& [id, c] : p->companies)
+                            if (c && c->myCompany && c->daysClosed <= 0) owned.push_back(c);
+                        for (const auto& c : owned) {
+                            if (c->extraPointPopulatiry > 0)
+                                p->updateParametr("points_popularity", c->extraPointPopulatiry, false, true);
+                            p->updateParametr("points_business", c->extraPointBusiness > 0 ? 2 : 1, false, true);
+                        }
+                    }
+                }
+            }
+            if (!side)
+                p->addInfoEndDay(typeInfoDay::other, "Until the next promotion",
+                                 plat::formatPattern("{0}/{1}", {plat::numberText(p->successWorkCounter),
+                                                                 plat::numberText(kPromotionDays)}),
+                                 "orange");
+        }
+    }
+    hudShown(ui, true);
+    DataGame::loadMiniGame = false;
+    if (p) p->setAnimation("Idle");
+    ui.eventExtraWork = false;
+    ui.startEveryDayADS();
+}
+
+void MiniGameBridge::startEveryDayADS(GameUI& ui) {
+    MyPlayer* p = ui.player();
+    if (!p || p->day <= 5 || p->day % 2 != 0) return;
+    InterAd_1* ad = ui.gameObject() ? ui.gameObject()->getComponent<InterAd_1>() : nullptr;
+    if (ad && ad->isLoaded()) ad->showAd();
+}
+
+// ---- the package's doors ----
+
+void MiniGameBridge::installHooks(GameUI& ui) {
+    std::weak_ptr<plat::Component> weak = ui.weak_from_this();
+    auto live = [weak]() -> GameUI* {
+        auto c = weak.lock();
+        return c && !c->isDestroyed() ? static_cast<GameUI*>(c.get()) : nullptr;
+    };
+    auto& h = Tarnwick::GameHooks::get();
+    h.workGame = [] { return DataGame::loadMiniGame; };
+    h.deviceType = [] { return GlobalFunctions::GetDeviceType(); };
+    h.screenToWorld = [live](plat::Vec2f at) {
+        GameUI* hud = live();
+        plat::Camera* cam = hud && hud->hub() ? hud->hub()->cameraMiniGame : nullptr;
+        if (!cam) return plat::Vec3{at.x, at.y, 0};
+        // The board lies in the plane z = 0 in front of the camera.
+        plat::Vec3 w = cam->screenToWorldPoint({at.x, at.y, -cam->transform().position().z});
+        return plat::Vec3{w.x, w.y, 0};
+    };
+    h.workFacts = [live] {
+        Tarnwick::WorkFacts f;
+        GameUI* hud = live();
+        MyPlayer* p = hud ? hud->player() : nullptr;
+        if (!p) return f;
+        if (p->jobData) {
+            f.profitDay = p->jobData->profitDay;
+            f.line = p->jobData->lineOfWork;
+        }
+        f.sideJob = sideJobRunning(*hud);
+        f.eventType = f.sideJob ? hud->currentCityEvent->type : typeEvent::none;
+        f.playerName = p->namePlayer;
+        return f;
+    };
+    h.applyPenalty = [live](const Tarnwick::JobPenalty& pen) {
+        GameUI* hud = live();
+        MyPlayer* p = hud ? hud->player() : nullptr;
+        if (!p) return;
+        if (pen.indicator == "emotions") p->emotions += pen.amount;
+        else if (pen.indicator == "energy") p->energy += pen.amount;
+        else if (pen.indicator == "health") p->health += pen.amount;
+        else if (pen.indicator == "points_popularity") p->points_popularity += static_cast<int32_t>(pen.amount);
+        else plat::Log::warning("Work game: unknown penalty '" + pen.indicator + "' left out");
+        if (!pen.infoText.empty()) p->updateTextInfo(pen.infoText, pen.infoTitle, true, true, false, false);
+    };
+    h.finishMiniGame = [live](double pay, bool workDone, int32_t target) {
+        if (GameUI* hud = live()) hud->finishMiniGame(pay, workDone, static_cast<double>(target));
+    };
+    h.heroAnimation = [live](const std::string& id) {
+        GameUI* hud = live();
+        if (MyPlayer* p = hud ? hud->player() : nullptr) p->setAnimation(id);
+    };
+    h.showMiniGameHud = [live](bool on) {
+        if (GameUI* hud = live()) show(hud->panel_MiniGame, on);
+    };
+    h.backMyGameAction = [live] {
+        if (GameUI* hud = live()) hud->backMyGameAction();
+    };
+    h.updateIndicators = [live] {
+        if (GameUI* hud = live()) hud->updateIndicators();
+    };
+    h.sceneClock = [live] {
+        GameUI* hud = live();
+        return hud && hud->hub() ? static_cast<double>(hud->hub()->timeValue) : 0.0;
+    };
+    AdRewardHooks::current().finishGameButtonAction = [live](bool win) {
+        if (GameUI* hud = live()) hud->finishGameButtonAction(win);
+        else plat::Log::warning("Work game: the skip came with no HUD in the scene");
+    };
+}

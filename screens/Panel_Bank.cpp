@@ -1,0 +1,240 @@
+#include "screens/Panel_Bank.h"
+
+#include "city/SceneControl.h"
+#include "content/Bank.h"
+#include "content/GlobalFunctions.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "player/MyPlayer.h"
+#include "screens/FieldAmount.h"
+
+namespace {
+
+const plat::Color kTermIdle{74 / 255.0f, 172 / 255.0f, 247 / 255.0f, 1};
+
+std::string loc(const std::string& s) { return GlobalFunctions::locText(s); }
+std::string num(double v) { return plat::numberText(v); }
+void setText(plat::Text* t, const std::string& s) {
+    if (t) t->text = s;
+}
+void enable(plat::Button* b, bool on) {
+    if (b) b->interactable = on;
+}
+void clearField(plat::InputField* f) {
+    if (f) f->setText("");
+}
+
+}  // namespace
+
+int32_t Panel_Bank::careerPointsForTerm(int32_t term) {
+    if (term <= 1) return 15;
+    if (term == 2) return 30;
+    return 60;
+}
+
+void Panel_Bank::load(const nlohmann::json& props) { wiring_.read(props); }
+
+void Panel_Bank::wireOnce() {
+    if (wired_) return;
+    wired_ = true;
+    const plat::GameObject* me = gameObject();
+    const SceneWiring& w = wiring_;
+    w.bind(me, "textAmountCredit", textAmountCredit);
+    w.bind(me, "textAmountDeposit", textAmountDeposit);
+    w.bind(me, "textPeriod_1", textPeriod_1);
+    w.bind(me, "textPeriod_2", textPeriod_2);
+    w.bind(me, "textPeriod_3", textPeriod_3);
+    w.bind(me, "textInfo_1", textInfo_1);
+    w.bind(me, "textInfo_2", textInfo_2);
+    w.bind(me, "payCreditField", payCreditField);
+    w.bind(me, "takeCreditField", takeCreditField);
+    w.bind(me, "takeAmountDepositField", takeAmountDepositField);
+    w.bind(me, "putAmountDepositField", putAmountDepositField);
+    w.bind(me, "focusPeriodObject_1", focusPeriodObject_1);
+    w.bind(me, "focusPeriodObject_2", focusPeriodObject_2);
+    w.bind(me, "focusPeriodObject_3", focusPeriodObject_3);
+    w.bind(me, "button_TakeCredit", button_TakeCredit);
+    w.bind(me, "button_MakePayCredit", button_MakePayCredit);
+    w.bind(me, "button_TakeAmountDeposit", button_TakeAmountDeposit);
+    w.bind(me, "button_PutAmountDeposit", button_PutAmountDeposit);
+    w.bind(me, "sceneControl", sceneControl);
+    if (!sceneControl)
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+}
+
+bool Panel_Bank::onMessage(const std::string& op) {
+    static const plat::OrderedDict<std::string, void (Panel_Bank::*)()> kOps = {
+        {"firstInit", &Panel_Bank::firstInit},
+        {"selectPeriod_1", &Panel_Bank::selectPeriod_1},
+        {"selectPeriod_2", &Panel_Bank::selectPeriod_2},
+        {"selectPeriod_3", &Panel_Bank::selectPeriod_3},
+        {"changePayCreditAction", &Panel_Bank::changePayCreditAction},
+        {"changeTakeCreditAction", &Panel_Bank::changeTakeCreditAction},
+        {"changeTakeAmountDepositAction", &Panel_Bank::changeTakeAmountDepositAction},
+        {"changePutAmountDepositAction", &Panel_Bank::changePutAmountDepositAction},
+        {"makePayCreditAction", &Panel_Bank::makePayCreditAction},
+        {"takeCreditAction", &Panel_Bank::takeCreditAction},
+        {"takeAmountDepositAction", &Panel_Bank::takeAmountDepositAction},
+        {"putAmountDepositAction", &Panel_Bank::putAmountDepositAction},
+        {"closePanel", &Panel_Bank::closePanel},
+    };
+    const auto* handler = kOps.find(op);
+    if (!handler) return false;
+    (this->*(*handler))();
+    return true;
+}
+
+Bank* Panel_Bank::bank() const { return myPlayer && myPlayer->bankData ? myPlayer->bankData.get() : nullptr; }
+
+void Panel_Bank::saved() {
+    if (!myPlayer) return;
+    myPlayer->saveData(false);
+    if (sceneControl) sceneControl->updateBalance();
+}
+
+void Panel_Bank::firstInit() {
+    wireOnce();
+    myPlayer = sceneControl ? sceneControl->myPlayer : nullptr;
+    if (!myPlayer) {
+        plat::Log::error("Bank screen: no player to show");
+        return;
+    }
+    // A save without an account gets a new one rather than an empty screen.
+    if (!myPlayer->bankData) myPlayer->bankData = std::make_shared<Bank>();
+    updatePeriod(1);
+    for (plat::InputField* f : {payCreditField, takeCreditField})
+        if (f) f->contentType = plat::InputField::ContentType::IntegerNumber;
+    Bank& b = *myPlayer->bankData;
+    if (b.summCredit > 0 && b.summCredit < 1) {
+        b.summCredit = 0;
+        BankCustomerOf<MyPlayer> customer(*myPlayer);
+        b.updateSummCredit(customer, 0, false);
+    }
+    updateActiveButtons();
+    updateInfoBank();
+}
+
+void Panel_Bank::updatePeriod(int32_t n) {
+    selectedPeriod = n;
+    updateInfoBank();
+    updateActiveButtons();
+    plat::Text* labels[] = {textPeriod_1, textPeriod_2, textPeriod_3};
+    plat::GameObject* marks[] = {focusPeriodObject_1, focusPeriodObject_2, focusPeriodObject_3};
+    for (int i = 0; i < 3; ++i) {
+        if (labels[i]) labels[i]->color = kTermIdle;
+        if (marks[i]) marks[i]->setActive(false);
+    }
+    if (n < 1 || n > 3) return;
+    if (labels[n - 1]) labels[n - 1]->color = plat::Color::white();
+    if (marks[n - 1]) marks[n - 1]->setActive(true);
+}
+
+void Panel_Bank::updateActiveButtons() {
+    for (plat::Button* b : {button_TakeCredit, button_MakePayCredit, button_TakeAmountDeposit, button_PutAmountDeposit})
+        enable(b, false);
+    const Bank* b = bank();
+    if (!b || !myPlayer) return;
+    const double repay = fieldAmount(payCreditField);
+    const double loan = fieldAmount(takeCreditField);
+    const double withdraw = fieldAmount(takeAmountDepositField);
+    const double deposit = fieldAmount(putAmountDepositField);
+    const double money = myPlayer->balance;
+
+    if (button_TakeCredit)
+        if (auto* label = button_TakeCredit->gameObject()->getComponentInChildren<plat::Text>(true))
+            label->text = loc("Take credit at") + " " + num(b->getCreditRate(selectedPeriod)) + "%";
+
+    enable(button_MakePayCredit, repay > 0 && b->summCredit > 0 && repay <= money && repay <= b->summCredit);
+    const auto [minLoan, maxLoan] = b->getMinMaxSummCredit(selectedPeriod);
+    enable(button_TakeCredit, b->summCredit == 0 && loan >= minLoan && loan <= maxLoan);
+    enable(button_TakeAmountDeposit, withdraw > 0 && b->summUnderPercents > 0 && withdraw <= b->summUnderPercents);
+    enable(button_PutAmountDeposit,
+           deposit >= b->minSummUnderPercents && deposit <= b->maxSummUnderPercents && deposit <= money);
+}
+
+void Panel_Bank::updateInfoBank() {
+    const Bank* b = bank();
+    if (!b) return;
+    setText(textAmountCredit, num(b->summCredit) + "$");
+    if (b->summCredit > 0) {
+        setText(textInfo_1, loc("Loan payment every 7 days") + ": " + num(b->paymentCredit) + "$ " + loc("on") + " " +
+                                num(b->daysCredit) + " " + loc("days"));
+    } else {
+        const auto [minLoan, maxLoan] = b->getMinMaxSummCredit(selectedPeriod);
+        setText(textInfo_1, loc("Min amount") + " " + num(minLoan) + "$. " + loc("Max amount") + " " + num(maxLoan) + "$");
+    }
+    setText(textAmountDeposit, loc("Amount") + " " + num(b->summUnderPercents) + "$<size=60><color=#FFFFFF> (" +
+                                   loc("under") + " " + num(b->actualPercentsForMySumm) + "%)</color></size>");
+    if (b->paymentProfit > 0)
+        setText(textInfo_2, loc("Payments every 7 days in the amount of") + " " + num(b->paymentProfit) + "$");
+    else
+        setText(textInfo_2, loc("Min amount") + " " + num(b->minSummUnderPercents) + "$. " + loc("Max amount") + " " +
+                                num(b->maxSummUnderPercents) + "$");
+}
+
+void Panel_Bank::takeCreditAction() {
+    Bank* b = bank();
+    if (!b) return;
+    const int32_t need = careerPointsForTerm(selectedPeriod);
+    if (myPlayer->points_totalWork < need) {
+        myPlayer->updateTextInfo(
+            loc("You need at min " + std::to_string(need) + " career points for credit approval!"), "Info", true, true,
+            false, false);
+        return;
+    }
+    const double x = fieldAmount(takeCreditField);
+    b->setSummCredit(x, selectedPeriod);
+    // A loan pays out straight to the money: no rich-list upload for borrowed money.
+    myPlayer->balance += x;
+    saved();
+    clearField(takeCreditField);
+    updateActiveButtons();
+    updateInfoBank();
+}
+
+void Panel_Bank::makePayCreditAction() {
+    Bank* b = bank();
+    if (!b) return;
+    const double x = fieldAmount(payCreditField);
+    BankCustomerOf<MyPlayer> customer(*myPlayer);
+    b->updateSummCredit(customer, -x, false);
+    saved();
+    clearField(payCreditField);
+    updateInfoBank();
+    updateActiveButtons();
+}
+
+void Panel_Bank::takeAmountDepositAction() {
+    Bank* b = bank();
+    if (!b) return;
+    const double x = fieldAmount(takeAmountDepositField);
+    BankCustomerOf<MyPlayer> customer(*myPlayer);
+    b->updateSummUnderPercents(customer, -x, true);
+    saved();
+    clearField(takeAmountDepositField);
+    updateInfoBank();
+    updateActiveButtons();
+}
+
+void Panel_Bank::putAmountDepositAction() {
+    Bank* b = bank();
+    if (!b) return;
+    const double x = fieldAmount(putAmountDepositField);
+    BankCustomerOf<MyPlayer> customer(*myPlayer);
+    b->updateSummUnderPercents(customer, x, true);
+    saved();
+    clearField(putAmountDepositField);
+    updateInfoBank();
+    updateActiveButtons();
+}
+
+void Panel_Bank::closePanel() {
+    wireOnce();
+    gameObject()->setActive(false);
+    if (sceneControl) sceneControl->mode = modeGame::none;
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The job search: the catalogue's offers by line of work (five tabs), what a
+// chosen offer needs and gives, and taking it when the player is jobless and
+// meets every requirement.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "content/Enums.h"
+#include "platform/Component.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class Button;
+class GameObject;
+class Text;
+}  // namespace plat
+struct Job;
+class MyPlayer;
+class SceneControl;
+
+class Panel_FindWork : public plat::ComponentOf<Panel_FindWork> {
+public:
+    // True when tab 1..5 lists offers of that line of work.
+    static bool tabLists(int32_t tab, lineOfWork line);
+    // The points id a job of that line pays; "" for IT, sales and design.
+    static std::string pointsOfLine(lineOfWork line);
+
+    SceneControl* sceneControl = nullptr;
+    plat::Text *text_requiredPoints = nullptr, *text_getPoints = nullptr;
+    plat::Button *buttonFindWork = nullptr, *buttonGetWork = nullptr;
+    plat::GameObject* contentJobs = nullptr;
+    plat::GameObject* jobObject = nullptr;  // the row template
+    std::vector<plat::GameObject*> list_jobFocusObjects;
+    std::vector<plat::GameObject*> list_jobObjects;
+    float shiftCamera_1 = 0, shiftCamera_2 = 0;
+    plat::GameObject *focusTabObject_1 = nullptr, *focusTabObject_2 = nullptr, *focusTabObject_3 = nullptr;
+    plat::GameObject *focusTabObject_4 = nullptr, *focusTabObject_5 = nullptr;
+    std::shared_ptr<Job> selectedJob;
+
+    void load(const nlohmann::json& props) override;
+    void awake() override { wireOnce(); }
+    bool onMessage(const std::string& operation) override;
+
+    void showPanel(int32_t focusNumber);
+    void selectTabAction(int32_t tabNumber) { showPanel(tabNumber); }
+    void selectJobSearch(bool jobOpened, const std::shared_ptr<Job>& job);
+    void getWorkAction();
+    void findBuildWorkAction();
+    void closePanelActions();
+    void wireOnce();
+
+private:
+    MyPlayer* player() const;
+    SceneWiring wiring_;
+    bool wired_ = false;
+    // Whether the last offer shown could be taken: the take button's state,
+    // kept so a stray call cannot hire past a refusal.
+    bool selectedOpen_ = false;
+};

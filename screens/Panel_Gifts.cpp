@@ -1,0 +1,63 @@
+#include "screens/Panel_Gifts.h"
+
+#include "city/SceneControl.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Scene.h"
+#include "player/GameUI.h"
+#include "player/MyPlayer.h"
+
+namespace {
+
+void show(plat::GameObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
+
+void Panel_Gifts::load(const nlohmann::json& props) { wiring_.read(props); }
+
+void Panel_Gifts::wireOnce() {
+    if (wired_) return;
+    wired_ = true;
+    const plat::GameObject* me = gameObject();
+    wiring_.bind(me, "sceneControl", sceneControl);
+    for (int32_t i = 0; i < kDays; ++i) {
+        wiring_.bind(me, "focusGift_" + std::to_string(i + 1), focusGift[i]);
+        wiring_.bind(me, "clearGift_" + std::to_string(i + 1), clearGift[i]);
+    }
+    if (!sceneControl)
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+}
+
+bool Panel_Gifts::onMessage(const std::string& op) {
+    if (op == "openGiftsAction") openGiftsAction();
+    else if (op == "closePanel") closePanel();
+    else return false;
+    return true;
+}
+
+void Panel_Gifts::openGiftsAction() {
+    wireOnce();
+    for (int32_t i = 0; i < kDays; ++i) {
+        show(focusGift[i], false);
+        show(clearGift[i], false);
+    }
+    const MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    if (!p) return;
+    int32_t d = p->currentDayGift;
+    // A streak never started waits on day 1; one outside the week starts over there.
+    if (d < 1 || d > kDays) {
+        if (d != 0) plat::Log::warning("Gift calendar: streak day " + std::to_string(d) + " shown as day 1");
+        d = 1;
+    }
+    for (int32_t i = 0; i < d - 1; ++i) show(clearGift[i], true);
+    show(focusGift[d - 1], true);
+}
+
+void Panel_Gifts::closePanel() {
+    wireOnce();
+    if (sceneControl) sceneControl->mode = modeGame::none;
+    gameObject()->setActive(false);
+    if (GameUI* ui = sceneControl ? sceneControl->gameUI : nullptr) show(ui->MyPlayerUI, true);
+}

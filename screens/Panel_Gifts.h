@@ -1,0 +1,38 @@
+#pragma once
+// The seven-day calendar of the login gift: days already taken and the day
+// of the next gift.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "player/SceneWiring.h"
+
+namespace plat {
+class GameObject;
+}
+class SceneControl;
+
+class Panel_Gifts : public plat::ComponentOf<Panel_Gifts> {
+public:
+    static constexpr int32_t kDays = 7;
+
+    SceneControl* sceneControl = nullptr;
+    std::array<plat::GameObject*, kDays> focusGift{};  // focusGift_1 .. focusGift_7
+    std::array<plat::GameObject*, kDays> clearGift{};  // clearGift_1 .. clearGift_7
+
+    void load(const nlohmann::json& props) override;
+    void awake() override { wireOnce(); }
+    bool onMessage(const std::string& operation) override;
+
+    void openGiftsAction();
+    void closePanel();
+
+    void wireOnce();
+
+private:
+    SceneWiring wiring_;
+    bool wired_ = false;
+};

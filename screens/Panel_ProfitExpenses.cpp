@@ -1,0 +1,86 @@
+#include "screens/Panel_ProfitExpenses.h"
+
+#include "city/SceneControl.h"
+#include "content/GlobalFunctions.h"
+#include "content/PlaceQueries.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/MyPlayer.h"
+#include "screens/ListRows.h"
+
+namespace {
+
+plat::Text* textAt(plat::GameObject* row, const char* name) {
+    plat::GameObject* o = row->findChild(name);
+    return o ? o->getComponent<plat::Text>() : nullptr;
+}
+
+}  // namespace
+
+void Panel_ProfitExpenses::load(const nlohmann::json& props) { wiring_.read(props); }
+
+void Panel_ProfitExpenses::wireOnce() {
+    if (wired_) return;
+    wired_ = true;
+    const plat::GameObject* me = gameObject();
+    wiring_.bind(me, "sceneControl", sceneControl);
+    wiring_.bind(me, "contentProfitsAndExpenses", contentProfitsAndExpenses);
+    if (wiring_.has("imageProfit")) imageProfit = wiring_.text("imageProfit");
+    if (wiring_.has("imageExpense")) imageExpense = wiring_.text("imageExpense");
+    if (!sceneControl)
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+}
+
+bool Panel_ProfitExpenses::onMessage(const std::string& op) {
+    if (op == "updateInfo") updateInfo();
+    else if (op == "closePanelActions" || op == "closePanel") closePanelActions();
+    else return false;
+    return true;
+}
+
+void Panel_ProfitExpenses::updateInfo() {
+    wireOnce();
+    for (plat::GameObject* row : list_profitsAndExpensesObjects) plat::destroy(row);
+    list_profitsAndExpensesObjects.clear();
+    if (!profitAndExpensesObject && contentProfitsAndExpenses && contentProfitsAndExpenses->childCount() > 0)
+        profitAndExpensesObject = contentProfitsAndExpenses->child(0);
+    if (!profitAndExpensesObject) {
+        plat::Log::error("Profit and expenses: the list has no row template");
+        return;
+    }
+    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    int n = 0;
+    for (const ProfitExpenseRow& r : p ? getProfitAndExpenses(p) : std::vector<ProfitExpenseRow>{}) {
+        plat::GameObject* row = plat::instantiate(*profitAndExpensesObject, contentProfitsAndExpenses);
+        stackRow(row, profitAndExpensesObject, n);
+        row->name = "data_" + std::to_string(++n);
+        if (plat::Text* t = textAt(row, "Text_Name")) {
+            t->text = r.title;
+            GlobalFunctions::setFontLocText(t);
+        }
+        if (plat::Text* t = textAt(row, "Text_NameExtra")) {
+            t->text = r.period;
+            GlobalFunctions::setFontLocText(t);
+        }
+        const bool income = r.kind == ProfitExpenseRow::kIncome;
+        if (plat::GameObject* icon = row->findChild("ImageInd"))
+            if (auto* img = icon->getComponent<plat::Image>()) img->sprite = income ? imageProfit : imageExpense;
+        if (plat::Text* t = textAt(row, "Text_Value")) {
+            t->color = income ? plat::Color{0, 1, 0, 1} : plat::Color{1, 0, 0, 1};
+            t->text = (income ? "+" : "-") + plat::numberText(r.amount) + "$";
+        }
+        list_profitsAndExpensesObjects.push_back(row);
+        row->setActive(true);
+    }
+    profitAndExpensesObject->setActive(false);
+}
+
+void Panel_ProfitExpenses::closePanelActions() {
+    wireOnce();
+    gameObject()->setActive(false);
+    if (sceneControl) sceneControl->mode = modeGame::none;
+}

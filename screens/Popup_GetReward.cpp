@@ -1,0 +1,96 @@
+#include "screens/Popup_GetReward.h"
+
+#include "city/SceneControl.h"
+#include "content/GlobalFunctions.h"
+#include "content/Task.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/Numbers.h"
+#include "platform/Scene.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "player/GameUI.h"
+#include "player/MyPlayer.h"
+#include "screens/TaskIconSprite.h"
+
+void Popup_GetReward::load(const nlohmann::json& props) { wiring_.read(props); }
+
+// Hidden popups wake only when first shown, and the judge fills this one before that.
+void Popup_GetReward::wireOnce() {
+    if (wired_) return;
+    wired_ = true;
+    const plat::GameObject* me = gameObject();
+    wiring_.bind(me, "sceneControl", sceneControl);
+    wiring_.bind(me, "text_nameTask", text_nameTask);
+    wiring_.bind(me, "text_moneyBonus", text_moneyBonus);
+    wiring_.bind(me, "text_namePointsBonus", text_namePointsBonus);
+    wiring_.bind(me, "text_pointsBonus", text_pointsBonus);
+    wiring_.bind(me, "image_task", image_task);
+    wiring_.bind(me, "frameMoney", frameMoney);
+    wiring_.bind(me, "framePoints", framePoints);
+    if (!sceneControl)
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+}
+
+bool Popup_GetReward::onMessage(const std::string& op) {
+    if (op == "closePanel") closePanel();
+    else if (op == "updateInfo") updateInfo();
+    else return false;
+    return true;
+}
+
+plat::Vec3 Popup_GetReward::iconScale(int32_t indexIcon) {
+    if (indexIcon >= 40 && indexIcon <= 49) return {0.9f, 1, 0.9f};
+    if ((indexIcon >= 50 && indexIcon <= 59) || (indexIcon >= 66 && indexIcon <= 68)) return {1, 0.9f, 0.9f};
+    return {0.9f, 0.9f, 0.9f};
+}
+
+void Popup_GetReward::payReward(MyPlayer& player, const Task& task) {
+    const bool money = task.moneyBonus > 0;
+    const bool points = task.countPoints_1 > 0;
+    if (money) player.updateBalance(task.moneyBonus, true);
+    if (points) player.updateParametr(task.idPoints_1, task.countPoints_1, false, true);
+    // Both of those save; a task without a reward still has its done mark written.
+    if (!money && !points) player.saveData(false);
+}
+
+void Popup_GetReward::updateInfo() {
+    wireOnce();
+    const std::shared_ptr<Task> task = currentTask;
+    if (!task) {
+        plat::Log::warning("Reward popup: no task to show");
+        return;
+    }
+    auto setText = [](plat::Text* t, const std::string& s) {
+        if (t) t->text = s;
+    };
+    setText(text_nameTask, task->nameTask);
+    setText(text_moneyBonus, plat::formatPattern("+{0}$", {plat::numberText(task->moneyBonus)}));
+    setText(text_namePointsBonus, GlobalFunctions::getNameFromID(task->idPoints_1));
+    setText(text_pointsBonus, plat::formatPattern("+{0}", {plat::numberText(task->countPoints_1)}));
+
+    GameUI* ui = sceneControl ? sceneControl->gameUI : nullptr;
+    if (image_task) {
+        image_task->sprite = taskIconSprite(ui, task->indexIcon);
+        image_task->gameObject()->transform.setLocalScale(iconScale(task->indexIcon));
+    }
+
+    MyPlayer* player = sceneControl ? sceneControl->myPlayer : nullptr;
+    if (!player) {
+        plat::Log::error("Reward popup: no player to pay '" + task->nameTask + "' to");
+    } else if (paid_.lock() == task) {
+        plat::Log::warning("Reward popup: '" + task->nameTask + "' is already paid");
+    } else {
+        paid_ = task;
+        payReward(*player, *task);
+    }
+
+    if (frameMoney) frameMoney->setActive(task->moneyBonus > 0);
+    if (framePoints) framePoints->setActive(task->countPoints_1 > 0);
+}
+
+void Popup_GetReward::closePanel() {
+    wireOnce();
+    gameObject()->setActive(false);
+    if (sceneControl) sceneControl->mode = modeGame::none;
+}

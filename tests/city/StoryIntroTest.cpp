@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include "city/CameraRace.h"
+#include "city/CarDriver.h"
+#include "city/CarDriverAI.h"
+#include "content/StoryTask.h"
+#include "platform/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+
+#include "CityHubWorld.h"
+
+namespace {
+
+class Bubble : public CityHubWorld {
+protected:
+    void SetUp() override {
+        CityHubWorld::SetUp();
+        settings->setInt("detailedGraphics", 0);
+        newGame();
+        player->currentNumberStoryTask = 0;  // no tutorial line in the way
+        ui->closePanelInfoAction();
+        player->list_textInfo.clear();
+        player->currentIndexText = 0;
+        hub->carsTrafficFolderObject->setActive(false);  // costly to drive headless, and not what this is about
+    }
+    // One typewriter tick as the timed chain runs it (the chain itself is not run: no frames pass).
+    void tick(int n = 1) {
+        for (int i = 0; i < n; ++i) hub->timeCountPrintEffect(false);
+    }
+    void say(const std::string& line) { player->updateTextInfo(line, "Alex", true, true, false, false); }
+    std::string typed() { return text(ui->textInfo); }
+};
+
+TEST_F(Bubble, ALineTypesOneCharacterATickAfterAFifthOfATenthAndThenStaysUp) {
+    say("Hi");  // with the queue's 29 blanks: 31 characters; tick 0 ran already
+    hub->cancelInvoke("timerPrintEffect");
+    EXPECT_TRUE(ui->panel_Info->activeSelf());
+    EXPECT_EQ(typed(), "Alex\n");
+    tick(4);  // ticks 1..4
+    EXPECT_EQ(typed(), "Alex\n");
+    tick();  // tick 5 writes character 0
+    EXPECT_EQ(typed(), "Alex\nH");
+    tick();
+    EXPECT_EQ(typed(), "Alex\nHi");
+    tick(29);  // up to tick 35: the last blank
+    EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
+    EXPECT_TRUE(hub->printModeMessage);
+    tick();  // tick 36 completes it
+    EXPECT_FALSE(hub->printModeMessage);
+    EXPECT_EQ(hub->timeValuePrint, 1);
+    EXPECT_TRUE(ui->panel_Info->activeSelf()) << "the bubble stays up until it is closed";
+    EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
+    EXPECT_TRUE(player->list_textInfo.empty());
+}
+
+TEST_F(Bubble, AQueuedLineFollowsFourTicksAfterTheFirstCompletes) {
+    say("Hi");
+    say("Yo");  // waits its turn
+    hub->cancelInvoke("timerPrintEffect");
+    tick(36);   // completes "Hi" and starts "Yo" inside the same tick
+    EXPECT_EQ(player->textInfo_1, "Yo" + std::string(29, ' '));
+    EXPECT_TRUE(hub->printModeMessage);
+    EXPECT_EQ(hub->timeValuePrint, 2);
+    tick(3);
+    EXPECT_EQ(typed(), "Alex\n");
+    tick();
+    EXPECT_EQ(typed(), "Alex\nY");
+}
+
+TEST_F(Bubble, ClosingTheBubbleEndsTheLineAtTheNextTickAndTheNextOneStarts) {
+    say("First line");
+    say("Second line");
+    hub->cancelInvoke("timerPrintEffect");
+    tick(8);
+    ui->closePanelInfoAction();
+    tick();
+    EXPECT_EQ(player->textInfo_1, "Second line" + std::string(29, ' '));
+    EXPECT_TRUE(ui->panel_Info->activeSelf());
+}
+
+TEST_F(Bubble, TheTimedChainTypesTheWholeLineAndStops) {
+    say("Hi");
+    harness.stepSeconds(1.0, 0.02f);
+    EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
+    EXPECT_FALSE(hub->printModeMessage);
+    EXPECT_FALSE(hub->isInvoking("timerPrintEffect"));
+    EXPECT_EQ(hub->timeValuePrint, 0);
+}
+
+using StorySteps = Bubble;
+
+TEST_F(StorySteps, OnlyTheCurrentStepCompletesAndItsNextLineIsSaid) {
+    player->currentNumberStoryTask = 4;
+    save->clearWrites();
+    hub->setDoneStoryTask(5);
+    EXPECT_EQ(player->currentNumberStoryTask, 4);
+    EXPECT_TRUE(save->writes().empty());
+
+    hub->setDoneStoryTask(4);
+    EXPECT_EQ(player->currentNumberStoryTask, 5);
+    EXPECT_FALSE(save->writes().empty());
+    EXPECT_EQ(player->textInfo_1.rfind(DataGame::dict_StoryTasks.at(5)->textOfTask.front(), 0), 0u);
+    EXPECT_EQ(typed(), "Find a cafe\n");
+    hub->setDoneStoryTask(4);
+    EXPECT_EQ(player->currentNumberStoryTask, 5) << "a step is done once";
+
+    // Nothing before the tutorial starts or for a step the catalogue lacks.
+    for (int32_t c : {0, 31}) {
+        player->currentNumberStoryTask = c;
+        hub->setDoneStoryTask(c);
+        EXPECT_EQ(player->currentNumberStoryTask, c);
+    }
+}
+
+TEST_F(StorySteps, TheLastStepCompletesAtTheNextTickAndPaysItsBonusOnce) {
+    player->currentNumberStoryTask = 29;
+    hub->setDoneStoryTask(29);
+    EXPECT_EQ(player->currentNumberStoryTask, 30);
+    EXPECT_NE(player->textInfo_1.find("Cool! Keep up the good work."), std::string::npos);
+
+    const double before = player->balance;
+    const int uploads = richList->uploads;
+    hub->timer();
+    EXPECT_EQ(player->currentNumberStoryTask, 0) << "the tutorial is done";
+    EXPECT_DOUBLE_EQ(player->balance, before + 1000);
+    EXPECT_GT(richList->uploads, uploads);
+    hub->setDoneStoryTask(30);
+    hub->timer();
+    EXPECT_DOUBLE_EQ(player->balance, before + 1000);
+
+    // While a results bubble is typed the last step waits.
+    player->currentNumberStoryTask = 30;
+    hub->dialogTimer = true;
+    hub->timer();
+    EXPECT_EQ(player->currentNumberStoryTask, 30);
+}
+
+TEST_F(StorySteps, EnoughFoodCompletesStepSevenEvenWithAScreenOpen) {
+    player->currentNumberStoryTask = 7;
+    player->food = 85;
+    hub->mode = modeGame::openedMenu;
+    hub->timer();
+    EXPECT_EQ(player->currentNumberStoryTask, 8);
+}
+
+TEST_F(StorySteps, AStepWithoutLinesCompletesSilently) {
+    auto step = DataGame::dict_StoryTasks.at(6);
+    const auto lines = step->textOfTask;
+    step->textOfTask.clear();
+    player->currentNumberStoryTask = 5;
+    hub->setDoneStoryTask(5);
+    step->textOfTask = lines;
+    EXPECT_EQ(player->currentNumberStoryTask, 6);
+    EXPECT_EQ(player->textInfo_1, "");
+}
+
+TEST_F(StorySteps, EachMarkPointsAtTheButtonItsStepNeeds) {
+    const std::pair<int32_t, plat::GameObject* SceneControl::*> marks[] = {
+        {1, &SceneControl::tutorialMark_buttonOpenActionsBuild}, {3, &SceneControl::tutorialMark_buttonMenu},
+        {4, &SceneControl::tutorialMark_buttonNavigation},       {12, &SceneControl::tutorialMark_buttonNavigation},
+        {15, &SceneControl::tutorialMark_buttonNavigation},      {23, &SceneControl::tutorialMark_buttonNavigation},
+        {25, &SceneControl::tutorialMark_buttonNavigation},      {8, &SceneControl::tutorialMark_buttonFindJob},
+        {10, &SceneControl::tutorialMark_buttonCharacterMenu},   {18, &SceneControl::tutorialMark_buttonEvents},
+        {28, &SceneControl::tutorialMark_buttonTasks},           {2, nullptr},
+    };
+    const std::vector<plat::GameObject* SceneControl::*> fields = {
+        &SceneControl::tutorialMark_buttonOpenActionsBuild, &SceneControl::tutorialMark_buttonMenu,
+        &SceneControl::tutorialMark_buttonNavigation,       &SceneControl::tutorialMark_buttonFindJob,
+        &SceneControl::tutorialMark_buttonCharacterMenu,    &SceneControl::tutorialMark_buttonEvents,
+        &SceneControl::tutorialMark_buttonTasks};
+    for (const auto& f : fields) ASSERT_TRUE(hub->*f) << "every mark is in the scene";
+    for (const auto& [step, mark] : marks) {
+        player->currentNumberStoryTask = step;
+        hub->visualTutorialEdit();
+        for (const auto& f : fields) EXPECT_EQ((hub->*f)->activeSelf(), f == mark) << "step " << step;
+    }
+}
+
+TEST_F(StorySteps, AfterContinueTheCurrentLineIsSaidOnceWhenTheMapIsFree) {
+    player->currentNumberStoryTask = 5;
+    player->saveData(false);
+    ASSERT_TRUE(MainMenu::exitInMainMenu(*hub));
+    harness.stepFrames(1);
+    hub->mode = modeGame::openedMenu;  // a screen open at the first tick: the line waits
+    menu->continueAction();
+    EXPECT_EQ(player->currentNumberStoryTask, 5);
+    EXPECT_TRUE(player->textInfo_1.empty());
+    EXPECT_TRUE(hub->firstLaunch());
+
+    hub->mode = modeGame::none;
+    hub->timer();
+    const std::string& line = DataGame::dict_StoryTasks.at(5)->textOfTask.front();
+    EXPECT_EQ(player->textInfo_1.rfind(line, 0), 0u);
+    EXPECT_FALSE(hub->firstLaunch());
+    EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    const std::size_t queued = player->list_textInfo.size();
+    hub->timer();
+    hub->timer();
+    EXPECT_EQ(player->list_textInfo.size(), queued) << "said once";
+}
+
+class Intro : public CityHubWorld {
+protected:
+    void SetUp() override {
+        CityHubWorld::SetUp();
+        settings->setInt("detailedGraphics", 0);
+    }
+    // The name entry of a new game, as the player leaves it.
+    void enterName(const std::string& name) {
+        ASSERT_TRUE(menu->enteredName);
+        menu->enteredName->setTextWithoutNotify(name);
+        menu->saveNameAction();
+        harness.stepFrames(1);
+        // The traffic is not what these are about, and costly to drive headless.
+        hub->carsTrafficFolderObject->setActive(false);
+    }
+    bool hudShown() const {
+        return ui->UpperUI->activeSelf() && ui->ControlUI->activeSelf() && ui->LowerUI->activeSelf();
+    }
+};
+
+TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial) {
+    enterName("Alex");
+    EXPECT_TRUE(hub->introMode);
+    EXPECT_TRUE(hub->firstLaunchGame());
+    EXPECT_LT(hub->timeValue, 1.5f) << "the clock runs from 0";
+    EXPECT_FALSE(ui->UpperUI->activeSelf() || ui->ControlUI->activeSelf() || ui->LowerUI->activeSelf());
+    EXPECT_FALSE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->cameraIntro_1->enabled());
+
+    plat::GameObject* car = hub->currentCarIntroObject;
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->name, "Car_6A");
+    EXPECT_EQ(car->parent()->name, "Intro_Start1");
+    EXPECT_EQ(hub->cameraIntro_1->gameObject()->getComponent<CameraRace>()->objectFollow.get(), car);
+    auto* ai = car->getComponent<CarDriverAI>();
+    EXPECT_TRUE(ai->enabled());
+    EXPECT_EQ(ai->mode, modeCarRace::race);
+    EXPECT_FALSE(ai->myCar);
+    EXPECT_FLOAT_EQ(car->getComponent<CarDriver>()->speedMax, 150 * 0.125f * 0.5f);  // the model's top speed 150
+
+    ASSERT_EQ(player->list_textInfo.size(), 4u);
+    EXPECT_EQ(player->list_textInfo[0].text,
+              "Hello Alex! It so happened that I kept all my savings in stocks of a large company." +
+                  std::string(89 + 29, ' '));
+    EXPECT_EQ(player->list_textInfo[3].title, "Intro");
+    EXPECT_EQ(player->currentNumberStoryTask, 0);
+
+    harness.stepSeconds(20.0, 0.05f);
+    EXPECT_TRUE(hub->introMode);
+    EXPECT_FALSE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_LT(plat::Vec3::distance(car->transform.position(), object("Intro_Finish1")->transform.position()), 5)
+        << "the car has driven to the start flat";
+    harness.stepSeconds(5.5, 0.05f);
+
+    EXPECT_FALSE(hub->introMode);
+    EXPECT_TRUE(hudShown());
+    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_FALSE(hub->cameraIntro_1->enabled());
+    EXPECT_EQ(hub->currentCarIntroObject, nullptr);
+    EXPECT_EQ(object("Intro_Start1")->childCount(), 0u);
+    EXPECT_EQ(player->currentNumberStoryTask, 1);
+    // By the next clock tick the hero has said step 1 and its mark points at the button.
+    harness.stepSeconds(1.0, 0.05f);
+    EXPECT_TRUE(hub->tutorialMark_buttonOpenActionsBuild->activeSelf());
+    bool said = false;
+    for (const auto& entry : player->list_textInfo)
+        said = said || entry.text.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0;
+    EXPECT_TRUE(said || player->textInfo_1.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0);
+    EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+}
+
+TEST_F(Intro, ContinuingASavedGamePlaysNoIntro) {
+    enterName("Alex");
+    harness.stepSeconds(26.0, 0.1f);
+    ASSERT_FALSE(hub->introMode);
+    ASSERT_TRUE(MainMenu::exitInMainMenu(*hub));
+    harness.stepFrames(1);
+    menu->continueAction();
+    harness.stepFrames(1);
+    EXPECT_FALSE(hub->introMode);
+    EXPECT_EQ(hub->currentCarIntroObject, nullptr);
+    EXPECT_TRUE(hudShown());
+    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_EQ(player->currentNumberStoryTask, 1) << "the saved step";
+}
+
+}  // namespace
