@@ -6,6 +6,7 @@
 #include "Tarnwick/ProgressBarScript.h"
 #include "Tarnwick/SoundBase.h"
 #include "platform/AdNetwork.h"
+#include "platform/Numbers.h"
 #include "platform/Audio.h"
 #include "platform/Calendar.h"
 #include "platform/GameObject.h"
@@ -152,6 +153,12 @@ void InitScript::awake() {
         if (SoundBase::Instance) SoundBase::Instance->setVolume(static_cast<float>(store.getInt("Sound", 0)));
     }
     adNetworkOn = {true, false, false};
+    // The first rule that fires finds an advert ready, not only the later ones.
+    if (!interstitial) {
+        interstitial = plat::AdNetwork::current().createInterstitial(
+            plat::AdNetwork::unitFor(kAdSlot, plat::AdKind::Interstitial));
+        if (interstitial) interstitial->load();
+    }
     installPackageHooks();
 }
 
@@ -189,7 +196,7 @@ void InitScript::SpendBoost(BoostType type) {
     const std::string key = boostKey(type);
     if (key.empty()) return;
     auto& store = plat::SettingsStore::current();
-    store.setInt(key, store.getInt(key, 0) - 1);
+    store.setInt(key, plat::addSaturating(store.getInt(key, 0), -1));
     store.save();
 }
 

@@ -123,8 +123,8 @@ TEST_F(PackageTest, InterstitialOnEveryThirdWin) {
         GameHooks::get().checkAdsEvents(GameState::Win);
         shows.push_back(network->shown().size());
     }
-    // The first showing loads the ad it shows next time; network 1 is switched off.
-    EXPECT_EQ(shows, (std::vector<std::size_t>{0, 0, 0, 0, 0, 1, 1, 1, 2}));
+    // An advert is loaded at start, so the third win already shows one; network 1 is switched off.
+    EXPECT_EQ(shows, (std::vector<std::size_t>{0, 0, 1, 1, 1, 2, 2, 2, 3}));
     EXPECT_EQ(s->adsEvents[0].calls, 9);
 }
 
