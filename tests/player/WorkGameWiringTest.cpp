@@ -15,6 +15,8 @@
 #include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Numbers.h"
+#include "player/RewardAd_RefuelAllCars.h"
+#include "player/RewardAd_GetPointsBonus.h"
 #include "player/AdsComponents.h"
 #include "player/InterAd_1.h"
 #include "player/RewardAd_GetCashBonus.h"
@@ -97,6 +99,9 @@ TEST_F(WorkGameWiring, SceneLoadsWithEveryAdAndBoosterWired) {
     EXPECT_TRUE(ui->gameObject()->getComponent<InterAd_1>()) << "the HUD carries the interstitial";
     EXPECT_TRUE(harness.object(kSkipButton).getComponent<RewardAd_skipMinigame>());
     EXPECT_TRUE(harness.object(kCashButton).getComponent<RewardAd_GetCashBonus>());
+    // The character screen's points ad and the garage's refuel-all ad sit on their buttons.
+    EXPECT_TRUE(harness.scene().findObjectOfType<RewardAd_GetPointsBonus>(true));
+    EXPECT_TRUE(harness.scene().findObjectOfType<RewardAd_RefuelAllCars>(true));
     ASSERT_EQ(lm->InGameBoosts.size(), 3u);
     const BoostType kinds[] = {BoostType::ExtraMoves, BoostType::Bomb, BoostType::Random_color};
     for (std::size_t i = 0; i < 3; ++i) {
