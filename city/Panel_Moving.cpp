@@ -231,7 +231,7 @@ void Panel_Moving::moveToBuild(int32_t type) {
             break;
         case hospital: {
             plat::GameObject* o = findPlace(kHospital);
-            destination = o ? o->getComponent<Build>() : nullptr;
+            destination = Build::of(o);
             if (!destination)
                 plat::Log::error(std::string("The hospital '") + kHospital +
                                  "' is missing from the scene; the player stays where they are");

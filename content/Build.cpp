@@ -54,6 +54,12 @@ std::string redPrice(double price) {
 
 }  // namespace
 
+Build* Build::of(plat::GameObject* object) { return object ? object->getComponent<Build>() : nullptr; }
+
+Build* Build::find(plat::Scene* scene, const std::string& idBuild) {
+    return scene ? of(scene->find(idBuild)) : nullptr;
+}
+
 void Build::load(const nlohmann::json& props) {
     // The object has no name yet while its components load; awake reports.
     auto bad = [&](const char* key) { loadProblems_.emplace_back(key); };

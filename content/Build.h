@@ -12,6 +12,8 @@
 #include "platform/Component.h"
 
 namespace plat {
+class GameObject;
+class Scene;
 class Text;
 }
 class Company;
@@ -21,6 +23,10 @@ class SceneControl;
 
 class Build : public plat::ComponentOf<Build> {
 public:
+    // The place on a scene object, or on the object named idBuild in a scene; none when absent.
+    static Build* of(plat::GameObject* object);
+    static Build* find(plat::Scene* scene, const std::string& idBuild);
+
     GameUI* gameUI = nullptr;
     MyPlayer* myPlayer = nullptr;
     SceneControl* sceneControl = nullptr;

@@ -11,9 +11,7 @@
 void registerContentComponents(plat::ComponentRegistry& registry) {
     registry.add<Build>("Build");
     CompanyPlaces::activePlace = [](const std::string& idBuild) -> CompanyList* {
-        plat::Scene* scene = plat::Scene::current();
-        plat::GameObject* place = scene ? scene->find(idBuild) : nullptr;
-        Build* build = place ? place->getComponent<Build>() : nullptr;
+        Build* build = Build::find(plat::Scene::current(), idBuild);
         return build ? &build->Companies : nullptr;
     };
 }

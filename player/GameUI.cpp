@@ -661,9 +661,7 @@ void GameUI::openMyCompanies() {
         const std::string idBuild = company->idBuild;
         if (auto* b = row->getComponent<plat::Button>())
             b->onClick.addListener([this, idBuild] {
-                plat::Scene* scene = gameObject()->scene();
-                plat::GameObject* o = scene ? scene->find(idBuild) : nullptr;
-                Build* place = o ? o->getComponent<Build>() : nullptr;
+                Build* place = Build::find(gameObject()->scene(), idBuild);
                 MyPlayer* pl = player();
                 if (!place || !pl) return;
                 pl->choosedBuildOnMap = place;
@@ -693,9 +691,7 @@ void GameUI::openStockMarket() {
         const std::string idBuild = company->idBuild;
         if (auto* b = row->getComponent<plat::Button>())
             b->onClick.addListener([this, idBuild] {
-                plat::Scene* scene = gameObject()->scene();
-                plat::GameObject* o = scene ? scene->find(idBuild) : nullptr;
-                Build* place = o ? o->getComponent<Build>() : nullptr;
+                Build* place = Build::find(gameObject()->scene(), idBuild);
                 if (!place) return;
                 if (!Panel_ControlCompany::open(panel_controlCompany, place, true, 3))
                     openScreen(panel_controlCompany, "updateInfo");

@@ -28,8 +28,6 @@
 
 namespace {
 
-Build* placeOf(plat::GameObject* o) { return o ? o->getComponent<Build>() : nullptr; }
-
 bool isAudit(typeEvent t) {
     return t == typeEvent::company_tax || t == typeEvent::company_fire || t == typeEvent::company_immigration ||
            t == typeEvent::company_criminal;
@@ -42,7 +40,7 @@ void GameUI::nextDayAction() {
     if (!p || nextDayStart) return;
     const bool energyLeft = p->energy >= 50;
     const bool eventsOpen = !p->list_events.empty();
-    const bool away = Night::awayFromHome(placeOf(p->currentBuild));
+    const bool away = Night::awayFromHome(Build::of(p->currentBuild));
     if (!energyLeft && !eventsOpen && !away) {
         startNextDay();
         return;
@@ -131,7 +129,7 @@ void GameUI::moveToHospital() {
     if (plat::GameObject* hospital = scene ? scene->find("build_hospital") : nullptr) {
         p->currentBuild = hospital;
         p->currentBuildID = hospital->name;
-        if (Build* b = placeOf(hospital)) p->currentDistrictID = b->idDistrict;
+        if (Build* b = Build::of(hospital)) p->currentDistrictID = b->idDistrict;
         if (p->myPlayerObject) p->myPlayerObject->transform.setPosition(hospital->transform.position());
         if (sceneControl) sceneControl->addEffectCurrentBuild(hospital, nullptr);
     } else {
@@ -268,7 +266,7 @@ void GameUI::endOfDay() {
             p->dayWeek = 1;
         }
 
-        if (Night::awayFromHome(placeOf(p->currentBuild))) {
+        if (Night::awayFromHome(Build::of(p->currentBuild))) {
             p->energy -= 50;
             p->emotions -= 10;
             bubble("You didn't spend the night in an apartment or a hotel today, so your indicators have dropped!");
@@ -288,7 +286,7 @@ void GameUI::endOfDay() {
 
         if (plat::Scene* scene = gameObject()->scene())
             for (plat::GameObject* o : scene->findWithTag("Build"))
-                if (Build* b = placeOf(o)) b->priceVisitDone = false;
+                if (Build* b = Build::of(o)) b->priceVisitDone = false;
         p->actions_limit = {};
         if (p->bankData) {
             BankCustomerOf<MyPlayer> customer(*p);

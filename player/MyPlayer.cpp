@@ -26,8 +26,6 @@ std::string withoutBlanks(const std::string& s) {
     return out;
 }
 
-Build* placeOf(plat::GameObject* obj) { return obj ? obj->getComponent<Build>() : nullptr; }
-
 // Points fields that take the multiplier, and the three that never do.
 struct PointsField {
     const char* id;
@@ -129,12 +127,12 @@ void MyPlayer::loadSaved(bool newPlayerJustMade) {
 
     for (const std::string& id : savedHomes) {
         if (apartments.contains(id)) continue;
-        if (Build* home = placeOf(findInScene(id))) apartments.set(id, home);
+        if (Build* home = Build::of(findInScene(id))) apartments.set(id, home);
         else plat::Log::warning("Saved home '" + id + "' is not a place of this city; dropped");
     }
     if (apartments.empty()) {
         // Without any home no later save could be written: keep the start flat.
-        if (Build* flat = placeOf(findInScene(kStartFlat))) {
+        if (Build* flat = Build::of(findInScene(kStartFlat))) {
             apartments.set(kStartFlat, flat);
             plat::Log::warning("No saved home is a place of this city; the player keeps the start flat");
         } else {
@@ -207,7 +205,7 @@ void MyPlayer::makeNewPlayer() {
     currentDistrictID = kStartDistrict;
     currentBuildID = kStartFlat;
     currentBuild = findInScene(kStartFlat);
-    if (Build* flat = placeOf(currentBuild)) apartments.set(kStartFlat, flat);
+    if (Build* flat = Build::of(currentBuild)) apartments.set(kStartFlat, flat);
     else plat::Log::error(std::string("The start flat '") + kStartFlat + "' is missing from the scene");
 
     settings.setInt(SettingsKeys::CompleteAllTargets_1, 0);

@@ -241,9 +241,7 @@ void Panel_EventBegin::companyNews() {
     }
     // The event stays in the day's list: the share market removes it when the player trades.
     ui->panel_controlCompany->setActive(true);
-    plat::Scene* scene = gameObject()->scene();
-    plat::GameObject* place = scene ? scene->find(cityEvent->idPoint) : nullptr;
-    market->currentBuild = place ? place->getComponent<Build>() : nullptr;
+    market->currentBuild = Build::find(gameObject()->scene(), cityEvent->idPoint);
     market->stockMarketMode = true;
     market->currentEvent = cityEvent;
     market->updateInfo(3);
