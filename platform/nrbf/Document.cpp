@@ -118,6 +118,28 @@ bool readRaw(const uint8_t*& p, const uint8_t* end, T& out) {
 
 }  // namespace
 
+namespace {
+
+// One primitive of a checked size from the stream into its value slot. Fixed
+// sizes let the copies inline; the slot is written field by field, since a
+// whole-struct copy of a just-built local stalls on the narrow stores that made it.
+inline void takePrimitive(const uint8_t*& p, int size, PrimitiveType prim, Value& dst) {
+    uint64_t bits = 0;
+    switch (size) {
+        case 1: bits = *p; break;
+        case 2: std::memcpy(&bits, p, 2); break;
+        case 4: std::memcpy(&bits, p, 4); break;
+        default: std::memcpy(&bits, p, 8); break;
+    }
+    p += size;
+    dst.kind = ValueKind::Primitive;
+    dst.prim = prim;
+    dst.n = 0;
+    dst.bits = bits;
+}
+
+}  // namespace
+
 int64_t Document::readFastElement(Cursor& c) {
     if (fastMetaId_ == 0 || c.left() < 9 || static_cast<RecordType>(*c.p) != RecordType::ClassWithId) return kNotFast;
     int32_t metaId = 0;
@@ -135,21 +157,8 @@ int64_t Document::readFastElement(Cursor& c) {
     o->cls = fastCls_;
     o->first = first;
     o->count = info.memberCount;
-    for (uint32_t i = 0; i < info.memberCount; ++i) {
-        const PrimitiveType prim = info.fastPrim[i];
-        uint64_t bits = 0;
-        switch (info.fastSize[i]) {
-            case 1: bits = *c.p; c.p += 1; break;
-            case 2: std::memcpy(&bits, c.p, 2); c.p += 2; break;
-            case 4: std::memcpy(&bits, c.p, 4); c.p += 4; break;
-            default: std::memcpy(&bits, c.p, 8); c.p += 8; break;
-        }
-        Value& dst = values_[first + i];
-        dst.kind = ValueKind::Primitive;
-        dst.prim = prim;
-        dst.n = 0;
-        dst.bits = bits;
-    }
+    for (uint32_t i = 0; i < info.memberCount; ++i)
+        takePrimitive(c.p, info.fastSize[i], info.fastPrim[i], values_[first + i]);
     return index;
 }
 
@@ -324,21 +333,7 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
         if (type == BinaryType::Primitive) {
             const int size = primitiveSize(prim);
             NRBF_NEED(c, size);
-            uint64_t bits = 0;
-            switch (size) {  // fixed sizes let the copies inline
-                case 1: bits = *c.p; break;
-                case 2: std::memcpy(&bits, c.p, 2); break;
-                case 4: std::memcpy(&bits, c.p, 4); break;
-                default: std::memcpy(&bits, c.p, 8); break;
-            }
-            c.p += size;
-            // Stored field by field: a whole-struct copy of a just-built local
-            // stalls on the narrow stores that made it.
-            Value& dst = values_[base + i];
-            dst.kind = ValueKind::Primitive;
-            dst.prim = prim;
-            dst.n = 0;
-            dst.bits = bits;
+            takePrimitive(c.p, size, prim, values_[base + i]);
             continue;
         }
         Value v;
