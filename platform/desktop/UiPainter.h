@@ -1,0 +1,13 @@
+#pragma once
+// Draws the UI: every canvas with its widgets, and the labels that hang in
+// the world (texts outside any canvas) projected to the screen.
+namespace plat {
+class Scene;
+}
+
+namespace plat::desktop {
+
+void drawWorldLabels(Scene* scene, int width, int height, float dpiScale);
+void drawCanvases(Scene* scene, int width, int height);
+
+}  // namespace plat::desktop
