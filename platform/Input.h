@@ -21,6 +21,10 @@ public:
     bool pointerHeld = false;      // held (also on the press frame)
     bool pointerUp = false;        // released this frame
     Vec2f pointerPosition;
+    // Where the pointer went down, and whether it has since moved far enough
+    // to be a drag rather than a tap (kept until the next press).
+    Vec2f pressPosition;
+    bool dragging = false;
     float wheelDelta = 0;
     int touchCount = 0;
     std::unordered_set<std::string> keysDown;  // pressed this frame, by name ("Escape", "F11", "A", ...)
@@ -41,6 +45,11 @@ public:
     bool keyDown(const std::string& name) const { return keysDown.count(name) != 0; }
     bool keyHeld(const std::string& name) const { return keysHeld.count(name) != 0; }
 
+    // A press that moves less than this many pixels is a tap, as touch screens judge it.
+    float dragThreshold() const;
+
+    // Notes the press and the drag; the loop calls it before a frame.
+    void beginFrame();
     // Clears the one-frame edges; the loop calls it after a frame.
     void endFrame();
     void reset();

@@ -12,6 +12,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -35,6 +36,11 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<ChartView>("ChartView");
     r.add<InputField>("InputField");
     r.add<ScrollRect>("ScrollRect");
+    r.add<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    r.add<GridLayoutGroup>("GridLayoutGroup");
+    r.add<ContentSizeFitter>("ContentSizeFitter");
+    r.add<LayoutElement>("LayoutElement");
     r.add<Shadow>("Shadow");
     r.add<Outline>("Outline");
     r.add<Camera>("Camera");

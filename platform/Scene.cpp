@@ -240,6 +240,7 @@ void Scene::step(float dt) {
     Time::unscaledTime += dt;
     Time::deltaTime = dt * Time::timeScale;
     Time::time += Time::deltaTime;
+    Input::get().beginFrame();
 
     runStarts();
 

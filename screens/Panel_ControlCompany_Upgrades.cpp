@@ -12,7 +12,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
-#include "screens/ListRows.h"
 #include "screens/Panel_ControlCompany.h"
 
 namespace {
@@ -113,7 +112,6 @@ void Panel_ControlCompany::showInfoAndUpgrades() {
     for (const auto& [key, values] : c.dict_upgrades) {
         plat::GameObject* row = plat::instantiate(*upgradeObject, contentUpgradeTable);
         row->name = "upgrade_" + std::to_string(key);
-        stackRow(row, upgradeObject, static_cast<int>(list_upgradesObjects.size()));
         const auto [caption, value] = c.getUpgradeText(key);
         setText(labelOf(part(row, "ScrollRect/Content/List_bonus/Text_Name")), caption);
         setText(labelOf(part(row, "ScrollRect/Content/List_bonus/Text_Value")), value);

@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 #include "player/MyPlayer.h"
-#include "screens/ListRows.h"
 
 namespace {
 
@@ -145,7 +144,6 @@ void Panel_FindWork::showPanel(int32_t focusNumber) {
     for (const std::shared_ptr<Job>& job : offers) {
         if (!tabLists(focusNumber, job->lineOfWork)) continue;
         plat::GameObject* row = plat::instantiate(*jobObject, contentJobs);
-        stackRow(row, jobObject, static_cast<int>(list_jobObjects.size()));
         row->name = job->id;
         plat::GameObject* focus = row->findChild("ImageFocus");
         if (focus) focus->setActive(false);

@@ -10,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "player/DefaultsData.h"
 #include "player/MyPlayer.h"
-#include "screens/ListRows.h"
 
 namespace {
 
@@ -65,7 +64,6 @@ void Panel_Forbes::openForbesAction() {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             plat::GameObject* row = plat::instantiate(*forbesObject, contentForbes);
             row->name = "forbes_" + std::to_string(i);
-            stackRow(row, forbesObject, static_cast<int>(i));
             if (plat::Text* t = textAt(row, "Text_Number")) t->text = std::to_string(i + 1);
             if (plat::Text* t = textAt(row, "Text_Balance"))
                 t->text = plat::formatPattern("{0}$", {plat::numberText(rows[i].score)});

@@ -10,7 +10,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
-#include "screens/ListRows.h"
 
 namespace {
 
@@ -56,7 +55,6 @@ void Panel_ProfitExpenses::updateInfo() {
     int n = 0;
     for (const ProfitExpenseRow& r : p ? getProfitAndExpenses(p) : std::vector<ProfitExpenseRow>{}) {
         plat::GameObject* row = plat::instantiate(*profitAndExpensesObject, contentProfitsAndExpenses);
-        stackRow(row, profitAndExpensesObject, n);
         row->name = "data_" + std::to_string(++n);
         if (plat::Text* t = textAt(row, "Text_Name")) {
             t->text = r.title;

@@ -18,7 +18,6 @@
 #include "player/GameUI.h"
 #include "player/GoalTaskRules.h"
 #include "player/MyPlayer.h"
-#include "screens/ListRows.h"
 #include "screens/TaskIconSprite.h"
 
 namespace {
@@ -104,7 +103,6 @@ void Panel_Tasks::updateInfo(const std::string& selectionType) {
     for (const auto& [id, task] : player->tasks) {
         if (!task || task->section != section || task->nameTask.empty()) continue;
         plat::GameObject* row = plat::instantiate(*taskObject, contentTask);
-        stackRow(row, taskObject, n);
         row->name = "Task_" + std::to_string(++n);
         fillRow(row, *task);
         row->setActive(true);

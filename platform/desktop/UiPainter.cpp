@@ -17,10 +17,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiWalk.h"
 
 namespace plat::desktop {
 
@@ -186,14 +186,11 @@ struct UiPainter {
                     empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), shown.c_str());
     }
 
-    void walk(GameObject* o, const Rect* clip) {
-        if (!o->activeSelf()) return;
-        Rect r = RectTransform::screenRectOf(o, width, height);
-        bool clipped = false;
-        if (auto* sr = o->getComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) {
-            dl->PushClipRect(top(r), bottom(r), true);
-            clipped = true;
-        }
+    // One object's widgets, clipped to what the scroll views above it show.
+    void paint(const UiNode& n) {
+        GameObject* o = n.object;
+        const Rect& r = n.rect;
+        dl->PushClipRect(top(n.clip), bottom(n.clip), false);
         if (auto* img = o->getComponent<Image>(); img && img->enabled()) image(*img, r);
         if (auto* t = o->getComponent<Toggle>(); t && t->enabled()) toggle(*t, r);
         if (auto* s = o->getComponent<Slider>(); s && s->enabled()) slider(*s, r);
@@ -201,8 +198,7 @@ struct UiPainter {
         if (auto* cv = o->getComponent<ChartView>(); cv && cv->enabled()) chart(*cv, r);
         if (auto* t = o->getComponent<Text>(); t && t->enabled()) text(*t, r);
         if (auto* b = o->getComponent<Button>(); b && b->enabled()) button(*b, r);
-        for (auto& c : o->children()) walk(c.get(), clip);
-        if (clipped) dl->PopClipRect();
+        dl->PopClipRect();
     }
 };
 
@@ -232,14 +228,14 @@ void drawCanvases(Scene* scene, int width, int height) {
     if (!scene) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const Input& input = Input::get();
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : scene->findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && !hasCanvasAncestor(c->gameObject()->parent())) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (Canvas* c : canvases) {
+    for (Canvas* c : shownRootCanvases(*scene)) {
         UiPainter painter{dl, width, height, c->scaleFor(width, height), input};
-        painter.walk(c->gameObject(), nullptr);
+        walkUi(c->gameObject(), width, height, [&](const UiNode& n) {
+            // Nothing under a fully cut-off object can show.
+            if (n.clip.empty()) return false;
+            painter.paint(n);
+            return true;
+        });
     }
 }
 

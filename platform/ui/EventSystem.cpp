@@ -3,6 +3,7 @@
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiRaycast.h"
 
@@ -42,24 +43,52 @@ void EventSystem::onDestroy() {
     if (s && s->findObjectsOfType<EventSystem>(true).size() <= 1) unwireInput(s);
 }
 
+ScrollRect* EventSystem::scrollViewAt(const Scene& scene, Vec2f point, int w, int h) {
+    auto hits = uiRaycast(scene, point, w, h);
+    if (hits.empty()) return nullptr;
+    for (GameObject* o = hits.front().object; o && o != scene.root(); o = o->parent())
+        if (auto* sr = o->getComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) return sr;
+    return nullptr;
+}
+
 void EventSystem::update() {
     Scene* scene = gameObject()->scene();
     if (!scene) return;
     Input& in = Input::get();
     int w = in.screenWidth, h = in.screenHeight;
+    if (in.wheelDelta != 0)
+        if (ScrollRect* sr = scrollViewAt(*scene, in.pointerPosition, w, h)) sr->wheel(in.wheelDelta);
     if (in.pointerDown) {
         Selectable* target = uiControlAt(*scene, in.pointerPosition, w, h);
         pressed_ = target ? target->ref<Selectable>() : Ref<Selectable>{};
+        ScrollRect* view = scrollViewAt(*scene, in.pointerPosition, w, h);
+        scrolling_ = view ? view->ref<ScrollRect>() : Ref<ScrollRect>{};
+        scrollDrag_ = false;
         auto* field = dynamic_cast<InputField*>(target);
         if (InputField* old = focused_.get(); old && old != field) old->unfocus();
         focused_ = field && field->isInteractable() ? field->ref<InputField>() : Ref<InputField>{};
         if (target && target->isInteractable()) target->onPointerDown(in.pointerPosition);
     } else if (in.pointerHeld) {
-        if (Selectable* p = pressed_.get(); p && p->isInteractable()) p->onDrag(in.pointerPosition);
+        Selectable* p = pressed_.get();
+        bool controlDrags = p && p->takesDrag();
+        if (!scrollDrag_ && in.dragging && !controlDrags && scrolling_.get()) {
+            // The press has become a scroll: the row under it is not clicked.
+            scrollDrag_ = true;
+            pressed_.reset();
+            lastDrag_ = in.pressPosition;
+        }
+        if (scrollDrag_) {
+            if (ScrollRect* sr = scrolling_.get()) sr->moveContentBy({in.pointerPosition.x - lastDrag_.x, in.pointerPosition.y - lastDrag_.y});
+            lastDrag_ = in.pointerPosition;
+        } else if (p && p->isInteractable()) {
+            p->onDrag(in.pointerPosition);
+        }
     }
     if (in.pointerUp) {
         Selectable* p = pressed_.get();
         pressed_.reset();
+        scrolling_.reset();
+        scrollDrag_ = false;
         if (p && p == uiControlAt(*scene, in.pointerPosition, w, h) && p->isInteractable()) p->onPointerClick();
     }
 }

@@ -1,9 +1,13 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
+
 #include "platform/GameObject.h"
 #include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace plat {
 
@@ -21,10 +25,8 @@ const Canvas* rootCanvasOf(const GameObject* obj) {
     return found;
 }
 
-// Rect in canvas units, relative to the root canvas's bottom-left corner.
-Rect localRect(const GameObject* o, const Canvas* root, float canvasW, float canvasH) {
-    if (!o || isSceneHolder(o) || (root && o == root->gameObject())) return {0, 0, canvasW, canvasH};
-    Rect parent = localRect(o->parent(), root, canvasW, canvasH);
+// The rect an object's own anchors, pivot and size give it inside its parent's rect.
+Rect anchoredRect(const GameObject* o, const Rect& parent) {
     Vec3 lp = o->transform.localPosition();
     Vec3 ls = o->transform.localScale();
     const RectTransform* rt = o->getComponent<RectTransform>();
@@ -40,6 +42,55 @@ Rect localRect(const GameObject* o, const Canvas* root, float canvasW, float can
     return {pivotX - w * rt->pivot.x, pivotY - h * rt->pivot.y, w, h};
 }
 
+// An object that sizes itself to its layout group: it grows down from its top
+// edge and right from its left edge.
+void fitToContent(const GameObject* o, Rect& r) {
+    const auto* fitter = o->getComponent<ContentSizeFitter>();
+    const auto* group = o->getComponent<LayoutGroup>();
+    if (!fitter || !fitter->enabled() || !group || !group->enabled()) return;
+    Vec2f want = group->preferredSize(r.width);
+    if (fitter->verticalFit) {
+        r.y += r.height - want.y;
+        r.height = want.y;
+    }
+    if (fitter->horizontalFit) r.width = want.x;
+}
+
+// The scroll view whose content `child` is: on the parent, or on the
+// grandparent when the content sits in a viewport.
+const ScrollRect* scrollViewOf(const GameObject* child) {
+    const GameObject* p = child->parent();
+    for (int up = 0; p && up < 2; ++up, p = p->parent()) {
+        const auto* sr = p->getComponent<ScrollRect>();
+        if (sr && sr->enabled() && sr->content() == child) return sr;
+    }
+    return nullptr;
+}
+
+// A scroll view places its content: the top edge at the view's top (the left
+// edge at its left) when scrolled to the start, moved by the scrolled part of
+// what does not fit.
+void placeInScrollView(const ScrollRect& sr, const Rect& view, Rect& r) {
+    if (sr.vertical) {
+        float excess = std::max(0.0f, r.height - view.height);
+        r.y = view.y + view.height - r.height + excess * (1.0f - sr.verticalNormalizedPosition());
+    }
+    if (sr.horizontal) {
+        float excess = std::max(0.0f, r.width - view.width);
+        r.x = view.x - excess * sr.normalizedPosition().x;
+    }
+}
+
+// Canvas units, relative to the root canvas's bottom-left corner.
+Rect localRect(const GameObject* o, const Canvas* root, float canvasW, float canvasH) {
+    if (!o || isSceneHolder(o) || (root && o == root->gameObject()) || !o->parent()) return {0, 0, canvasW, canvasH};
+    const GameObject* parent = o->parent();
+    Rect parentRect = localRect(parent, root, canvasW, canvasH);
+    std::vector<Rect> rects;
+    RectTransform::childRects(parent, parentRect, rects);
+    return rects[o->siblingIndex()];
+}
+
 }  // namespace
 
 void RectTransform::load(const nlohmann::json& j) {
@@ -50,12 +101,42 @@ void RectTransform::load(const nlohmann::json& j) {
     props::read(j, "sizeDelta", sizeDelta);
 }
 
-Rect RectTransform::screenRectOf(const GameObject* obj, int screenWidth, int screenHeight) {
+void RectTransform::childRects(const GameObject* parent, const Rect& parentRect, std::vector<Rect>& out) {
+    const auto& kids = parent->children();
+    out.assign(kids.size(), Rect{});
+    std::vector<bool> laidOut(kids.size(), false);
+    if (const auto* group = parent->getComponent<LayoutGroup>(); group && group->enabled())
+        group->layout(parentRect, out, laidOut);
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        const GameObject* c = kids[i].get();
+        if (!laidOut[i]) {
+            out[i] = anchoredRect(c, parentRect);
+            fitToContent(c, out[i]);
+        }
+        if (const ScrollRect* sr = scrollViewOf(c)) placeInScrollView(*sr, parentRect, out[i]);
+    }
+}
+
+float RectTransform::canvasScaleOf(const GameObject* obj, int screenWidth, int screenHeight) {
     const Canvas* root = rootCanvasOf(obj);
     float scale = root ? root->scaleFor(screenWidth, screenHeight) : 1.0f;
-    if (scale <= 0) scale = 1;
+    return scale > 0 ? scale : 1.0f;
+}
+
+Rect RectTransform::screenRectOf(const GameObject* obj, int screenWidth, int screenHeight) {
+    const Canvas* root = rootCanvasOf(obj);
+    float scale = canvasScaleOf(obj, screenWidth, screenHeight);
     Rect r = localRect(obj, root, static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale);
     return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+Rect RectTransform::clipRectOf(const GameObject* obj, int screenWidth, int screenHeight) {
+    Rect clip{0, 0, static_cast<float>(screenWidth), static_cast<float>(screenHeight)};
+    for (const GameObject* o = obj ? obj->parent() : nullptr; o && !isSceneHolder(o); o = o->parent()) {
+        const auto* sr = o->getComponent<ScrollRect>();
+        if (sr && sr->enabled()) clip = clip.intersect(screenRectOf(o, screenWidth, screenHeight));
+    }
+    return clip;
 }
 
 Rect RectTransform::screenRect(int screenWidth, int screenHeight) const {

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PropReaders.h"
+#include "platform/ui/RectTransform.h"
 
 namespace plat {
 
@@ -13,7 +14,8 @@ GameObject* ScrollRect::content() const {
     if (!gameObject()) return nullptr;
     GameObject* found = gameObject()->findChild(contentPath);
     if (!found) {
-        Log::warning("ScrollRect '" + gameObject()->path() + "' has no content at '" + contentPath + "'");
+        if (!warned_) Log::warning("ScrollRect '" + gameObject()->path() + "' has no content at '" + contentPath + "'");
+        warned_ = true;
         return nullptr;
     }
     content_ = found->ref();
@@ -24,10 +26,35 @@ void ScrollRect::setNormalizedPosition(Vec2f p) {
     position_ = {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
 }
 
+Vec2f ScrollRect::overflow() const {
+    GameObject* c = content();
+    if (!c || !gameObject()) return {0, 0};
+    const Input& in = Input::get();
+    Rect view = RectTransform::screenRectOf(gameObject(), in.screenWidth, in.screenHeight);
+    Rect inner = RectTransform::screenRectOf(c, in.screenWidth, in.screenHeight);
+    return {std::max(0.0f, inner.width - view.width), std::max(0.0f, inner.height - view.height)};
+}
+
+void ScrollRect::moveContentBy(Vec2f pixels) {
+    Vec2f over = overflow();
+    Vec2f p = position_;
+    if (vertical && over.y > 0) p.y -= pixels.y / over.y;
+    if (horizontal && over.x > 0) p.x -= pixels.x / over.x;
+    setNormalizedPosition(p);
+}
+
+void ScrollRect::wheel(float notches) {
+    const Input& in = Input::get();
+    float step = scrollSensitivity * RectTransform::canvasScaleOf(gameObject(), in.screenWidth, in.screenHeight);
+    if (vertical) moveContentBy({0, -notches * step});
+    else if (horizontal) moveContentBy({notches * step, 0});
+}
+
 void ScrollRect::load(const nlohmann::json& j) {
     props::read(j, "content", contentPath);
     props::read(j, "horizontal", horizontal);
     props::read(j, "vertical", vertical);
+    props::read(j, "scrollSensitivity", scrollSensitivity);
     Vec2f p = position_;
     props::read(j, "normalizedPosition", p);
     setNormalizedPosition(p);

@@ -1,6 +1,8 @@
 #pragma once
 // A scrolling list: the content object holds the rows (the first child is
 // usually the template row) and the normalised position says where the view is.
+// The view places its content (see RectTransform), clips what is drawn and hit
+// to its own rect, and scrolls by the wheel and by a drag (the event system).
 #include <string>
 
 #include "platform/GameObject.h"
@@ -14,11 +16,12 @@ public:
     // A copy finds its own content again by path.
     ScrollRect(const ScrollRect& o)
         : ComponentOf<ScrollRect>(o), contentPath(o.contentPath), horizontal(o.horizontal), vertical(o.vertical),
-          position_(o.position_) {}
+          scrollSensitivity(o.scrollSensitivity), position_(o.position_) {}
 
     std::string contentPath = "Viewport/Content";  // from this object
     bool horizontal = false;
     bool vertical = true;
+    float scrollSensitivity = 40;  // canvas units per wheel notch
 
     // The content object; null (with a log line) when the path finds nothing.
     GameObject* content() const;
@@ -30,10 +33,19 @@ public:
     float verticalNormalizedPosition() const { return position_.y; }
     void setVerticalNormalizedPosition(float y) { setNormalizedPosition({position_.x, y}); }
 
+    // Moves the content by a distance in screen pixels (y > 0 moves it up, to
+    // the rows further down; x > 0 moves it right), within its ends.
+    void moveContentBy(Vec2f pixels);
+    // One wheel step: positive shows what lies above.
+    void wheel(float notches);
+    // How far the content reaches beyond the view, in screen pixels (0 when it fits).
+    Vec2f overflow() const;
+
     void load(const nlohmann::json& j) override;
 
 private:
     mutable Ref<GameObject> content_;
+    mutable bool warned_ = false;
     Vec2f position_{0, 1};
 };
 

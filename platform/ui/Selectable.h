@@ -20,6 +20,9 @@ public:
     virtual void onPointerDown(Vec2f /*screenPoint*/) {}
     virtual void onDrag(Vec2f /*screenPoint*/) {}
     virtual void onPointerClick() {}
+    // A control that follows a held pointer (a slider) keeps a drag to itself
+    // instead of handing it to the scroll view around it.
+    virtual bool takesDrag() const { return false; }
 };
 
 }  // namespace plat

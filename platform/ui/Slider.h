@@ -24,6 +24,7 @@ public:
     // Dragging sets the value from the pointer's place along the slider's rect.
     void onPointerDown(Vec2f p) override { onDrag(p); }
     void onDrag(Vec2f screenPoint) override;
+    bool takesDrag() const override { return true; }
 
 private:
     float value_ = 0;

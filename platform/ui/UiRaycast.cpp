@@ -7,36 +7,24 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/UiWalk.h"
 
 namespace plat {
 
-namespace {
-bool hasCanvasAbove(const GameObject* o) {
-    for (const GameObject* p = o->parent(); p; p = p->parent())
-        if (p->getComponent<Canvas>()) return true;
-    return false;
-}
-}  // namespace
-
 std::vector<UiHit> uiRaycast(const Scene& scene, Vec2f point, int w, int h) {
-    // Root canvases in scene order, then sorted bottom to top for drawing.
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : scene.findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->renderMode != Canvas::RenderMode::World && !hasCanvasAbove(c->gameObject())) {
-            auto* rc = c->gameObject()->getComponent<GraphicRaycaster>();
-            if (!rc || rc->enabled()) canvases.push_back(c);
-        }
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
-        bool ao = a->renderMode == Canvas::RenderMode::Overlay, bo = b->renderMode == Canvas::RenderMode::Overlay;
-        if (ao != bo) return !ao;
-        return a->sortingOrder < b->sortingOrder;
-    });
     std::vector<UiHit> drawn;  // bottom first
-    for (Canvas* c : canvases)
-        for (Graphic* g : c->gameObject()->getComponentsInChildren<Graphic>())
-            if (g->isActiveAndEnabled() && g->raycastTarget &&
-                RectTransform::screenRectOf(g->gameObject(), w, h).contains(point))
-                drawn.push_back({g->gameObject(), g, g->gameObject()->tag});
+    for (Canvas* c : shownRootCanvases(scene)) {
+        auto* rc = c->gameObject()->getComponent<GraphicRaycaster>();
+        if (rc && !rc->enabled()) continue;
+        walkUi(c->gameObject(), w, h, [&](const UiNode& n) {
+            // What a scroll view cuts off is neither seen nor hit, and nothing under it either.
+            if (!n.clip.contains(point)) return false;
+            if (!n.rect.contains(point)) return true;
+            for (Graphic* g : n.object->getComponents<Graphic>())
+                if (g->enabled() && g->raycastTarget) drawn.push_back({n.object, g, n.object->tag});
+            return true;
+        });
+    }
     std::reverse(drawn.begin(), drawn.end());
     return drawn;
 }

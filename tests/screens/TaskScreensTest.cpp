@@ -70,11 +70,12 @@ TEST_F(TaskScreens, TheHudOpensTheCareerTabInTableOrderWithDoneMarks) {
     EXPECT_TRUE(focus("career"));
     EXPECT_FALSE(focus("business"));
     EXPECT_FALSE(list->taskObject->activeSelf()) << "the template is hidden";
-    // Each row stands below the one before it, so every task can be seen.
-    const auto rowY = [](plat::GameObject* r) { return r->getComponent<plat::RectTransform>()->anchoredPosition.y; };
-    EXPECT_EQ(rowY(list->list_tasksObjects[0]), rowY(list->taskObject));
+    // Each row stands below the one before it, the first at the top of the list's view.
+    const auto rectOf = [](plat::GameObject* r) { return plat::RectTransform::screenRectOf(r, 1280, 720); };
+    const plat::Rect view = rectOf(list->contentTask->parent());
+    EXPECT_NEAR(rectOf(list->list_tasksObjects[0]).top(), view.top(), 10);
     for (std::size_t i = 1; i < list->list_tasksObjects.size(); ++i)
-        EXPECT_LT(rowY(list->list_tasksObjects[i]), rowY(list->list_tasksObjects[i - 1])) << i;
+        EXPECT_LE(rectOf(list->list_tasksObjects[i]).top(), rectOf(list->list_tasksObjects[i - 1]).y) << i;
 
     // A tab replaces the rows with its own section's.
     ASSERT_TRUE(harness.click("Game/HUD/Panel_Tasks/TabMenu/Tab_business"));

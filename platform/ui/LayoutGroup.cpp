@@ -1,0 +1,208 @@
+#include "platform/ui/LayoutGroup.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/GameObject.h"
+#include "platform/PropReaders.h"
+#include "platform/ui/RectTransform.h"
+
+namespace plat {
+
+namespace {
+
+void readPadding(const nlohmann::json& j, Padding& p) {
+    auto it = j.find("padding");
+    if (it == j.end()) return;
+    if (it->is_number()) {
+        float v = it->get<float>();
+        p = {v, v, v, v};
+        return;
+    }
+    if (!it->is_array() || it->size() != 4) throw std::invalid_argument("padding needs a number or [left, right, top, bottom]");
+    p = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
+}
+
+// x of a child of width w inside [left, left + room] by the group's alignment.
+float alignedX(ChildAlignment a, float left, float room, float w) {
+    switch (a) {
+        case ChildAlignment::UpperLeft: return left;
+        case ChildAlignment::UpperCenter: return left + (room - w) * 0.5f;
+        case ChildAlignment::UpperRight: return left + room - w;
+    }
+    return left;
+}
+
+}  // namespace
+
+bool takesPartInLayout(const GameObject* child) {
+    if (!child || !child->activeSelf()) return false;
+    const auto* e = child->getComponent<LayoutElement>();
+    return !(e && e->enabled() && e->ignoreLayout);
+}
+
+Vec2f preferredSizeOf(const GameObject* child) {
+    Vec2f size{0, 0};
+    if (const auto* rt = child->getComponent<RectTransform>()) {
+        Vec3 s = child->transform.localScale();
+        size = {rt->sizeDelta.x * s.x, rt->sizeDelta.y * s.y};
+    }
+    const auto* fitter = child->getComponent<ContentSizeFitter>();
+    const auto* group = child->getComponent<LayoutGroup>();
+    if (fitter && fitter->enabled() && group && group->enabled()) {
+        Vec2f want = group->preferredSize(size.x);
+        if (fitter->verticalFit) size.y = want.y;
+        if (fitter->horizontalFit) size.x = want.x;
+    }
+    if (const auto* e = child->getComponent<LayoutElement>(); e && e->enabled()) {
+        if (e->preferredWidth >= 0) size.x = e->preferredWidth;
+        if (e->preferredHeight >= 0) size.y = e->preferredHeight;
+    }
+    return size;
+}
+
+void LayoutGroup::load(const nlohmann::json& j) {
+    readPadding(j, padding);
+    props::read(j, "spacing", spacing);
+    std::string a;
+    props::read(j, "childAlignment", a);
+    if (a == "UpperLeft") childAlignment = ChildAlignment::UpperLeft;
+    else if (a == "UpperCenter") childAlignment = ChildAlignment::UpperCenter;
+    else if (a == "UpperRight") childAlignment = ChildAlignment::UpperRight;
+    else if (!a.empty()) throw std::invalid_argument("childAlignment must be UpperLeft, UpperCenter or UpperRight, not " + a);
+}
+
+// ---- vertical ----
+
+void VerticalLayoutGroup::load(const nlohmann::json& j) {
+    LayoutGroup::load(j);
+    props::read(j, "childControlWidth", childControlWidth);
+}
+
+void VerticalLayoutGroup::layout(const Rect& self, std::vector<Rect>& out, std::vector<bool>& laidOut) const {
+    const auto& kids = gameObject()->children();
+    const float left = self.x + padding.left;
+    const float room = self.width - padding.left - padding.right;
+    float top = self.y + self.height - padding.top;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (!takesPartInLayout(kids[i].get())) continue;
+        Vec2f s = preferredSizeOf(kids[i].get());
+        if (childControlWidth) s.x = room;
+        out[i] = {alignedX(childAlignment, left, room, s.x), top - s.y, s.x, s.y};
+        laidOut[i] = true;
+        top -= s.y + spacing;
+    }
+}
+
+Vec2f VerticalLayoutGroup::preferredSize(float ownWidth) const {
+    float h = padding.top + padding.bottom, w = 0;
+    int n = 0;
+    for (const auto& c : gameObject()->children()) {
+        if (!takesPartInLayout(c.get())) continue;
+        Vec2f s = preferredSizeOf(c.get());
+        h += s.y;
+        w = std::max(w, s.x);
+        ++n;
+    }
+    if (n > 1) h += spacing * static_cast<float>(n - 1);
+    return {childControlWidth ? ownWidth : w + padding.left + padding.right, h};
+}
+
+// ---- horizontal ----
+
+void HorizontalLayoutGroup::layout(const Rect& self, std::vector<Rect>& out, std::vector<bool>& laidOut) const {
+    const auto& kids = gameObject()->children();
+    const float inner = self.width - padding.left - padding.right;
+    const Vec2f need = preferredSize(self.width);
+    const float used = need.x - padding.left - padding.right;
+    float x = alignedX(childAlignment, self.x + padding.left, inner, used);
+    const float top = self.y + self.height - padding.top;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (!takesPartInLayout(kids[i].get())) continue;
+        Vec2f s = preferredSizeOf(kids[i].get());
+        out[i] = {x, top - s.y, s.x, s.y};
+        laidOut[i] = true;
+        x += s.x + spacing;
+    }
+}
+
+Vec2f HorizontalLayoutGroup::preferredSize(float) const {
+    float w = padding.left + padding.right, h = 0;
+    int n = 0;
+    for (const auto& c : gameObject()->children()) {
+        if (!takesPartInLayout(c.get())) continue;
+        Vec2f s = preferredSizeOf(c.get());
+        w += s.x;
+        h = std::max(h, s.y);
+        ++n;
+    }
+    if (n > 1) w += spacing * static_cast<float>(n - 1);
+    return {w, h + padding.top + padding.bottom};
+}
+
+// ---- grid ----
+
+void GridLayoutGroup::load(const nlohmann::json& j) {
+    LayoutGroup::load(j);
+    props::read(j, "cellSize", cellSize);
+    props::read(j, "cellSpacing", cellSpacing);
+    props::read(j, "columns", columns);
+    if (columns < 0) throw std::invalid_argument("columns must not be negative");
+}
+
+int GridLayoutGroup::columnsFor(float ownWidth) const {
+    if (columns > 0) return columns;
+    float inner = ownWidth - padding.left - padding.right;
+    float step = cellSize.x + cellSpacing.x;
+    int n = step > 0 ? static_cast<int>(std::floor((inner + cellSpacing.x) / step)) : 1;
+    return std::max(1, n);
+}
+
+void GridLayoutGroup::layout(const Rect& self, std::vector<Rect>& out, std::vector<bool>& laidOut) const {
+    const auto& kids = gameObject()->children();
+    const int cols = columnsFor(self.width);
+    int count = 0;
+    for (const auto& c : kids)
+        if (takesPartInLayout(c.get())) ++count;
+    const int usedCols = std::min(cols, std::max(count, 1));
+    const float rowWidth = static_cast<float>(usedCols) * cellSize.x + static_cast<float>(usedCols - 1) * cellSpacing.x;
+    const float left = alignedX(childAlignment, self.x + padding.left, self.width - padding.left - padding.right, rowWidth);
+    const float top = self.y + self.height - padding.top;
+    int k = 0;
+    for (std::size_t i = 0; i < kids.size(); ++i) {
+        if (!takesPartInLayout(kids[i].get())) continue;
+        const int col = k % cols, row = k / cols;
+        out[i] = {left + static_cast<float>(col) * (cellSize.x + cellSpacing.x),
+                  top - static_cast<float>(row) * (cellSize.y + cellSpacing.y) - cellSize.y, cellSize.x, cellSize.y};
+        laidOut[i] = true;
+        ++k;
+    }
+}
+
+Vec2f GridLayoutGroup::preferredSize(float ownWidth) const {
+    int count = 0;
+    for (const auto& c : gameObject()->children())
+        if (takesPartInLayout(c.get())) ++count;
+    const int cols = columnsFor(ownWidth);
+    const int rows = (count + cols - 1) / cols;
+    const int usedCols = std::min(cols, std::max(count, 1));
+    float w = static_cast<float>(usedCols) * cellSize.x + static_cast<float>(std::max(usedCols - 1, 0)) * cellSpacing.x;
+    float h = rows > 0 ? static_cast<float>(rows) * cellSize.y + static_cast<float>(rows - 1) * cellSpacing.y : 0;
+    return {w + padding.left + padding.right, h + padding.top + padding.bottom};
+}
+
+// ---- fitter and element ----
+
+void ContentSizeFitter::load(const nlohmann::json& j) {
+    props::read(j, "verticalFit", verticalFit);
+    props::read(j, "horizontalFit", horizontalFit);
+}
+
+void LayoutElement::load(const nlohmann::json& j) {
+    props::read(j, "ignoreLayout", ignoreLayout);
+    props::read(j, "preferredWidth", preferredWidth);
+    props::read(j, "preferredHeight", preferredHeight);
+}
+
+}  // namespace plat
