@@ -34,6 +34,21 @@ float alignedX(ChildAlignment a, float left, float room, float w) {
     return left;
 }
 
+// The children that take part, one after another along x (sideways) or y, with
+// the spacing between them; across, the widest of them.
+Vec2f stackedSize(const GameObject& parent, float spacing, bool sideways) {
+    float along = 0, across = 0;
+    int n = 0;
+    for (const auto& c : parent.children()) {
+        if (!takesPartInLayout(c.get())) continue;
+        Vec2f s = preferredSizeOf(c.get());
+        along += sideways ? s.x : s.y;
+        across = std::max(across, sideways ? s.y : s.x);
+        ++n;
+    }
+    if (n > 1) along += spacing * static_cast<float>(n - 1);
+    return sideways ? Vec2f{along, across} : Vec2f{across, along};
+}
 }  // namespace
 
 bool takesPartInLayout(const GameObject* child) {
@@ -96,17 +111,8 @@ void VerticalLayoutGroup::layout(const Rect& self, std::vector<Rect>& out, std::
 }
 
 Vec2f VerticalLayoutGroup::preferredSize(float ownWidth) const {
-    float h = padding.top + padding.bottom, w = 0;
-    int n = 0;
-    for (const auto& c : gameObject()->children()) {
-        if (!takesPartInLayout(c.get())) continue;
-        Vec2f s = preferredSizeOf(c.get());
-        h += s.y;
-        w = std::max(w, s.x);
-        ++n;
-    }
-    if (n > 1) h += spacing * static_cast<float>(n - 1);
-    return {childControlWidth ? ownWidth : w + padding.left + padding.right, h};
+    Vec2f need = stackedSize(*gameObject(), spacing, false);
+    return {childControlWidth ? ownWidth : need.x + padding.left + padding.right, need.y + padding.top + padding.bottom};
 }
 
 // ---- horizontal ----
@@ -128,17 +134,8 @@ void HorizontalLayoutGroup::layout(const Rect& self, std::vector<Rect>& out, std
 }
 
 Vec2f HorizontalLayoutGroup::preferredSize(float) const {
-    float w = padding.left + padding.right, h = 0;
-    int n = 0;
-    for (const auto& c : gameObject()->children()) {
-        if (!takesPartInLayout(c.get())) continue;
-        Vec2f s = preferredSizeOf(c.get());
-        w += s.x;
-        h = std::max(h, s.y);
-        ++n;
-    }
-    if (n > 1) w += spacing * static_cast<float>(n - 1);
-    return {w, h + padding.top + padding.bottom};
+    Vec2f need = stackedSize(*gameObject(), spacing, true);
+    return {need.x + padding.left + padding.right, need.y + padding.top + padding.bottom};
 }
 
 // ---- grid ----

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PointerSteps.h"
+
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -68,22 +70,9 @@ struct ListScene : ::testing::Test {
     }
     Rect rectOf(const GameObject* o) const { return RectTransform::screenRectOf(o, 800, 600); }
     void frame() { scene.step(1.0f / 60.0f); }
-    void press(Vec2f p) {
-        auto& in = Input::get();
-        in.pointerPosition = p;
-        in.pointerDown = in.pointerHeld = true;
-        frame();
-    }
-    void moveTo(Vec2f p) {
-        Input::get().pointerPosition = p;
-        frame();
-    }
-    void release() {
-        auto& in = Input::get();
-        in.pointerHeld = false;
-        in.pointerUp = true;
-        frame();
-    }
+    void press(Vec2f p) { pointer::press(scene, p); }
+    void moveTo(Vec2f p) { pointer::moveTo(scene, p); }
+    void release() { pointer::release(scene, Input::get().pointerPosition); }
     void tap(Vec2f p) {
         press(p);
         release();

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "PointerSteps.h"
+
 #include "platform/Input.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -49,19 +51,8 @@ struct UiScene : ::testing::Test {
         for (auto& h : uiRaycast(scene, p, 800, 600)) out.push_back(h.object->name + ":" + h.tag);
         return out;
     }
-    void press(Vec2f p) {
-        auto& in = Input::get();
-        in.pointerPosition = p;
-        in.pointerDown = in.pointerHeld = true;
-        scene.step(0.016f);
-    }
-    void release(Vec2f p) {
-        auto& in = Input::get();
-        in.pointerPosition = p;
-        in.pointerHeld = false;
-        in.pointerUp = true;
-        scene.step(0.016f);
-    }
+    void press(Vec2f p) { pointer::press(scene, p); }
+    void release(Vec2f p) { pointer::release(scene, p); }
 };
 }  // namespace
 

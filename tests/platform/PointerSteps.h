@@ -1,0 +1,27 @@
+#pragma once
+// A finger on a test scene: each step sets the pointer as the window would
+// and runs one frame.
+#include "platform/Input.h"
+#include "platform/Scene.h"
+
+namespace pointer {
+
+inline void press(plat::Scene& scene, plat::Vec2f p) {
+    auto& in = plat::Input::get();
+    in.pointerPosition = p;
+    in.pointerDown = in.pointerHeld = true;
+    scene.step(1.0f / 60.0f);
+}
+inline void moveTo(plat::Scene& scene, plat::Vec2f p) {
+    plat::Input::get().pointerPosition = p;
+    scene.step(1.0f / 60.0f);
+}
+inline void release(plat::Scene& scene, plat::Vec2f p) {
+    auto& in = plat::Input::get();
+    in.pointerPosition = p;
+    in.pointerHeld = false;
+    in.pointerUp = true;
+    scene.step(1.0f / 60.0f);
+}
+
+}  // namespace pointer
