@@ -245,12 +245,11 @@ void LevelManager::handleKeys() {
         if (in.keyDown("L")) Limit = 1;
     }
 #endif
-    if (!in.keyDown("Escape")) return;
-    if (GameStatus_ == GameState::Playing) {
+    // The back key pauses a level being played; it never quits the game (from
+    // the city the controller sits in its map state, and the UI's back key
+    // closes screens there).
+    if (in.keyDown("Escape") && GameStatus_ == GameState::Playing)
         if (plat::GameObject* menu = uiChild("CanvasGlobal", "MenuPause")) menu->setActive(true);
-    } else if (GameStatus_ == GameState::Map) {
-        if (plat::Scene* sc = plat::Scene::current()) sc->quit();
-    }
 }
 
 void LevelManager::EnableMap(bool enable) {

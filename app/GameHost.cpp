@@ -4,18 +4,13 @@
 #include <csignal>
 #include <thread>
 
-#include "city/CityComponents.h"
-#include "city/DriveComponents.h"
-#include "content/ContentComponents.h"
+#include "app/GameComponents.h"
 #include "platform/AdNetwork.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
-#include "player/AdsComponents.h"
 #include "player/FileSaveGateway.h"
-#include "player/PlayerComponents.h"
-#include "screens/ScreenComponents.h"
 
 namespace vantorel {
 
@@ -34,13 +29,7 @@ GameHost::~GameHost() {
 bool GameHost::boot() {
     // The player lives in the data folder from the first frame on.
     SaveGateway::install(std::make_shared<FileSaveGateway>(std::filesystem::path{}, FileSaveGateway::Writes::InBackground));
-    auto& registry = plat::ComponentRegistry::instance();
-    registerContentComponents(registry);
-    registerPlayerComponents(registry);
-    registerCityComponents(registry);
-    registerScreenComponents(registry);
-    registerDriveComponents(registry);
-    registerAdsComponents(registry);
+    registerGameComponents(plat::ComponentRegistry::instance());
     auto root = plat::SceneLoader::loadFile("scenes/main.json");
     if (!root) {
         plat::Log::error("The start scene could not be loaded");

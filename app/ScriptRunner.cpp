@@ -9,8 +9,8 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/InputField.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRaycast.h"
 
 namespace vantorel {
 
@@ -141,17 +141,16 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             if (!g) fail(c, "no active object at path '" + path + "'");
             return g;
         };
-        auto centre = [&](plat::GameObject* g) {
-            plat::Rect r = plat::RectTransform::screenRectOf(g, in.screenWidth, in.screenHeight);
-            return r.center();
-        };
         if (c.verb == "click" || c.verb == "type") {
             // The target is looked up once: the click may well hide it.
             if (phase_ == 0) {
                 plat::GameObject* g = target(c.args[0]);
                 if (!g) return;
+                // A finger presses what it sees: a control out of view or under another fails the run.
+                plat::Vec2f p;
+                if (std::string why = plat::whyNotTappable(scene, *g, in.screenWidth, in.screenHeight, p); !why.empty())
+                    return fail(c, "'" + c.args[0] + "' cannot be tapped: " + why);
                 target_ = g->ref();
-                plat::Vec2f p = centre(g);
                 pressAt(p.x, p.y);
                 phase_ = 1;
                 return;
@@ -162,10 +161,11 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
                 return;
             }
             if (c.verb == "type") {
+                // The keys go where the tap put the focus, as they do in the window.
                 plat::GameObject* g = target_.get();
                 auto* field = g ? g->getComponent<plat::InputField>() : nullptr;
                 if (!field) return fail(c, "'" + c.args[0] + "' is not an input field");
-                if (!field->isFocused()) field->focus();
+                if (!field->isFocused()) return fail(c, "tapping '" + c.args[0] + "' did not put the focus in it");
                 field->type(c.rest);
             }
             done();

@@ -76,12 +76,9 @@ bool Harness::click(const std::string& path) {
         return button->click();
     }
     Input& in = Input::get();
-    Rect r = RectTransform::screenRectOf(g, in.screenWidth, in.screenHeight);
-    Vec2f at = r.center();
-    Selectable* top = uiControlAt(scene_, at, in.screenWidth, in.screenHeight);
-    if (top != button) {
-        auto hits = uiRaycast(scene_, at, in.screenWidth, in.screenHeight);
-        Log::warning("harness: " + path + " is covered by " + (hits.empty() ? std::string("nothing") : hits.front().object->path()));
+    Vec2f at;
+    if (std::string why = whyNotTappable(scene_, *g, in.screenWidth, in.screenHeight, at); !why.empty()) {
+        Log::warning("harness: " + path + " cannot be tapped: " + why);
         return false;
     }
     if (!button->isInteractable()) {
@@ -98,6 +95,48 @@ bool Harness::click(const std::string& path) {
     in.touchCount = 0;
     scene_.step(1.0f / 60.0f);
     return wasInteractable;
+}
+
+bool Harness::tap(const std::string& path) {
+    GameObject* g = find(path);
+    if (!g) {
+        Log::warning("harness: no object at path: " + path);
+        return false;
+    }
+    Input& in = Input::get();
+    Vec2f at;
+    if (std::string why = whyNotTappable(scene_, *g, in.screenWidth, in.screenHeight, at); !why.empty()) {
+        Log::warning("harness: " + path + " cannot be tapped: " + why);
+        return false;
+    }
+    tapAt(at.x, static_cast<float>(in.screenHeight) - at.y);
+    return true;
+}
+
+void Harness::tapAt(float x, float y) { dragAt(x, y, x, y, 0); }
+
+void Harness::dragAt(float x1, float y1, float x2, float y2, int steps) {
+    Input& in = Input::get();
+    auto screen = [&](float x, float y) { return Vec2f{x, static_cast<float>(in.screenHeight) - y}; };
+    in.pointerPosition = screen(x1, y1);
+    in.pointerDown = in.pointerHeld = true;
+    in.touchCount = 1;
+    scene_.step(1.0f / 60.0f);
+    for (int i = 1; i <= steps; ++i) {
+        float t = static_cast<float>(i) / static_cast<float>(steps);
+        in.pointerPosition = screen(x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
+        scene_.step(1.0f / 60.0f);
+    }
+    in.pointerPosition = screen(x2, y2);
+    in.pointerHeld = false;
+    in.pointerUp = true;
+    in.touchCount = 0;
+    scene_.step(1.0f / 60.0f);
+}
+
+void Harness::key(const std::string& name) {
+    Input::get().keysDown.insert(name);
+    scene_.step(1.0f / 60.0f);
 }
 
 bool Harness::type(const std::string& path, const std::string& text) {

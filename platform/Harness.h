@@ -45,6 +45,16 @@ public:
     // that. False, with a log line, when there is nothing to click there or
     // something else lies over it.
     bool click(const std::string& path);
+    // A finger's tap at the centre of whatever the path names (a row, a field,
+    // a button): false, with a log line, when the finger cannot reach it there.
+    bool tap(const std::string& path);
+    // A tap at a screen point, in pixels from the top-left corner as a
+    // screenshot counts them.
+    void tapAt(float x, float y);
+    // A drag from one screen point to another (top-left origin), in `steps` frames.
+    void dragAt(float x1, float y1, float x2, float y2, int steps = 10);
+    // A key pressed for one frame ("Escape", ...).
+    void key(const std::string& name);
     // Types into the input field at the path; false when there is none or it takes no input.
     bool type(const std::string& path, const std::string& text);
     bool submit(const std::string& path);

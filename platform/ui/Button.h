@@ -9,6 +9,9 @@ namespace plat {
 class Button : public ComponentOf<Button, Selectable> {
 public:
     UiEvent<> onClick;
+    // The back key (Escape, a phone's back) presses the topmost such button
+    // that can be reached: each screen and popup marks its close this way.
+    bool backKey = false;
 
     void load(const nlohmann::json& j) override;
     // Runs the listeners, persistent first; false (and nothing runs) when the

@@ -2,10 +2,13 @@
 
 #include "platform/Input.h"
 #include "platform/Scene.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiRaycast.h"
+#include "platform/ui/UiWalk.h"
 
 namespace plat {
 
@@ -51,11 +54,28 @@ ScrollRect* EventSystem::scrollViewAt(const Scene& scene, Vec2f point, int w, in
     return nullptr;
 }
 
+bool EventSystem::pressBackButton(const Scene& scene, int w, int h) {
+    std::vector<Button*> marked;  // in draw order, the topmost last
+    for (Canvas* c : shownRootCanvases(scene))
+        walkUi(c->gameObject(), w, h, [&](const UiNode& n) {
+            if (auto* b = n.object->getComponent<Button>(); b && b->backKey && b->isInteractable()) marked.push_back(b);
+            return true;
+        });
+    for (auto it = marked.rbegin(); it != marked.rend(); ++it) {
+        Rect r = RectTransform::screenRectOf((*it)->gameObject(), w, h);
+        // A close hidden under another popup is not the one the player sees.
+        if (uiControlAt(scene, r.center(), w, h) != *it) continue;
+        return (*it)->click();
+    }
+    return false;
+}
+
 void EventSystem::update() {
     Scene* scene = gameObject()->scene();
     if (!scene) return;
     Input& in = Input::get();
     int w = in.screenWidth, h = in.screenHeight;
+    if (in.keyDown("Escape")) pressBackButton(*scene, w, h);
     if (in.wheelDelta != 0)
         if (ScrollRect* sr = scrollViewAt(*scene, in.pointerPosition, w, h)) sr->wheel(in.wheelDelta);
     if (in.pointerDown) {

@@ -28,6 +28,10 @@ public:
     static void wireInput(Scene* scene);
     static void unwireInput(Scene* scene);
 
+    // The back key's press: the topmost back-key button whose centre it can
+    // reach is clicked. False when there is none (the key then does nothing).
+    static bool pressBackButton(const Scene& scene, int screenWidth, int screenHeight);
+
     // The scroll view that takes a drag or the wheel at a screen point: the
     // nearest one above the topmost object hit there.
     static ScrollRect* scrollViewAt(const Scene& scene, Vec2f point, int screenWidth, int screenHeight);

@@ -45,4 +45,19 @@ Selectable* uiControlAt(const Scene& scene, Vec2f point, int w, int h) {
     return nullptr;
 }
 
+std::string whyNotTappable(const Scene& scene, const GameObject& control, int w, int h, Vec2f& at) {
+    if (!control.activeInHierarchy()) return "it is not shown";
+    Rect r = RectTransform::screenRectOf(&control, w, h);
+    at = r.center();
+    if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(w) || at.y > static_cast<float>(h)) return "it is off the screen";
+    if (!RectTransform::clipRectOf(&control, w, h).contains(at)) return "its list has scrolled it out of view";
+    auto hits = uiRaycast(scene, at, w, h);
+    if (hits.empty()) return "nothing takes a press there";
+    Selectable* top = uiControlAt(scene, at, w, h);
+    const Selectable* mine = nullptr;
+    for (const GameObject* o = &control; o && o != scene.root() && !mine; o = o->parent()) mine = o->getComponent<Selectable>();
+    if (!top || top != mine) return "it is covered by " + hits.front().object->path();
+    return {};
+}
+
 }  // namespace plat

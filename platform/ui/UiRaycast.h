@@ -30,5 +30,9 @@ bool isPointerOverUi();
 // The control that takes a press at the point: the nearest Selectable at or
 // above the topmost hit. Null when nothing is hit or the top hit is no control.
 Selectable* uiControlAt(const Scene& scene, Vec2f screenPoint, int screenWidth, int screenHeight);
+// Where a finger would press a control: the centre of its rect. Empty when the
+// control takes a tap there; otherwise why not (hidden, off the screen, cut
+// off by its list, covered by another object).
+std::string whyNotTappable(const Scene& scene, const GameObject& control, int screenWidth, int screenHeight, Vec2f& at);
 
 }  // namespace plat

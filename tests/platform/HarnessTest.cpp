@@ -68,7 +68,7 @@ TEST_F(HarnessTest, FailsClearlyOnMissingOrCoveredTargets) {
     h.load("menu.json");
     h.stepFrames(1);
     EXPECT_FALSE(h.click("Canvas/Menu/Button_Hidden")) << "the Cover image lies over it";
-    EXPECT_TRUE(h.logContains("Button_Hidden is covered by Canvas/Menu/Cover"));
+    EXPECT_TRUE(h.logContains("Button_Hidden cannot be tapped: it is covered by Canvas/Menu/Cover"));
     EXPECT_FALSE(h.logContains("has no 'never'"));
 
     EXPECT_FALSE(h.click("Canvas/Menu/Nope"));

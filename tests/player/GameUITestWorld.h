@@ -31,14 +31,6 @@
 #include "player/PlayerComponents.h"
 #include "screens/ScreenComponents.h"
 
-// No network in tests: the rich list only counts.
-struct QuietRichList : RichListClient {
-    int uploads = 0;
-    void startUploadCycle(MyPlayer&) override { ++uploads; }
-    void startDownload(MyPlayer&) override {}
-    void deleteEntry(const std::string&) override {}
-};
-
 struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneControl> {
     std::vector<float> judgedAt;
     std::vector<int32_t> storySteps;

@@ -4,6 +4,7 @@
 // fresh start, and a fixed seed.
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "content/DataGame.h"
 #include "platform/Input.h"
@@ -12,6 +13,14 @@
 #include "platform/SettingsStore.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
+
+// No network in tests: the rich list only counts.
+struct QuietRichList : RichListClient {
+    int uploads = 0;
+    void startUploadCycle(MyPlayer&) override { ++uploads; }
+    void startDownload(MyPlayer&) override {}
+    void deleteEntry(const std::string&) override {}
+};
 
 template <class RichList>
 void installTestServices(uint64_t seed, std::shared_ptr<plat::MemorySettingsStore>& settings,
