@@ -231,26 +231,44 @@ void SceneControl::update() {
 
 void SceneControl::mapTap() {
     const plat::Input& in = plat::Input::get();
-    if (!in.pointerHeld) return;
+    if (in.pointerDown) {
+        selectedBeforePress_ = myPlayer ? myPlayer->choosedBuildOnMap : nullptr;
+        mapDragged_ = false;
+    }
+    if (!in.pointerHeld && !in.pointerUp) return;
     // Only a free map takes taps: no screen, race, night or intro.
     if (mode != modeGame::none || DataGame::mainMenuMode || DataGame::loadMiniGame || introMode) return;
     if (gameUI && gameUI->nextDayStart) return;
-    if (GlobalFunctions::checkPushButton()) return;
     if (!cameraScene || !myPlayer) return;
+    // A finger moving over the map drags it: the drag is no tap, so the place
+    // chosen before the press stays chosen and no marker opens.
+    if (in.dragging) {
+        if (!mapDragged_) {
+            mapDragged_ = true;
+            myPlayer->choosedBuildOnMap = selectedBeforePress_;
+            if (gameUI) gameUI->updateInfoCurrentPlace();
+        }
+        return;
+    }
+    if (GlobalFunctions::checkPushButton()) return;
 
     const plat::Ray ray = cameraScene->screenPointToRay(in.pointerPosition.x, in.pointerPosition.y);
+    const bool released = in.pointerUp && !in.pointerHeld;
     for (const plat::RaycastHit& hit : plat::Physics::raycastAll(ray, kMapRayLength)) {
         if (!hit.object) continue;
         if (hit.tag.find("Build") != std::string::npos) {
             if (Build* place = hit.object->getComponent<Build>()) {
+                if (released) return;  // chosen while held
                 myPlayer->choosedBuildOnMap = place;
                 if (gameUI) gameUI->updateInfoCurrentPlace();
                 return;
             }
         } else if (hit.tag.find("Event") != std::string::npos) {
-            openEvent(hit.object);
+            // A marker opens when the tap ends, so a drag that starts on it does not.
+            if (released) openEvent(hit.object);
         }
     }
+    if (released) return;
     myPlayer->choosedBuildOnMap = nullptr;
     if (gameUI) gameUI->updateInfoCurrentPlace();
 }

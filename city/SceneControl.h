@@ -183,6 +183,8 @@ private:
     void endRaceScene();
     bool raceResultsShown_ = false;  // the last race tick showed the results
     void mapTap();
+    Build* selectedBeforePress_ = nullptr;  // what a drag of the map gives back
+    bool mapDragged_ = false;
     void dailyGift();
     plat::GameObject* sceneObject(const std::string& name) const;
 

@@ -196,11 +196,7 @@ TEST_F(EventMarkers, TappingAMarkerOpensItsEventAndACompletedEventLeavesTheMap) 
     cam->transform().setPosition(at + plat::Vec3{0, 40, -80});
     cam->transform().lookAt(at);
     const plat::Vec3 screen = cam->worldToScreenPoint(at);
-    auto& in = plat::Input::get();
-    in.pointerHeld = true;
-    in.pointerPosition = {screen.x, screen.y};
-    harness.stepFrames(1);
-    in.pointerHeld = false;
+    harness.tapAt(screen.x, static_cast<float>(plat::Input::get().screenHeight) - screen.y);
     EXPECT_TRUE(game->findChild("HUD/Panel_EventBegin")->activeSelf());
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
 

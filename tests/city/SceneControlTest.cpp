@@ -92,12 +92,24 @@ protected:
         m->addComponent<plat::SphereCollider>()->radius = 3;
         return m;
     }
+    // A finger put down at a screen point and held there for a frame.
     void hold(plat::Vec3 screen) {
         auto& in = plat::Input::get();
-        in.pointerHeld = true;
+        in.pointerDown = in.pointerHeld = true;
         in.pointerPosition = {screen.x, screen.y};
         harness.stepFrames(1);
         in.pointerHeld = true;
+    }
+    // The finger moved while still down.
+    void moveTo(plat::Vec3 screen) {
+        plat::Input::get().pointerPosition = {screen.x, screen.y};
+        harness.stepFrames(1);
+    }
+    void lift() {
+        auto& in = plat::Input::get();
+        in.pointerHeld = false;
+        in.pointerUp = true;
+        harness.stepFrames(1);
     }
     Build* target = nullptr;
     plat::Camera* cam = nullptr;
@@ -112,12 +124,36 @@ TEST_F(MapTap, HoldingOverAPlaceSelectsItAndEmptyGroundClearsIt) {
     EXPECT_EQ(player->choosedBuildOnMap, nullptr);
 }
 
-TEST_F(MapTap, AnEventBeforeThePlaceOpensTheEventAndSelectsThePlace) {
+TEST_F(MapTap, AnEventBeforeThePlaceOpensTheEventWhenTheTapEndsAndSelectsThePlace) {
     marker(0.5f);
     hold(onPlace);
     EXPECT_EQ(player->choosedBuildOnMap, target);
+    EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf()) << "not while the finger may still drag";
+    lift();
     EXPECT_TRUE(hudAt("Panel_EventBegin")->activeSelf());
     EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(player->choosedBuildOnMap, target);
+}
+
+TEST_F(MapTap, ADragOverTheMapIsNoTap) {
+    Build* before = place("build_bar_1");
+    player->choosedBuildOnMap = before;
+    marker(0.5f);
+    // Down on the marker and the place, then away across the city and up elsewhere.
+    hold(onPlace);
+    moveTo({onPlace.x + 4, onPlace.y, 0});
+    EXPECT_EQ(player->choosedBuildOnMap, target) << "a finger that rests is still a tap";
+    for (float dx : {30.0f, 80.0f, 160.0f}) moveTo({onPlace.x + dx, onPlace.y + dx * 0.3f, 0});
+    EXPECT_EQ(player->choosedBuildOnMap, before) << "the drag gives back the place chosen before it";
+    lift();
+    EXPECT_EQ(player->choosedBuildOnMap, before);
+    EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf()) << "the drag began on the marker, yet opens nothing";
+    EXPECT_EQ(mode(), 0);
+
+    // The next press is a tap again.
+    hold(onPlace);
+    lift();
+    EXPECT_TRUE(hudAt("Panel_EventBegin")->activeSelf());
 }
 
 TEST_F(MapTap, ThePlaceBeforeAnEventSelectsOnlyThePlace) {
