@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StickTo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -41,6 +42,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<GridLayoutGroup>("GridLayoutGroup");
     r.add<ContentSizeFitter>("ContentSizeFitter");
     r.add<LayoutElement>("LayoutElement");
+    r.add<StickTo>("StickTo");
     r.add<Shadow>("Shadow");
     r.add<Outline>("Outline");
     r.add<Camera>("Camera");

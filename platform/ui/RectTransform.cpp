@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/StickTo.h"
 
 namespace plat {
 
@@ -82,13 +83,11 @@ void placeInScrollView(const ScrollRect& sr, const Rect& view, Rect& r) {
 }
 
 // Canvas units, relative to the root canvas's bottom-left corner.
-Rect localRect(const GameObject* o, const Canvas* root, float canvasW, float canvasH) {
+Rect localRect(const GameObject* o, const Canvas* root, float canvasW, float canvasH, int screenW, int screenH) {
     if (!o || isSceneHolder(o) || (root && o == root->gameObject()) || !o->parent()) return {0, 0, canvasW, canvasH};
     const GameObject* parent = o->parent();
-    Rect parentRect = localRect(parent, root, canvasW, canvasH);
-    std::vector<Rect> rects;
-    RectTransform::childRects(parent, parentRect, rects);
-    return rects[o->siblingIndex()];
+    Rect parentRect = localRect(parent, root, canvasW, canvasH, screenW, screenH);
+    return RectTransform::childRect(o, parentRect, screenW, screenH);
 }
 
 }  // namespace
@@ -101,20 +100,62 @@ void RectTransform::load(const nlohmann::json& j) {
     props::read(j, "sizeDelta", sizeDelta);
 }
 
-void RectTransform::childRects(const GameObject* parent, const Rect& parentRect, std::vector<Rect>& out) {
+namespace {
+
+// What a child's own settings do to the rect its parent gave it: fitting its
+// content, being placed by a scroll view, standing beside another object.
+void finishChildRect(const GameObject* c, const Rect& parentRect, bool laidOut, Rect& r, int screenW, int screenH) {
+    if (!laidOut) {
+        r = anchoredRect(c, parentRect);
+        fitToContent(c, r);
+    }
+    if (const ScrollRect* sr = scrollViewOf(c)) placeInScrollView(*sr, parentRect, r);
+    if (const auto* stick = c->getComponent<StickTo>(); stick && stick->enabled()) {
+        // A target that (through others) stands beside this object would never settle.
+        static thread_local int depth = 0;
+        Rect beside;
+        bool placed = false;
+        if (depth < 8) {
+            ++depth;
+            placed = stick->place(*c, r.width, r.height, screenW, screenH, beside);
+            --depth;
+        }
+        // Beside its target, or nowhere while the target is not shown.
+        r = placed ? beside : Rect{r.x, r.y, 0, 0};
+    }
+}
+
+const LayoutGroup* groupOf(const GameObject* parent) {
+    const auto* group = parent->getComponent<LayoutGroup>();
+    return group && group->enabled() ? group : nullptr;
+}
+
+}  // namespace
+
+void RectTransform::childRects(const GameObject* parent, const Rect& parentRect, std::vector<Rect>& out, int screenWidth,
+                               int screenHeight) {
     const auto& kids = parent->children();
     out.assign(kids.size(), Rect{});
     std::vector<bool> laidOut(kids.size(), false);
-    if (const auto* group = parent->getComponent<LayoutGroup>(); group && group->enabled())
-        group->layout(parentRect, out, laidOut);
-    for (std::size_t i = 0; i < kids.size(); ++i) {
-        const GameObject* c = kids[i].get();
-        if (!laidOut[i]) {
-            out[i] = anchoredRect(c, parentRect);
-            fitToContent(c, out[i]);
-        }
-        if (const ScrollRect* sr = scrollViewOf(c)) placeInScrollView(*sr, parentRect, out[i]);
+    if (const LayoutGroup* group = groupOf(parent)) group->layout(parentRect, out, laidOut);
+    for (std::size_t i = 0; i < kids.size(); ++i)
+        finishChildRect(kids[i].get(), parentRect, laidOut[i], out[i], screenWidth, screenHeight);
+}
+
+Rect RectTransform::childRect(const GameObject* child, const Rect& parentRect, int screenWidth, int screenHeight) {
+    const GameObject* parent = child->parent();
+    Rect r;
+    bool laidOut = false;
+    if (const LayoutGroup* group = groupOf(parent)) {
+        std::vector<Rect> rects(parent->childCount());
+        std::vector<bool> placed(parent->childCount(), false);
+        group->layout(parentRect, rects, placed);
+        std::size_t i = child->siblingIndex();
+        r = rects[i];
+        laidOut = placed[i];
     }
+    finishChildRect(child, parentRect, laidOut, r, screenWidth, screenHeight);
+    return r;
 }
 
 float RectTransform::canvasScaleOf(const GameObject* obj, int screenWidth, int screenHeight) {
@@ -126,7 +167,8 @@ float RectTransform::canvasScaleOf(const GameObject* obj, int screenWidth, int s
 Rect RectTransform::screenRectOf(const GameObject* obj, int screenWidth, int screenHeight) {
     const Canvas* root = rootCanvasOf(obj);
     float scale = canvasScaleOf(obj, screenWidth, screenHeight);
-    Rect r = localRect(obj, root, static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale);
+    Rect r = localRect(obj, root, static_cast<float>(screenWidth) / scale, static_cast<float>(screenHeight) / scale,
+                       screenWidth, screenHeight);
     return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
 }
 

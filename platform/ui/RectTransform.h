@@ -49,8 +49,11 @@ public:
     static Rect clipRectOf(const GameObject* obj, int screenWidth, int screenHeight);
     // The scale of the object's root canvas on that screen.
     static float canvasScaleOf(const GameObject* obj, int screenWidth, int screenHeight);
-    // The rect of every child of `parent` inside the parent's rect (canvas units).
-    static void childRects(const GameObject* parent, const Rect& parentRect, std::vector<Rect>& out);
+    // The rect of every child of `parent` inside the parent's rect (canvas units) on that screen.
+    static void childRects(const GameObject* parent, const Rect& parentRect, std::vector<Rect>& out, int screenWidth,
+                           int screenHeight);
+    // The same for one child.
+    static Rect childRect(const GameObject* child, const Rect& parentRect, int screenWidth, int screenHeight);
 };
 
 }  // namespace plat

@@ -14,6 +14,7 @@ namespace {
 
 struct Walker {
     float scale;
+    int screenW, screenH;
     const std::function<bool(const UiNode&)>& visit;
     const std::function<void(const UiNode&)>& after;
 
@@ -27,7 +28,7 @@ struct Walker {
         const auto& kids = o->children();
         if (!kids.empty()) {
             std::vector<Rect> rects;
-            RectTransform::childRects(o, local, rects);
+            RectTransform::childRects(o, local, rects, screenW, screenH);
             for (std::size_t i = 0; i < kids.size(); ++i) walk(kids[i].get(), rects[i], inner);
         }
         if (after) after(node);
@@ -49,7 +50,7 @@ void walkUi(GameObject* root, int w, int h, const std::function<bool(const UiNod
     Rect screen{0, 0, static_cast<float>(w), static_cast<float>(h)};
     Rect local = RectTransform::screenRectOf(root, w, h);
     local = {local.x / scale, local.y / scale, local.width / scale, local.height / scale};
-    Walker{scale, visit, after}.walk(root, local, screen);
+    Walker{scale, w, h, visit, after}.walk(root, local, screen);
 }
 
 std::vector<Canvas*> shownRootCanvases(const Scene& scene, bool includeWorld) {

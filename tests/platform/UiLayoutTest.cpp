@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StickTo.h"
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/UiWalk.h"
 
@@ -223,4 +224,30 @@ TEST_F(ListScene, TheUiWalkSeesWhatTheRectsAndClipsSay) {
     });
     EXPECT_EQ(seen, 10);
     EXPECT_EQ(clipped, 5) << "rows 5..9 start below the view";
+}
+
+TEST(UiLayout, AMarkStaysBesideItsTargetWhereverItGoes) {
+    Input::get().reset();
+    Scene scene;
+    GameObject* canvas = scene.createObject("Canvas");
+    canvas->addComponent<Canvas>();
+    GameObject* button = scene.createObject("Button", canvas);
+    auto* rt = button->addComponent<RectTransform>();
+    rt->sizeDelta = {100, 40};
+    GameObject* mark = scene.createObject("Mark", canvas);
+    mark->addComponent<RectTransform>()->sizeDelta = {20, 20};
+    auto* stick = mark->addComponent<StickTo>();
+    stick->target = "Canvas/Button";
+    stick->gap = 5;
+    auto markAt = [&] { return RectTransform::screenRectOf(mark, 1280, 720); };
+    // The button is centred: x 590..690, y 340..380.
+    EXPECT_EQ(markAt(), (Rect{565, 350, 20, 20}));
+    stick->side = StickTo::Side::Above;
+    EXPECT_EQ(markAt(), (Rect{630, 385, 20, 20}));
+    stick->side = StickTo::Side::Corner;
+    EXPECT_EQ(markAt(), (Rect{680, 370, 20, 20}));
+    button->transform.setLocalPosition({200, -100, 0});  // the button slides away; the mark goes with it
+    EXPECT_EQ(markAt(), (Rect{880, 270, 20, 20}));
+    button->setActive(false);
+    EXPECT_TRUE(markAt().empty()) << "no mark beside a hidden button";
 }

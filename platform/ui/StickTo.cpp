@@ -1,0 +1,52 @@
+#include "platform/ui/StickTo.h"
+
+#include <stdexcept>
+
+#include "platform/GameObject.h"
+#include "platform/PropReaders.h"
+#include "platform/Scene.h"
+#include "platform/ui/RectTransform.h"
+
+namespace plat {
+
+void StickTo::load(const nlohmann::json& j) {
+    props::read(j, "target", target);
+    props::read(j, "gap", gap);
+    std::string s;
+    props::read(j, "side", s);
+    if (s == "left") side = Side::Left;
+    else if (s == "right") side = Side::Right;
+    else if (s == "above") side = Side::Above;
+    else if (s == "below") side = Side::Below;
+    else if (s == "corner") side = Side::Corner;
+    else if (!s.empty()) throw std::invalid_argument("side must be left, right, above, below or corner, not " + s);
+    target_.reset();
+}
+
+GameObject* StickTo::targetObject() const {
+    if (GameObject* t = target_.get()) return t;
+    Scene* s = gameObject() ? gameObject()->scene() : nullptr;
+    GameObject* found = s && s->root() ? s->root()->findChild(target) : nullptr;
+    if (found) target_ = found->ref();
+    return found;
+}
+
+bool StickTo::place(const GameObject& self, float w, float h, int screenWidth, int screenHeight, Rect& out) const {
+    GameObject* t = targetObject();
+    if (!t || !t->activeInHierarchy()) return false;
+    // Both in canvas units of this object's canvas.
+    float scale = RectTransform::canvasScaleOf(&self, screenWidth, screenHeight);
+    Rect r = RectTransform::screenRectOf(t, screenWidth, screenHeight);
+    r = {r.x / scale, r.y / scale, r.width / scale, r.height / scale};
+    Vec2f c = r.center();
+    switch (side) {
+        case Side::Left: out = {r.x - gap - w, c.y - h * 0.5f, w, h}; break;
+        case Side::Right: out = {r.right() + gap, c.y - h * 0.5f, w, h}; break;
+        case Side::Above: out = {c.x - w * 0.5f, r.top() + gap, w, h}; break;
+        case Side::Below: out = {c.x - w * 0.5f, r.y - gap - h, w, h}; break;
+        case Side::Corner: out = {r.right() - w * 0.5f, r.top() - h * 0.5f, w, h}; break;
+    }
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,35 @@
+#pragma once
+// Keeps a UI object beside another one wherever that one stands (a pointer
+// by the button it points at): the rect follows the target's, the object's
+// own size kept. While the target is not shown, neither is the object.
+#include <string>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace plat {
+
+class GameObject;
+struct Rect;
+
+class StickTo : public ComponentOf<StickTo> {
+public:
+    enum class Side { Left, Right, Above, Below, Corner };  // Corner: centred on the top-right corner
+
+    std::string target;  // object path from the scene root
+    Side side = Side::Left;
+    float gap = 6;       // canvas units between the two
+
+    void load(const nlohmann::json& j) override;
+    // The target object, found once by its path (inactive ones too).
+    GameObject* targetObject() const;
+    // The object's rect beside the target's on that screen, or false when the target is not shown.
+    bool place(const GameObject& self, float width, float height, int screenWidth, int screenHeight, Rect& out) const;
+
+private:
+    mutable Ref<GameObject> target_;
+};
+
+}  // namespace plat
