@@ -1,16 +1,12 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 #include <imgui.h>
-#include <backends/imgui_impl_opengl3.h>
 #include <backends/imgui_impl_sdl.h>
-#include <stb/stb_image_write.h>
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
-#include <cstdio>
 #include <fstream>
 #include <thread>
 #include <vector>
@@ -19,7 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
-#include "platform/desktop/SceneRenderer.h"
+#include "platform/desktop/GameWindow.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 
@@ -39,25 +35,6 @@ std::string keyName(SDL_Keycode k) {
     }
     const char* n = SDL_GetKeyName(k);
     return n ? n : "";
-}
-
-void loadFonts(float scale) {
-    ImGuiIO& io = ImGui::GetIO();
-    const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-    const char* icons = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
-    ImFont* base = nullptr;
-    if (std::ifstream(text).good()) base = io.Fonts->AddFontFromFileTTF(text, 20.0f * scale);
-    if (!base) {
-        Log::warning("DejaVu Sans not found; using the built-in font");
-        io.Fonts->AddFontDefault();
-    }
-    if (std::ifstream(icons).good()) {
-        static const ImWchar range[] = {0xf000, 0xf2e0, 0};
-        ImFontConfig cfg;
-        cfg.MergeMode = true;
-        cfg.PixelSnapH = true;
-        io.Fonts->AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
-    }
 }
 
 double cpuMs(clockid_t clock) {
@@ -85,91 +62,28 @@ void eraseLastCharacter(InputField& f) {
 
 }  // namespace
 
-bool writeScreenshot(const std::string& path, int width, int height) {
-    if (width <= 0 || height <= 0) return false;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, width, height, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL rows run bottom-up; PNG rows top-down.
-    std::vector<unsigned char> flipped(pixels.size());
-    std::size_t row = static_cast<std::size_t>(width) * 3;
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[static_cast<std::size_t>(height - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
-    bool ok = stbi_write_png(path.c_str(), width, height, 3, flipped.data(), static_cast<int>(row)) != 0;
-    if (ok) Log::info("Screenshot written: " + path);
-    else Log::error("Screenshot could not be written: " + path);
-    return ok;
-}
-
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::error(std::string("No window: ") + SDL_GetError());
-        return 3;
-    }
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                                          config.height, flags);
-    if (!window) {
-        Log::error(std::string("No window: ") + SDL_GetError());
-        SDL_Quit();
-        return 3;
-    }
-    SDL_GLContext gl = SDL_GL_CreateContext(window);
-    if (!gl) {
-        Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
-        SDL_DestroyWindow(window);
-        SDL_Quit();
-        return 3;
-    }
-    SDL_GL_MakeCurrent(window, gl);
-    SDL_GL_SetSwapInterval(1);
-
-    int drawW = 0, drawH = 0, winW = 0, winH = 0;
-    SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-    SDL_GetWindowSize(window, &winW, &winH);
-    float dpiScale = winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1.0f;
-
-    IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
-    ImGui::GetIO().IniFilename = nullptr;
-    ImGui::StyleColorsDark();
-    loadFonts(dpiScale);
-    ImGui_ImplSDL2_InitForOpenGL(window, gl);
-    ImGui_ImplOpenGL3_Init("#version 330 core");
-
-    SceneRenderer renderer;
-    renderer.init();
-
+    GameWindow window;
+    if (!window.open(config.width, config.height, config.fullscreen)) return 3;
     Input& input = Input::get();
-    float ddpi = 96;
-    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) input.screenDpi = ddpi;
-    input.systemMemoryMB = SDL_GetSystemRAM();
 
     std::ofstream frameLog;
     if (!config.frameTimeLog.empty()) frameLog.open(config.frameTimeLog);
 
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
-    bool fullscreen = config.fullscreen;
     bool running = true;
     const auto minFrame = std::chrono::microseconds(16667);  // at most 60 frames a second
     while (running) {
         auto frameStart = clock::now();
         double cpuAtStart = frameLog ? processCpuMs() : 0.0;
         double threadAtStart = frameLog ? threadCpuMs() : 0.0;
-        SDL_GL_GetDrawableSize(window, &drawW, &drawH);
-        SDL_GetWindowSize(window, &winW, &winH);
-        float sx = winW > 0 ? static_cast<float>(drawW) / static_cast<float>(winW) : 1.0f;
+        window.updateSize();
+        int winW = 0, winH = 0;
+        SDL_GetWindowSize(window.sdl(), &winW, &winH);
+        const int drawH = window.height();
+        float sx = winW > 0 ? static_cast<float>(window.width()) / static_cast<float>(winW) : 1.0f;
         float sy = winH > 0 ? static_cast<float>(drawH) / static_cast<float>(winH) : 1.0f;
-        input.screenWidth = drawW;
-        input.screenHeight = drawH;
 
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -210,10 +124,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
                         if (k == "Backspace") eraseLastCharacter(*f);
                         if (k == "Return") f->submit();
                     }
-                    if (k == "F11" && !e.key.repeat) {
-                        fullscreen = !fullscreen;
-                        SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-                    }
+                    if (k == "F11" && !e.key.repeat) window.toggleFullscreen();
                     break;
                 }
                 case SDL_KEYUP: input.keysHeld.erase(keyName(e.key.keysym.sym)); break;
@@ -234,20 +145,11 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         if (hooks.quitRequested && hooks.quitRequested()) running = false;
         if (config.seconds >= 0 && Time::time >= config.seconds) running = false;
 
-        glViewport(0, 0, drawW, drawH);
-        renderer.draw3D(hooks.scene, drawW, drawH);
-        ImGui_ImplOpenGL3_NewFrame();
-        ImGui_ImplSDL2_NewFrame();
-        ImGui::NewFrame();
-        renderer.drawUi(hooks.scene, drawW, drawH, dpiScale);
-        ImGui::Render();
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-
+        window.draw(hooks.scene);
         std::string shot;
-        if (hooks.screenshotRequest && hooks.screenshotRequest(shot) && !shot.empty()) writeScreenshot(shot, drawW, drawH);
-        if (!running && !config.screenshotPath.empty()) writeScreenshot(config.screenshotPath, drawW, drawH);
-
-        SDL_GL_SwapWindow(window);
+        if (hooks.screenshotRequest && hooks.screenshotRequest(shot) && !shot.empty()) window.screenshot(shot);
+        if (!running && !config.screenshotPath.empty()) window.screenshot(config.screenshotPath);
+        window.present();
         if (frameLog) {
             // The main thread's CPU for the frame (game, drawing, swap), then the whole
             // process's (a software renderer's worker threads included).
@@ -257,14 +159,6 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
     }
     if (hooks.quit) hooks.quit();
-
-    renderer.shutdown();
-    ImGui_ImplOpenGL3_Shutdown();
-    ImGui_ImplSDL2_Shutdown();
-    ImGui::DestroyContext();
-    SDL_GL_DeleteContext(gl);
-    SDL_DestroyWindow(window);
-    SDL_Quit();
     return 0;
 }
 

@@ -32,7 +32,4 @@ struct DesktopHooks {
 // Runs until the window closes or the game quits; non-zero when no window could be made.
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks);
 
-// Writes the current frame buffer to a PNG file.
-bool writeScreenshot(const std::string& path, int width, int height);
-
 }  // namespace plat::desktop

@@ -1,0 +1,153 @@
+#include "platform/desktop/GameWindow.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+#include <stb/stb_image_write.h>
+
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/desktop/SceneRenderer.h"
+
+namespace plat::desktop {
+
+namespace {
+
+void loadFonts(float scale) {
+    ImGuiIO& io = ImGui::GetIO();
+    const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    const char* icons = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
+    ImFont* base = nullptr;
+    if (std::ifstream(text).good()) base = io.Fonts->AddFontFromFileTTF(text, 20.0f * scale);
+    if (!base) {
+        Log::warning("DejaVu Sans not found; using the built-in font");
+        io.Fonts->AddFontDefault();
+    }
+    if (std::ifstream(icons).good()) {
+        static const ImWchar range[] = {0xf000, 0xf2e0, 0};
+        ImFontConfig cfg;
+        cfg.MergeMode = true;
+        cfg.PixelSnapH = true;
+        io.Fonts->AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
+    }
+}
+
+}  // namespace
+
+GameWindow::GameWindow() = default;
+
+GameWindow::~GameWindow() {
+    if (renderer_) renderer_->shutdown();
+    renderer_.reset();
+    if (imgui_) {
+        ImGui_ImplOpenGL3_Shutdown();
+        ImGui_ImplSDL2_Shutdown();
+        ImGui::DestroyContext();
+    }
+    if (gl_) SDL_GL_DeleteContext(gl_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (window_ || gl_) SDL_Quit();
+}
+
+bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::error(std::string("No window: ") + SDL_GetError());
+        return false;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (hidden) flags |= SDL_WINDOW_HIDDEN;
+    fullscreen_ = fullscreen;
+    window_ = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) {
+        Log::error(std::string("No window: ") + SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    gl_ = SDL_GL_CreateContext(window_);
+    if (!gl_) {
+        Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
+        SDL_DestroyWindow(window_);
+        window_ = nullptr;
+        SDL_Quit();
+        return false;
+    }
+    SDL_GL_MakeCurrent(window_, gl_);
+    SDL_GL_SetSwapInterval(1);
+    dpiScale_ = updateSize();
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::StyleColorsDark();
+    loadFonts(dpiScale_);
+    ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    imgui_ = true;
+
+    renderer_ = std::make_unique<SceneRenderer>();
+    renderer_->init();
+
+    Input& input = Input::get();
+    float ddpi = 96;
+    if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) input.screenDpi = ddpi;
+    input.systemMemoryMB = SDL_GetSystemRAM();
+    return true;
+}
+
+float GameWindow::updateSize() {
+    int winW = 0, winH = 0;
+    SDL_GL_GetDrawableSize(window_, &drawW_, &drawH_);
+    SDL_GetWindowSize(window_, &winW, &winH);
+    Input::get().screenWidth = drawW_;
+    Input::get().screenHeight = drawH_;
+    return winW > 0 ? static_cast<float>(drawW_) / static_cast<float>(winW) : 1.0f;
+}
+
+void GameWindow::toggleFullscreen() {
+    fullscreen_ = !fullscreen_;
+    SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void GameWindow::draw(Scene* scene) {
+    glViewport(0, 0, drawW_, drawH_);
+    renderer_->draw3D(scene, drawW_, drawH_);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    renderer_->drawUi(scene, drawW_, drawH_, dpiScale_);
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void GameWindow::present() { SDL_GL_SwapWindow(window_); }
+
+bool GameWindow::screenshot(const std::string& path) const {
+    if (drawW_ <= 0 || drawH_ <= 0) return false;
+    std::vector<unsigned char> pixels(static_cast<std::size_t>(drawW_) * static_cast<std::size_t>(drawH_) * 3);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, drawW_, drawH_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
+    // OpenGL rows run bottom-up; PNG rows top-down.
+    std::vector<unsigned char> flipped(pixels.size());
+    std::size_t row = static_cast<std::size_t>(drawW_) * 3;
+    for (int y = 0; y < drawH_; ++y)
+        std::copy_n(&pixels[static_cast<std::size_t>(drawH_ - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
+    bool ok = stbi_write_png(path.c_str(), drawW_, drawH_, 3, flipped.data(), static_cast<int>(row)) != 0;
+    if (ok) Log::info("Screenshot written: " + path);
+    else Log::error("Screenshot could not be written: " + path);
+    return ok;
+}
+
+}  // namespace plat::desktop
