@@ -17,6 +17,11 @@ smoke_dir=$(mktemp -d)
 trap 'rm -rf "$smoke_dir"' EXIT
 ./build/asan/vantorel --headless --seconds 5 --seed 1 --data-dir "$smoke_dir"
 
+# The optimised build that ./run.sh plays and bench/ measures; the first
+# session is played in the window by it.
+cmake --preset release >/dev/null
+cmake --build --preset release -j "$jobs"
+
 for extra in tests/scripts/*.sh; do
   [ -e "$extra" ] || continue
   echo "== $extra"
@@ -24,7 +29,3 @@ for extra in tests/scripts/*.sh; do
 done
 
 ctest --preset asan -j "$jobs"
-
-# The optimised build that ./run.sh plays and bench/ measures must build cleanly too.
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$jobs"

@@ -1,11 +1,19 @@
 #include "app/ScriptRunner.h"
 
 #include <fstream>
+#include <optional>
 #include <sstream>
 
+#include "Tarnwick/Enums.h"
+#include "Tarnwick/Item.h"
+#include "Tarnwick/LevelManager.h"
+#include "Tarnwick/MoveSearch.h"
+#include "Tarnwick/Square.h"
+#include "content/DataGame.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/InputField.h"
@@ -63,8 +71,8 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
-            {"click", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
-            {"screenshot", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
+            {"click", 1}, {"click-if-shown", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
+            {"screenshot", 1}, {"work-day", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
             if (verb == c.verb) {
@@ -82,7 +90,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (c.verb == "expect-log") c.rest = after(line, 1);
         for (auto& a : c.args) {
             double d;
-            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait") && !number(a, d)) {
+            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait" || c.verb == "work-day") && !number(a, d)) {
                 error_ = name + ":" + std::to_string(n) + ": '" + a + "' is not a number";
                 return false;
             }
@@ -132,6 +140,10 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             return;
         }
         const Command& c = commands_[next_];
+        if (phase_ == 0 && loggedLine_ != c.line) {
+            loggedLine_ = c.line;
+            plat::Log::info("script line " + std::to_string(c.line) + " at " + plat::numberText(plat::Time::time) + " s: " + c.verb);
+        }
         auto done = [&] {
             ++next_;
             phase_ = 0;
@@ -141,7 +153,15 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             if (!g) fail(c, "no active object at path '" + path + "'");
             return g;
         };
-        if (c.verb == "click" || c.verb == "type") {
+        if (c.verb == "click-if-shown" && phase_ == 0) {
+            // What a player taps away when it is there (the hero's bubble, a gift): nothing when it is not.
+            plat::GameObject* g = scene.find(c.args[0]);
+            if (!g || !g->activeInHierarchy()) {
+                done();
+                continue;
+            }
+        }
+        if (c.verb == "click" || c.verb == "click-if-shown" || c.verb == "type") {
             // The target is looked up once: the click may well hide it.
             if (phase_ == 0) {
                 plat::GameObject* g = target(c.args[0]);
@@ -216,6 +236,57 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             }
             releaseAt(x2, y2);
             done();
+            return;
+        }
+        if (c.verb == "work-day") {
+            // Plays the running work level as a player would: whenever the board rests, a finger
+            // drags the item the move search would hint onto its neighbour, until the level has paid.
+            Tarnwick::LevelManager* lm = Tarnwick::LevelManager::THIS;
+            const int maxMoves = std::stoi(c.args[0]);
+            if (phase_ == 0) {
+                if (!lm) return fail(c, "no work level is running");
+                waitUntil_ = plat::Time::time + 600;
+                movesMade_ = 0;
+                phase_ = 1;
+            }
+            if (phase_ == 1) {
+                if (!DataGame::loadMiniGame) {  // paid out, back in the city
+                    done();
+                    return;
+                }
+                if (plat::Time::time > waitUntil_) return fail(c, "the work level did not end in 600 s");
+                if (lm->gameStatus() != Tarnwick::GameState::Playing || lm->DragBlocked() || lm->anyItemFalling()) return;
+                auto move = Tarnwick::findMove(lm->snapshot(), Tarnwick::kItemColorCount);
+                if (!move) return;  // the board regenerates itself
+                if (movesMade_ >= maxMoves) return fail(c, "the level needed more than " + c.args[0] + " moves");
+                plat::Camera* cam = plat::Camera::main();
+                auto screenOf = [&](int32_t cell) -> std::optional<plat::Vec2f> {
+                    auto* sq = cell >= 0 && static_cast<std::size_t>(cell) < lm->squaresArray.size()
+                                   ? lm->squaresArray[static_cast<std::size_t>(cell)].get()
+                                   : nullptr;
+                    if (!sq || !cam) return std::nullopt;
+                    plat::Vec3 p = cam->worldToScreenPoint(sq->gameObject()->transform.position(), in.screenWidth, in.screenHeight);
+                    return plat::Vec2f{p.x, p.y};
+                };
+                auto from = screenOf(move->mover), to = screenOf(move->target);
+                if (!from || !to) return fail(c, "the hinted cells are not on the board's camera");
+                dragFrom_[0] = from->x, dragFrom_[1] = from->y, dragTo_[0] = to->x, dragTo_[1] = to->y;
+                pressAt(from->x, from->y);
+                ++movesMade_;
+                phase_ = 2;
+                return;
+            }
+            constexpr int kDragFrames = 8;
+            if (phase_ < 2 + kDragFrames) {
+                float t = static_cast<float>(phase_ - 1) / static_cast<float>(kDragFrames);
+                in.pointerHeld = true;
+                in.pointerPosition = {dragFrom_[0] + (dragTo_[0] - dragFrom_[0]) * t, dragFrom_[1] + (dragTo_[1] - dragFrom_[1]) * t};
+                ++phase_;
+                return;
+            }
+            releaseAt(dragTo_[0], dragTo_[1]);
+            plat::Log::info("work-day: move " + std::to_string(movesMade_));
+            phase_ = 1;
             return;
         }
         if (c.verb == "key") {

@@ -2,7 +2,9 @@
 // Scripted input for end-to-end runs, one command a line, fed through the
 // platform's input path (plat::Input) the same way in the window and headless:
 //
-//   click PATH            press and release over a control found by object path
+//   click PATH            press and release over a control found by object path; fails when
+//                         a finger could not reach it there (hidden, off screen, covered, scrolled away)
+//   click-if-shown PATH   the same when the object is shown, else nothing
 //   type PATH TEXT        focus an input field by pointer, then type TEXT into it
 //   tap X Y               press and release at a screen point (pixels, top-left origin)
 //   tap-object PATH       a tap where the main camera sees a world object
@@ -10,6 +12,7 @@
 //   key NAME              a key press for one frame (Escape, F11, ...)
 //   wait SECONDS          let game time pass
 //   screenshot FILE       write a picture (window only)
+//   work-day MAXMOVES     play the running work level by dragging the hinted items until it pays
 //   expect-text PATH TEXT the text at PATH reads TEXT (rich-text tags ignored)
 //   expect-text-has PATH TEXT  the text at PATH holds TEXT
 //   expect-log TEXT       a log line contains TEXT
@@ -59,6 +62,8 @@ private:
     std::vector<Command> commands_;
     std::size_t next_ = 0;
     int phase_ = 0;        // progress inside a multi-frame command
+    int movesMade_ = 0;
+    int loggedLine_ = 0;
     double waitUntil_ = 0;
     float dragFrom_[2] = {0, 0}, dragTo_[2] = {0, 0};
     plat::Ref<plat::GameObject> target_;

@@ -48,12 +48,7 @@ void closeScreen(plat::GameObject* screen, SceneControl* hub, plat::Camera* scre
     hub->mode = modeGame::none;
     if (hub->cameraScene) hub->cameraScene->setEnabled(true);
     if (screenCamera) screenCamera->setEnabled(false);
-    if (GameUI* ui = hub->gameUI) {
-        if (!DataGame::mainMenuMode)
-            for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->MyPlayerUI, ui->ControlUI})
-                if (o) o->setActive(true);
-        if (ui->buttonShowControlMenu) ui->buttonShowControlMenu->gameObject()->setActive(true);
-    }
+    if (GameUI* ui = hub->gameUI; ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (hub->myPlayer) hub->myPlayer->UploadScore();
 }
 

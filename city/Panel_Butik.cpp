@@ -286,9 +286,6 @@ void Panel_Butik::closePanel() {
         if (h->cameraScene) h->cameraScene->setEnabled(true);
         if (h->cameraButik) h->cameraButik->setEnabled(false);
     }
-    if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) {
-        for (plat::GameObject* o : {ui->LowerUI, ui->MyPlayerUI, ui->ControlUI, ui->UpperUI}) show(o, true);
-        if (ui->buttonShowControlMenu) show(ui->buttonShowControlMenu->gameObject(), true);
-    }
+    if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (myPlayer) myPlayer->UploadScore();
 }

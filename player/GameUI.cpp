@@ -233,7 +233,7 @@ void GameUI::modeMainMenu() {
     show(LowerUI, !menu);
     show(UpperUI, !menu);
     show(ControlUI, !menu);
-    show(buttonShowControlMenu, !menu);
+    show(buttonShowControlMenu, !menu && hidePanelControl);
     if (MyPlayer* p = player()) p->hideHero(menu);
     if (menu && panel_MainMenu)
         if (auto* m = panel_MainMenu->getComponent<MainMenu>()) m->updateUI();
@@ -281,6 +281,12 @@ void GameUI::hudGroups(bool on) const {
     show(UpperUI, on);
     show(LowerUI, on);
     show(ControlUI, on);
+}
+
+void GameUI::showFullHud(bool on) {
+    hudGroups(on);
+    show(MyPlayerUI, on);
+    show(buttonShowControlMenu, on && hidePanelControl);
 }
 
 // ---- indicators and the place panel ----
@@ -383,18 +389,14 @@ void GameUI::openPanelBuildActions() {
             if (auto* shop = panel_Butik ? panel_Butik->getComponent<Panel_Butik>() : nullptr) shop->setShop(place, p);
             openScreen(panel_Butik, "addMyPlayer");
             cityCamera(false, sceneControl ? sceneControl->cameraButik : nullptr);
-            hudGroups(false);
-            show(MyPlayerUI, false);
-            show(buttonShowControlMenu, false);
+            showFullHud(false);
             return;
         case typeBuilds::carDealirship:
             if (auto* shop = panel_CarDealership ? panel_CarDealership->getComponent<Panel_CarDealership>() : nullptr)
                 shop->build = place;
             openScreen(panel_CarDealership, "showPanel");
             cityCamera(false, sceneControl ? sceneControl->cameraCarDealership : nullptr);
-            hudGroups(false);
-            show(MyPlayerUI, false);
-            show(buttonShowControlMenu, false);
+            showFullHud(false);
             return;
         case typeBuilds::bank:
             openScreen(panel_bank, "firstInit");
@@ -555,9 +557,7 @@ void GameUI::openPanelGifts() {
 void GameUI::openMyCars() {
     openScreen(panel_MyCars, "showPanel");
     cityCamera(false, sceneControl ? sceneControl->cameraMyCars : nullptr);
-    hudGroups(false);
-    show(MyPlayerUI, false);
-    show(buttonShowControlMenu, false);
+    showFullHud(false);
 }
 
 void GameUI::openMenuMyPlayerAction() {
@@ -566,9 +566,7 @@ void GameUI::openMenuMyPlayerAction() {
     if (sceneControl) sceneControl->setDoneStoryTask(10);
     openScreen(panel_MenuMyPlayer, "loadMenuMyPlayer");
     cityCamera(false, sceneControl ? sceneControl->cameraMenuPlayer : nullptr);
-    hudGroups(false);
-    show(MyPlayerUI, false);
-    show(buttonShowControlMenu, false);
+    showFullHud(false);
 }
 
 void GameUI::openPanelMyGamesAction() {
@@ -713,6 +711,7 @@ void GameUI::hideControlPanelAction() {
 
 void GameUI::showControlPanelAction() {
     if (!panel_MainControl) return;
+    panel_MainControl->setActive(true);  // it slides in from off the screen
     startedPanelHide = true;
     hidePanelControl = false;
     pos_panelControl = panelShownPos_;
@@ -731,6 +730,8 @@ void GameUI::slideStep() {
         startedPanelHide = false;
         show(buttonShowControlMenu, hidePanelControl);
         show(buttonHideControlMenu, !hidePanelControl);
+        // Folded away it lies wholly off the screen: nothing of it stays active out there.
+        if (hidePanelControl) panel_MainControl->setActive(false);
     }
 }
 

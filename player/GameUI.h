@@ -226,6 +226,15 @@ private:
     void openScreen(plat::GameObject* screen, const std::string& fill, bool openedMenu = true) const;
     void cityCamera(bool on, plat::Camera* other) const;
     void hudGroups(bool on) const;
+
+public:
+    // The whole HUD around the city (its four groups and the apps opener), hidden
+    // by the full-screen screens and the work day and shown again when they end.
+    // The opener shows only while the apps panel is folded away: with the panel
+    // out it would lie under it.
+    void showFullHud(bool on);
+
+private:
     void bubble(const std::string& text, const std::string& title = {}) const;
     std::string heroName() const;
     // Rebuilds a list of the apps panel: old rows destroyed, the template remembered.

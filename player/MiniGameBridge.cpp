@@ -36,9 +36,6 @@ using Tarnwick::LevelManager;
 void show(plat::GameObject* o, bool on) {
     if (o) o->setActive(on);
 }
-void show(plat::Button* b, bool on) {
-    if (b) b->gameObject()->setActive(on);
-}
 void enable(plat::Camera* c, bool on) {
     if (c) c->setEnabled(on);
 }
@@ -66,11 +63,10 @@ Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
 }
 
+// The work day takes the whole screen: the city's HUD (the character button
+// too, which does nothing then) goes while it runs.
 void hudShown(GameUI& ui, bool on) {
-    show(ui.LowerUI, on);
-    show(ui.UpperUI, on);
-    show(ui.ControlUI, on);
-    show(ui.buttonShowControlMenu, on);
+    ui.showFullHud(on);
     if (auto* map = mapCameraOf(ui)) map->setEnabled(on);
 }
 

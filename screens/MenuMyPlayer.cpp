@@ -330,10 +330,7 @@ void MenuMyPlayer::closePanel() {
         if (h->cameraScene) h->cameraScene->setEnabled(true);
         if (h->cameraMenuPlayer) h->cameraMenuPlayer->setEnabled(false);
     }
-    if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) {
-        for (plat::GameObject* o : {ui->LowerUI, ui->MyPlayerUI, ui->ControlUI, ui->UpperUI}) show(o, true);
-        if (ui->buttonShowControlMenu) show(ui->buttonShowControlMenu->gameObject(), true);
-    }
+    if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (MyPlayer* p = player()) p->UploadScore();
     if (h) h->setDoneStoryTask(11);
 }

@@ -151,9 +151,9 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         if (!running && !config.screenshotPath.empty()) window.screenshot(config.screenshotPath);
         window.present();
         if (frameLog) {
-            // The main thread's CPU for the frame (game, drawing, swap), then the whole
-            // process's (a software renderer's worker threads included).
-            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << "\n";
+            // The main thread's CPU for the frame (game, drawing, swap), the whole
+            // process's (a software renderer's worker threads included), and the game clock.
+            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << " " << Time::time << "\n";
         }
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);

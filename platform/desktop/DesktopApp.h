@@ -17,7 +17,7 @@ struct DesktopConfig {
     bool fullscreen = false;
     double seconds = -1;          // quit after this much game time (< 0: run until closed)
     std::string screenshotPath;   // PNG written just before quitting
-    std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms
+    std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms, game seconds
 };
 
 struct DesktopHooks {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "platform/Input.h"
@@ -43,6 +44,7 @@ void loadFonts(float scale) {
 GameWindow::GameWindow() = default;
 
 GameWindow::~GameWindow() {
+    finishScreenshots();
     if (renderer_) renderer_->shutdown();
     renderer_.reset();
     if (imgui_) {
@@ -133,21 +135,30 @@ void GameWindow::draw(Scene* scene) {
 
 void GameWindow::present() { SDL_GL_SwapWindow(window_); }
 
-bool GameWindow::screenshot(const std::string& path) const {
+bool GameWindow::screenshot(const std::string& path) {
     if (drawW_ <= 0 || drawH_ <= 0) return false;
-    std::vector<unsigned char> pixels(static_cast<std::size_t>(drawW_) * static_cast<std::size_t>(drawH_) * 3);
+    auto pixels = std::make_shared<std::vector<unsigned char>>(static_cast<std::size_t>(drawW_) * static_cast<std::size_t>(drawH_) * 3);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, drawW_, drawH_, GL_RGB, GL_UNSIGNED_BYTE, pixels.data());
-    // OpenGL rows run bottom-up; PNG rows top-down.
-    std::vector<unsigned char> flipped(pixels.size());
-    std::size_t row = static_cast<std::size_t>(drawW_) * 3;
-    for (int y = 0; y < drawH_; ++y)
-        std::copy_n(&pixels[static_cast<std::size_t>(drawH_ - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
-    bool ok = stbi_write_png(path.c_str(), drawW_, drawH_, 3, flipped.data(), static_cast<int>(row)) != 0;
-    if (ok) Log::info("Screenshot written: " + path);
-    else Log::error("Screenshot could not be written: " + path);
-    return ok;
+    glReadPixels(0, 0, drawW_, drawH_, GL_RGB, GL_UNSIGNED_BYTE, pixels->data());
+    // The picture is encoded and written off the frame; the window waits for it when it closes.
+    const int w = drawW_, h = drawH_;
+    pendingShots_.push_back(std::async(std::launch::async, [pixels, w, h, path] {
+        // OpenGL rows run bottom-up; PNG rows top-down.
+        const std::size_t row = static_cast<std::size_t>(w) * 3;
+        std::vector<unsigned char> flipped(pixels->size());
+        for (int y = 0; y < h; ++y)
+            std::copy_n(&(*pixels)[static_cast<std::size_t>(h - 1 - y) * row], row, &flipped[static_cast<std::size_t>(y) * row]);
+        return stbi_write_png(path.c_str(), w, h, 3, flipped.data(), static_cast<int>(row)) != 0;
+    }));
+    Log::info("Screenshot taken: " + path);
+    return true;
+}
+
+void GameWindow::finishScreenshots() {
+    for (auto& f : pendingShots_)
+        if (f.valid() && !f.get()) Log::error("A screenshot could not be written");
+    pendingShots_.clear();
 }
 
 }  // namespace plat::desktop

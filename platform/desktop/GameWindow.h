@@ -2,8 +2,10 @@
 // The window the game is drawn in: an SDL2 window with an OpenGL 3.3 context
 // and Dear ImGui on it, and the renderer that draws the scene there. The play
 // loop and the frame benchmark draw through the same object.
+#include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 
@@ -39,8 +41,11 @@ public:
     void draw(Scene* scene);
     // Shows what was drawn.
     void present();
-    // Writes the frame just drawn (before present) to a PNG file.
-    bool screenshot(const std::string& path) const;
+    // Takes the frame just drawn (before present) and writes it to a PNG
+    // file on a worker thread.
+    bool screenshot(const std::string& path);
+    // Waits for the pictures taken so far to be written.
+    void finishScreenshots();
 
 private:
     SDL_Window* window_ = nullptr;
@@ -50,6 +55,7 @@ private:
     float dpiScale_ = 1;
     bool fullscreen_ = false;
     bool imgui_ = false;
+    std::vector<std::future<bool>> pendingShots_;
 };
 
 }  // namespace plat::desktop

@@ -154,8 +154,16 @@ TEST_F(Dealership, ClosingGivesTheMapBack) {
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(hub->cameraCarDealership->enabled());
     for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->MyPlayerUI, ui->ControlUI}) EXPECT_TRUE(o->activeSelf());
-    EXPECT_TRUE(visible(ui->buttonShowControlMenu));
+    // The apps opener comes back only with the apps panel folded away; with it out it would lie under it.
+    EXPECT_FALSE(ui->hidePanelControl);
+    EXPECT_FALSE(visible(ui->buttonShowControlMenu));
     EXPECT_EQ(dealership->positionObject->childCount(), 0u) << "the preview is destroyed";
+
+    ui->hidePanelControl = true;
+    openDealership(1000);
+    EXPECT_FALSE(visible(ui->buttonShowControlMenu));
+    ASSERT_TRUE(harness.click("Game/HUD/Panel_CarDealership/Button_Close"));
+    EXPECT_TRUE(visible(ui->buttonShowControlMenu));
 }
 
 }  // namespace

@@ -162,8 +162,10 @@ TEST_F(HudTest, TheControlPanelRestsAtOneOfTwoPlacesWhateverIsPressed) {
     ui->hideControlPanelAction();
     harness.stepSeconds(2.0);
     EXPECT_EQ(panel->transform.localPosition(), hidden);
+    EXPECT_FALSE(panel->activeSelf()) << "folded away off the screen, it is not left active there";
 
     ui->showControlPanelAction();
+    EXPECT_TRUE(panel->activeSelf());
     harness.stepFrames(3);
     ui->hideControlPanelAction();  // mid-slide
     harness.stepFrames(3);

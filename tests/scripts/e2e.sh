@@ -4,17 +4,23 @@
 # screenshot of the title menu that must show the menu.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+root=$(pwd)
 bin=${VANTOREL_BIN:-build/asan/vantorel}
 check=${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# Each scenario runs in a folder of its own, which also takes the pictures it asks for.
 run_scenarios() {
   local mode=$1; shift
   for s in tests/scenarios/*.txt; do
+    # The first session is played in the window by the optimised build (first_session.sh).
+    if [ "$mode" = window ] && [ "$(basename "$s")" = first_session.txt ]; then continue; fi
     local dir="$work/$mode-$(basename "$s" .txt)"
     mkdir -p "$dir"
-    if ! "$@" "$bin" $([ "$mode" = headless ] && echo --headless) --script "$s" --data-dir "$dir" >"$dir.log" 2>&1; then
+    local opts=(--headless)
+    [ "$mode" = headless ] || opts=(--frame-times "$dir/frames.txt")
+    if ! (cd "$dir" && "$@" "$root/$bin" "${opts[@]}" --script "$root/$s" --data-dir "$dir") >"$dir.log" 2>&1; then
       echo "FAILED ($mode): $s"; tail -20 "$dir.log"; return 1
     fi
     echo "ok ($mode): $s"
@@ -39,3 +45,4 @@ mkdir -p "$work/title"
 "$check" "$work/title.png" --min-colors 32 --pixel 640 380 2E3A59 16 --pixel 640 480 2E3A59 16
 
 run_scenarios window "${xvfb[@]}"
+
