@@ -17,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRaycast.h"
 
@@ -71,7 +72,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
-            {"click", 1}, {"click-if-shown", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
+            {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
             {"screenshot", 1}, {"work-day", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
@@ -323,6 +324,17 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
         }
         if (c.verb == "expect-log") {
             if (!plat::Log::contains(c.rest)) return fail(c, "no log line contains '" + c.rest + "'");
+            done();
+            continue;
+        }
+        if (c.verb == "check-layout") {
+            // The screen as it is now, judged as a player sees it (platform/ui/LayoutCheck.h).
+            auto problems = plat::checkLayout(scene, in.screenWidth, in.screenHeight);
+            if (!problems.empty()) {
+                std::string all;
+                for (const auto& p : problems) all += "\n  " + p;
+                return fail(c, std::to_string(problems.size()) + " layout problems:" + all);
+            }
             done();
             continue;
         }

@@ -13,6 +13,8 @@
 //   wait SECONDS          let game time pass
 //   screenshot FILE       write a picture (window only)
 //   work-day MAXMOVES     play the running work level by dragging the hinted items until it pays
+//   check-layout          the screen as shown passes the layout check (texts that fit and
+//                         do not overprint, buttons in reach, lists in order)
 //   expect-text PATH TEXT the text at PATH reads TEXT (rich-text tags ignored)
 //   expect-text-has PATH TEXT  the text at PATH holds TEXT
 //   expect-log TEXT       a log line contains TEXT

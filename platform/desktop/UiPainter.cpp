@@ -18,13 +18,24 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiWalk.h"
+#include "platform/ui/WorldLabels.h"
 
 namespace plat::desktop {
 
 namespace {
+
+// The outline every label in the world is drawn with.
+const Outline kLabelOutline = [] {
+    Outline o;
+    o.effectColor = {0.05f, 0.06f, 0.1f, 0.9f};
+    o.effectDistance = {1.5f, -1.5f};
+    return o;
+}();
 
 struct UiPainter {
     ImDrawList* dl;
@@ -35,54 +46,33 @@ struct UiPainter {
     ImVec2 top(const Rect& r) const { return {r.x, static_cast<float>(height) - (r.y + r.height)}; }
     ImVec2 bottom(const Rect& r) const { return {r.x + r.width, static_cast<float>(height) - r.y}; }
 
-    void text(const Text& t, const Rect& r) {
-        auto runs = t.runs();
-        float base = static_cast<float>(t.fontSize) * scale;
-        // Lay the runs out on one line per "\n", then align the block.
-        struct Piece {
-            std::string s;
-            float size;
-            ImU32 col;
-        };
-        std::vector<std::vector<Piece>> lines(1);
-        for (auto& run : runs) {
-            float size = run.size > 0 ? static_cast<float>(run.size) * scale : base;
-            ImU32 col = imColor(run.hasColor ? run.color : t.color);
-            std::size_t start = 0;
-            while (true) {
-                std::size_t nl = run.text.find('\n', start);
-                lines.back().push_back({run.text.substr(start, nl == std::string::npos ? nl : nl - start), size, col});
-                if (nl == std::string::npos) break;
-                lines.emplace_back();
-                start = nl + 1;
-            }
-        }
+    // The words where the text's layout puts them, in the window's font,
+    // with the outline or shadow its object carries (or the one given).
+    void text(const Text& t, const Rect& r, const Shadow* given = nullptr) {
+        if (t.text.empty()) return;
+        TextLayout layout = layoutText(t, r.width, r.height, scale);
+        if (layout.empty()) return;
         ImFont* font = ImGui::GetFont();
-        float totalH = 0;
-        std::vector<float> lineW, lineH;
-        for (auto& line : lines) {
-            float w = 0, h = base;
-            for (auto& p : line) {
-                w += font->CalcTextSizeA(p.size, FLT_MAX, 0, p.s.c_str()).x;
-                h = std::max(h, p.size);
-            }
-            lineW.push_back(w);
-            lineH.push_back(h);
-            totalH += h;
-        }
-        int a = static_cast<int>(t.alignment);
-        int col = a % 3, row = a / 3;  // 0 left/upper .. 2 right/lower
         ImVec2 tl = top(r);
-        float y = tl.y + (row == 0 ? 0 : row == 1 ? (r.height - totalH) * 0.5f : r.height - totalH);
+        const Shadow* shadow = given ? given : t.gameObject()->getComponent<Shadow>();
+        if (shadow && !shadow->enabled()) shadow = nullptr;
         dl->PushClipRect(ImVec2(tl.x - 2, tl.y - 2), ImVec2(tl.x + r.width + 2, tl.y + r.height + 2), true);
-        for (std::size_t i = 0; i < lines.size(); ++i) {
-            float x = tl.x + (col == 0 ? 0 : col == 1 ? (r.width - lineW[i]) * 0.5f : r.width - lineW[i]);
-            for (auto& p : lines[i]) {
-                dl->AddText(font, p.size, ImVec2(x, y + (lineH[i] - p.size)), p.col, p.s.c_str());
-                x += font->CalcTextSizeA(p.size, FLT_MAX, 0, p.s.c_str()).x;
+        for (const TextLine& line : layout.lines)
+            for (const TextPiece& p : line.pieces) {
+                ImVec2 at(tl.x + p.x, tl.y + line.y + (line.height - p.size));
+                if (shadow) {
+                    const ImU32 sc = imColor(shadow->effectColor);
+                    const float dx = shadow->effectDistance.x * scale, dy = -shadow->effectDistance.y * scale;
+                    // An outline is the shadow cast four ways.
+                    if (dynamic_cast<const Outline*>(shadow)) {
+                        for (auto [ox, oy] : {std::pair{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}})
+                            dl->AddText(font, p.size, ImVec2(at.x + ox, at.y + oy), sc, p.text.c_str());
+                    } else {
+                        dl->AddText(font, p.size, ImVec2(at.x + dx, at.y + dy), sc, p.text.c_str());
+                    }
+                }
+                dl->AddText(font, p.size, at, imColor(p.color), p.text.c_str());
             }
-            y += lineH[i];
-        }
         dl->PopClipRect();
     }
 
@@ -206,21 +196,14 @@ struct UiPainter {
 
 void drawWorldLabels(Scene* scene, int width, int height, float dpiScale) {
     if (!scene) return;
+    Camera* cam = Camera::main();
+    if (!cam) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const Input& input = Input::get();
-    if (Camera* cam = Camera::main()) {
-        for (Text* t : scene->findObjectsOfType<Text>()) {
-            if (!t->isActiveAndEnabled() || hasCanvasAncestor(t->gameObject())) continue;
-            Vec3 p = cam->worldToScreenPoint(t->transform().position(), width, height);
-            if (p.z <= 0 || t->text.empty()) continue;
-            // Labels shrink with distance, as text hanging in the world would; far ones are left out.
-            float k = 220.0f / p.z;
-            if (k < 0.35f) continue;
-            float w = 260 * dpiScale * k, h = 80 * dpiScale * k;
-            UiPainter painter{dl, width, height, dpiScale * std::min(k, 1.5f), input};
-            Rect r{p.x - w * 0.5f, p.y - h * 0.5f, w, h};
-            painter.text(*t, r);
-        }
+    for (const WorldLabel& l : placeWorldLabels(*scene, *cam, width, height, dpiScale)) {
+        UiPainter painter{dl, width, height, l.scale, input};
+        // An outline reads on any building, white ones too.
+        painter.text(*l.text, l.rect, &kLabelOutline);
     }
 }
 

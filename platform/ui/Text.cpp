@@ -18,6 +18,16 @@ void Text::load(const nlohmann::json& j) {
     props::read(j, "fontSize", fontSize);
     props::read(j, "richText", richText);
     props::read(j, "bestFit", bestFit);
+    std::string overflow;
+    props::read(j, "horizontalOverflow", overflow);
+    if (overflow == "Overflow") horizontalOverflow = Overflow::Overflow;
+    else if (overflow == "Wrap" || overflow.empty()) horizontalOverflow = Overflow::Wrap;
+    else throw std::invalid_argument("horizontalOverflow must be Wrap or Overflow, not " + overflow);
+    overflow.clear();
+    props::read(j, "verticalOverflow", overflow);
+    if (overflow == "Overflow") verticalOverflow = Overflow::Overflow;
+    else if (overflow == "Truncate" || overflow.empty()) verticalOverflow = Overflow::Truncate;
+    else throw std::invalid_argument("verticalOverflow must be Truncate or Overflow, not " + overflow);
     std::string align;
     props::read(j, "alignment", align);
     if (!align.empty()) {

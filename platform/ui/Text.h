@@ -13,11 +13,17 @@ public:
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight,
                            LowerLeft, LowerCenter, LowerRight };
 
+    // What a text does with what does not fit its rect: wrap at the width and
+    // leave out the lines beyond the height (the defaults), or run over.
+    enum class Overflow { Wrap, Truncate, Overflow };
+
     std::string text;
     int fontSize = 14;
     Alignment alignment = Alignment::UpperLeft;
     bool richText = true;
     bool bestFit = false;
+    Overflow horizontalOverflow = Overflow::Wrap;
+    Overflow verticalOverflow = Overflow::Truncate;
 
     void load(const nlohmann::json& j) override;
     // Styled runs with this label's size and colour filled in where no tag sets them.

@@ -50,7 +50,10 @@ std::string whyNotTappable(const Scene& scene, const GameObject& control, int w,
     Rect r = RectTransform::screenRectOf(&control, w, h);
     at = r.center();
     if (at.x < 0 || at.y < 0 || at.x > static_cast<float>(w) || at.y > static_cast<float>(h)) return "it is off the screen";
-    if (!RectTransform::clipRectOf(&control, w, h).contains(at)) return "its list has scrolled it out of view";
+    // A row half scrolled out of its list is pressed on the part that shows.
+    Rect shown = r.intersect(RectTransform::clipRectOf(&control, w, h));
+    if (shown.empty()) return "its list has scrolled it out of view";
+    at = shown.center();
     auto hits = uiRaycast(scene, at, w, h);
     if (hits.empty()) return "nothing takes a press there";
     Selectable* top = uiControlAt(scene, at, w, h);

@@ -33,12 +33,7 @@ struct ListScene : ::testing::Test {
     std::vector<int> clicks;
 
     void SetUp() override {
-        Input::get().reset();
-        Input::get().screenWidth = 800;
-        Input::get().screenHeight = 600;
-        canvas = scene.createObject("Canvas");
-        canvas->addComponent<Canvas>();
-        scene.createObject("EventSystem")->addComponent<EventSystem>();
+        canvas = pointer::screenWithCanvas(scene, 800, 600);
         view = rectObject(canvas, "ScrollRect", 0, 0, 400, 300);
         scroll = view->addComponent<ScrollRect>();
         scroll->contentPath = "Content";

@@ -227,7 +227,7 @@ TEST_F(WorkGameWiring, CashAdPaysTheAmountTheHudShows) {
         EXPECT_GE(ad->moneyBonus, c.low);
         EXPECT_LE(ad->moneyBonus, c.high);
         EXPECT_EQ(ad->moneyBonus, std::trunc(ad->moneyBonus)) << "a whole amount";
-        EXPECT_NE(harness.text("Game/HUD/LowerUI/Text_BonusMoneyADS").find("+" + plat::numberText(ad->moneyBonus) + "$"),
+        EXPECT_NE(harness.text("Game/HUD/LowerUI/Button_AdsGetMoney/Text_BonusMoneyADS").find("+" + plat::numberText(ad->moneyBonus) + "$"),
                   std::string::npos);
     }
 
@@ -238,7 +238,7 @@ TEST_F(WorkGameWiring, CashAdPaysTheAmountTheHudShows) {
     EXPECT_EQ(shows("unit/cash"), 1);
     EXPECT_EQ(player->balance, before + offered);
     EXPECT_EQ(ad->moneyBonus, ui->moneyBonusADS) << "the next amount is prepared";
-    EXPECT_NE(harness.text("Game/HUD/LowerUI/Text_BonusMoneyADS").find("+" + plat::numberText(ad->moneyBonus) + "$"),
+    EXPECT_NE(harness.text("Game/HUD/LowerUI/Button_AdsGetMoney/Text_BonusMoneyADS").find("+" + plat::numberText(ad->moneyBonus) + "$"),
               std::string::npos);
 }
 
