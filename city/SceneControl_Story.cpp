@@ -152,11 +152,8 @@ void SceneControl::visualTutorialEdit() {
 // ---- the new-game intro ----
 
 void SceneControl::visibleIntroElements(bool enable) {
-    if (gameUI) {
-        show(gameUI->UpperUI, enable);
-        show(gameUI->ControlUI, enable);
-        show(gameUI->LowerUI, enable);
-    }
+    // The whole HUD, the character button too, which does nothing during the intro.
+    if (gameUI) gameUI->showFullHud(enable);
     if (cameraScene) cameraScene->setEnabled(enable);
     if (cameraIntro_1) cameraIntro_1->setEnabled(!enable);
 }

@@ -233,6 +233,7 @@ void GameUI::modeMainMenu() {
     show(LowerUI, !menu);
     show(UpperUI, !menu);
     show(ControlUI, !menu);
+    show(MyPlayerUI, !menu);  // the character button does nothing on the title menu
     show(buttonShowControlMenu, !menu && hidePanelControl);
     if (MyPlayer* p = player()) p->hideHero(menu);
     if (menu && panel_MainMenu)

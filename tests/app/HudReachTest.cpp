@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "content/DataGame.h"
+#include "content/Job.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/UiRaycast.h"
 #include "tests/support/WholeGame.h"
@@ -45,4 +47,20 @@ TEST_F(HudReach, AContinuedGameStartsWithTheAppsOutAndNoOpenerUnderThem) {
     wait(2);
     if (shown("HUD/Panel_Info")) tap("HUD/Panel_Info/Button_Close");
     EXPECT_EQ(unreachableHudButtons(harness.scene(), game->findChild("HUD")), std::vector<std::string>{});
+}
+
+TEST_F(HudReach, TheCharacterButtonShowsOnlyWhereItWorks) {
+    EXPECT_FALSE(shown("HUD/MyPlayerUI/Button_Character")) << "title menu";
+    tap("MainMenu/Panel_Buttons/Button_NewGame");
+    tap("MainMenu/Panel_ChooseHero/Button_Begin");
+    typeInto("MainMenu/Panel_EnterName/InputField_Name", "Alex");
+    tap("MainMenu/Panel_EnterName/Button_SaveName");
+    wait(5);
+    EXPECT_FALSE(shown("HUD/MyPlayerUI/Button_Character")) << "intro";
+    wait(22);
+    EXPECT_TRUE(shown("HUD/MyPlayerUI/Button_Character")) << "city";
+    player->jobData = std::make_shared<Job>(*DataGame::dict_Jobs.begin()->second);
+    ui->startMiniGame(0, 0, nullptr);
+    wait(1);
+    EXPECT_FALSE(shown("HUD/MyPlayerUI/Button_Character")) << "work day";
 }
