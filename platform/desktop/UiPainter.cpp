@@ -234,7 +234,9 @@ void drawCanvases(Scene* scene, int width, int height) {
     const Input& input = Input::get();
     std::vector<Canvas*> canvases;
     for (Canvas* c : scene->findObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && !hasCanvasAncestor(c->gameObject()->parent())) canvases.push_back(c);
+        if (c->isActiveAndEnabled() && c->renderMode != Canvas::RenderMode::World &&
+            !hasCanvasAncestor(c->gameObject()->parent()))
+            canvases.push_back(c);  // world canvases stand in the world pass
     std::stable_sort(canvases.begin(), canvases.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : canvases) {
