@@ -165,3 +165,29 @@ TEST_F(WorkBoardView, EveryPieceOfEveryLevelIsDrawnFromAPicture) {
     }
     EXPECT_EQ(shapes.size(), static_cast<std::size_t>(kItemColorCount)) << "six different shapes";
 }
+
+TEST_F(WorkBoardView, FreshBoardsDealEveryColourOfTheLevelFairly) {
+    // Items made in one fill choose one after another; the ones still to choose
+    // must not count as the first colour and crowd it out.
+    for (int32_t levelNumber : {1, 6, 9}) {
+        SCOPED_TRACE("level " + std::to_string(levelNumber));
+        std::vector<int32_t> count(kItemColorCount, 0);
+        int32_t plain = 0;
+        for (uint64_t seed : {1u, 2u, 3u}) {
+            plat::Random::global().seed(seed);
+            startDay(levelNumber);
+            ASSERT_TRUE(boardReady());
+            for (Item* it : lm->GetItems())
+                if (it->isPlain()) {
+                    ASSERT_GE(it->COLOR, 0);
+                    ASSERT_LT(it->COLOR, lm->colorLimit);
+                    ++count[static_cast<std::size_t>(it->COLOR)];
+                    ++plain;
+                }
+        }
+        // Over three boards each colour has at least half of an even share.
+        for (int32_t c = 0; c < lm->colorLimit; ++c)
+            EXPECT_GE(count[static_cast<std::size_t>(c)] * 2 * lm->colorLimit, plain)
+                << "colour " << c << " has " << count[static_cast<std::size_t>(c)] << " of " << plain;
+    }
+}
