@@ -289,7 +289,18 @@ plat::GameObject* LevelManager::showEffect(const std::string& resource, plat::Ve
 
 void LevelManager::update() {
     handleKeys();
-    if (GameStatus_ != GameState::Playing) return;
+    if (GameStatus_ == GameState::Playing) pointerInput();
+    if (plat::Input::get().pointerUp) {
+        // A lifted finger ends every drag, wherever it lifts: a gap between items is over none.
+        for (Item* it : GetItems())
+            if (it->dragThis) {
+                it->dragThis = false;
+                it->switchDirection = {};
+            }
+    }
+}
+
+void LevelManager::pointerInput() {
     auto& in = plat::Input::get();
     if (in.pointerDown) {
         OnStartPlay.raise();
@@ -309,12 +320,6 @@ void LevelManager::update() {
                 it->deltaPos = it->mousePos - p;
                 if (it->switchDirection == plat::Vec3{}) it->SwitchDirection(it->deltaPos);
             }
-    }
-    if (in.pointerUp) {
-        if (Item* it = itemAtPoint(GameHooks::get().screenToWorld(in.pointerPosition))) {
-            it->dragThis = false;
-            it->switchDirection = {};
-        }
     }
 }
 

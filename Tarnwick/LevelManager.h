@@ -265,6 +265,8 @@ public:
     int32_t squareIndex(int32_t col, int32_t row) const { return col + row * maxCols; }
 
 private:
+    // A press picks an item (or takes an armed booster), a held pointer drives its drag.
+    void pointerInput();
     plat::Routine NoMatchesCor();
     plat::Routine PreWinAnimationsCor();
     plat::Routine TimeTick();
