@@ -87,6 +87,9 @@ void LevelManager::setGameStatus(GameState s) {
             enterWin();
             break;
         case GameState::WaitForPopup:
+            // A new board inherits nothing that worked on the last one.
+            StopBoardRoutines();
+            if (preWin_.isRunning()) stopRoutine(preWin_);
             Score = 0;
             paid_ = false;
             preWinStarted_ = false;

@@ -195,6 +195,9 @@ public:
     plat::Routine DestroyDoubleBombCor(int32_t col);
     plat::Routine DestroyDoubleBombCorBack(int32_t col);
     bool cascadeRunning() const { return cascade_.isRunning(); }
+    // Stops what works on the board: the cascade and its refills, the colour-bomb
+    // sweep, the no-moves pass and the time countdown (a level paid out, or a new one).
+    void StopBoardRoutines();
 
     // --- move search support and regeneration ---
     void NoMatches();
@@ -283,6 +286,7 @@ private:
     bool paid_ = false;
     bool preWinStarted_ = false;
     bool dragBlocked_ = false;
+    bool cascadeAgain_ = false;  // the running cascade was asked for again
     int32_t targetBlocks_ = 0;
     plat::Ref<BoostIcon> activatedBoost_;
     std::vector<std::string> inGameBoostPaths_;

@@ -167,8 +167,19 @@ void LevelManager::enterWin() {
         return;
     }
     paid_ = true;
+    // Nothing of this level may run on into the city or the next day's board.
+    StopBoardRoutines();
     int32_t pay = earnedPay(ScoreTargetMiniGame, star3, Score);
     GameHooks::get().finishMiniGame(static_cast<double>(pay), true, ScoreTargetMiniGame);
+}
+
+void LevelManager::StopBoardRoutines() {
+    if (cascade_.isRunning()) stopRoutine(cascade_);
+    cascadeAgain_ = false;
+    StopTimeCountdown();
+    for (const char* name : {"FallingDown", "RegenMatches", "FindMatchDelay", "DestroyDoubleBombCor",
+                             "DestroyDoubleBombCorBack", "NoMatchesCor"})
+        stopRoutine(name);
 }
 
 // ------------------------------------------------------------ effect pool

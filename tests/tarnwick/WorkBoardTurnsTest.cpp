@@ -1,6 +1,7 @@
 // One turn at a time: a drag that ends between items leaves nothing behind to
 // swap later, and a cascade never runs over another one nor past the level's
 // pay-out into the next work day.
+#include "Tarnwick/CascadeRules.h"
 #include "WorkBoardWorld.h"
 
 using namespace Tarnwick;
@@ -16,6 +17,12 @@ protected:
             EXPECT_FALSE(lm->cascadeRunning() && !lm->DragBlocked()) << "the board was open to input under a running cascade";
         }
         return done();
+    }
+    int32_t thrivingCells() const {
+        int32_t n = 0;
+        for (const auto& s : lm->squaresArray)
+            if (s && s->type == SquareTypes::THRIVING) ++n;
+        return n;
     }
 };
 
@@ -62,4 +69,47 @@ TEST_F(WorkBoardTurns, APressReleasedBetweenItemsLeavesNoDragToSwapLater) {
     EXPECT_EQ(lm->moveID, 1) << "one swap, the one the player made";
     EXPECT_EQ(lm->Limit, moves - 1) << "one move charged";
     for (Item* it : lm->GetItems()) EXPECT_FALSE(it->dragThis);
+}
+
+TEST_F(WorkBoardTurns, ATimeLevelEndedMidCascadeLeavesTheNextDayUntouched) {
+    std::vector<double> pays;
+    GameHooks::get().finishMiniGame = [&](double pay, bool, int32_t) { pays.push_back(pay); };
+    // The scene's one-second clock, moved on by hand.
+    double clock = 0;
+    GameHooks::get().sceneClock = [&] { return clock; };
+    startDay(51);
+    ASSERT_EQ(lm->limitType, LIMIT::TIME);
+    ASSERT_TRUE(boardReady());
+    // The last second ticks while the player's move is being cleared.
+    Move m = hintedMove();
+    ASSERT_TRUE(m.mover && m.other);
+    lm->Limit = 1;
+    drag(screenOf(m.mover), screenOf(m.other));
+    ASSERT_TRUE(runUntil([&] { return lm->cascadeRunning() && !lm->anyItemFalling(); }, 2));
+    clock += 1;
+    harness.stepFrames(1);
+    ASSERT_NE(lm->gameStatus(), GameState::Playing) << "time ran out";
+    ASSERT_TRUE(lm->cascadeRunning()) << "mid-cascade, as the case needs";
+    // The closing sequence runs its own turns; each one waits for the one before.
+    ASSERT_TRUE(runGuarded([&] { return lm->gameStatus() == GameState::Win; }, 30));
+    ASSERT_EQ(pays.size(), 1u);
+    EXPECT_FALSE(lm->cascadeRunning()) << "nothing of the level runs on after its pay-out";
+    EXPECT_FALSE(lm->timeCountdownRunning());
+    // The day cycle hides the board once the level has paid.
+    level->setActive(false);
+    cam->setEnabled(false);
+    harness.stepSeconds(0.5);
+
+    startDay(10);
+    ASSERT_EQ(thrivingCells(), 2) << "level 10 is laid out with two thriving cells";
+    for (int frame = 0; lm->gameStatus() != GameState::Playing || frame < 120; ++frame) {
+        ASSERT_LT(frame, 600) << "the new level never started";
+        harness.stepFrames(1);
+        ASSERT_EQ(LevelManager::Score, 0) << "nothing scores before the first move (frame " << frame << ")";
+        ASSERT_EQ(thrivingCells(), 2) << "nothing spreads before the first move (frame " << frame << ")";
+        ASSERT_FALSE(lm->cascadeRunning()) << "no cascade before the first move (frame " << frame << ")";
+        if (lm->gameStatus() == GameState::Playing) {
+            ASSERT_FALSE(hasReadyLine(lm->snapshot())) << "frame " << frame;
+        }
+    }
 }
