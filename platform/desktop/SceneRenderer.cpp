@@ -100,7 +100,7 @@ void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     boxes_.end();
 }
 
-void SceneRenderer::drawSprites(Scene* scene, int width, int height) {
+void drawWorldSprites(Scene* scene, int width, int height) {
     Camera* cam = scene ? Camera::main() : nullptr;
     if (!cam || width <= 0 || height <= 0) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
@@ -152,7 +152,7 @@ void SceneRenderer::drawSprites(Scene* scene, int width, int height) {
     }
 }
 
-void SceneRenderer::drawWorldCanvasTexts(Scene* scene, int width, int height) {
+void drawWorldCanvasTexts(Scene* scene, int width, int height) {
     Camera* cam = scene ? Camera::main() : nullptr;
     if (!cam || width <= 0 || height <= 0) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
@@ -173,21 +173,21 @@ void SceneRenderer::drawWorldCanvasTexts(Scene* scene, int width, int height) {
         const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str());
         const ImVec2 at{p.x - ts.x * 0.5f, fh - p.y - ts.y * 0.5f};
         if (auto* o = t->gameObject()->getComponent<Outline>(); o && o->enabled()) {
+            // The outline's distance is in reference pixels; eight copies round the label make it.
             const ImU32 oc = imColor(o->effectColor, t->color.a);
-            const float dx = std::max(1.5f, std::fabs(o->effectDistance.x) * size / 16.0f);
-            const float dy = std::max(1.5f, std::fabs(o->effectDistance.y) * size / 16.0f);
-            for (int ix = -1; ix <= 1; ++ix)
-                for (int iy = -1; iy <= 1; ++iy)
-                    if (ix || iy)
-                        dl->AddText(font, size, ImVec2(at.x + static_cast<float>(ix) * dx, at.y + static_cast<float>(iy) * dy),
-                                    oc, shown.c_str());
+            const float d = std::max(std::fabs(o->effectDistance.x), std::fabs(o->effectDistance.y));
+            const float r = std::clamp(d * size / 30.0f, 1.0f, 3.0f);
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * 0.7853982f;
+                dl->AddText(font, size, ImVec2(at.x + std::cos(a) * r, at.y + std::sin(a) * r), oc, shown.c_str());
+            }
         }
         dl->AddText(font, size, at, imColor(t->color), shown.c_str());
     }
 }
 
 void SceneRenderer::drawUi(Scene* scene, int width, int height, float dpiScale) {
-    drawSprites(scene, width, height);
+    drawWorldSprites(scene, width, height);
     drawWorldCanvasTexts(scene, width, height);
     drawWorldLabels(scene, width, height, dpiScale);
     drawCanvases(scene, width, height);

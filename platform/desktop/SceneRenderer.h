@@ -11,6 +11,12 @@ class Scene;
 
 namespace plat::desktop {
 
+// Into ImGui's background draw list, through the main camera: the sprite
+// renderers' pictures by sorting layer, sorting order, then from the far ones
+// to the near, and the texts of world-space canvases.
+void drawWorldSprites(Scene* scene, int width, int height);
+void drawWorldCanvasTexts(Scene* scene, int width, int height);
+
 class SceneRenderer {
 public:
     bool init();
@@ -19,10 +25,6 @@ public:
     void drawUi(Scene* scene, int width, int height, float dpiScale);
 
 private:
-    // Sprites by sorting layer, sorting order, then from the far ones to the near.
-    void drawSprites(Scene* scene, int width, int height);
-    void drawWorldCanvasTexts(Scene* scene, int width, int height);
-
     BoxDrawer boxes_;
     bool ready_ = false;
 };
