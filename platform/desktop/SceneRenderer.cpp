@@ -34,6 +34,35 @@ int layerRank(const std::string& layer) {
     return 1;
 }
 
+// Whether a box (centre, half diagonal) can show in the camera's view: the
+// software renderer pays for every box it is handed, seen or not.
+struct ViewVolume {
+    Vec3 position;
+    Quat toView;
+    bool orthographic;
+    float halfW, halfH;  // orthographic: half the view; perspective: tangents of the half angles
+    float nearZ, farZ;
+
+    ViewVolume(const Camera& cam, float aspect)
+        : position(cam.transform().position()),
+          toView(cam.transform().rotation().inverse()),
+          orthographic(cam.orthographic),
+          nearZ(cam.nearClipPlane),
+          farZ(cam.farClipPlane) {
+        const float half = orthographic ? cam.orthographicSize : std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+        halfH = half;
+        halfW = half * aspect;
+    }
+    bool mayShow(const Vec3& centre, float radius) const {
+        const Vec3 v = toView.rotate(centre - position);
+        if (v.z < nearZ - radius || v.z > farZ + radius) return false;
+        if (orthographic) return std::fabs(v.x) <= halfW + radius && std::fabs(v.y) <= halfH + radius;
+        // Distance past each side plane of the pyramid.
+        const float kx = 1.0f / std::sqrt(1 + halfW * halfW), ky = 1.0f / std::sqrt(1 + halfH * halfH);
+        return (std::fabs(v.x) - v.z * halfW) * kx <= radius && (std::fabs(v.y) - v.z * halfH) * ky <= radius;
+    }
+};
+
 struct SpriteQuad {
     const SpriteRenderer* r;
     int layer, order;
@@ -89,13 +118,16 @@ void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     }
     float ambient = std::clamp(RenderSettings::ambientIntensity * 0.45f, 0.05f, 1.0f);
     boxes_.begin(vp, lightDir, ambient, lightColour);
+    const ViewVolume view(*cam, aspect);
     for (Renderer* r : scene->findObjectsOfType<Renderer>()) {
         // Sprites are pictures, drawn by the sprite pass.
         if (!r->isActiveAndEnabled() || dynamic_cast<SpriteRenderer*>(r) || hasCanvasAncestor(r->gameObject())) continue;
         const Transform& t = r->transform();
+        const Vec3 ls = t.lossyScale();
+        if (!view.mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
         Color c = r->color;
         if (c == Color::white()) c = colorForName(r->material.empty() ? r->gameObject()->name : r->material);
-        boxes_.draw(mat4Trs(t.position(), t.rotation(), t.lossyScale()), rgba(c));
+        boxes_.draw(mat4Trs(t.position(), t.rotation(), ls), rgba(c));
     }
     boxes_.end();
 }
