@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "Tarnwick/LevelManager.h"
-#include "Tarnwick/SpriteView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 #include "platform/ui/Image.h"
 
 namespace Tarnwick {
@@ -39,7 +39,7 @@ void Background::onEnable() {
     const std::string& sprite = pictures[static_cast<std::size_t>(
         backgroundIndex(lm->currentLevel, changeBackgoundEveryLevels, static_cast<int32_t>(pictures.size())))];
     if (auto* img = gameObject()->getComponent<plat::Image>()) img->sprite = sprite;
-    else if (auto* view = gameObject()->getComponent<SpriteView>()) view->sprite = sprite;
+    else if (auto* view = gameObject()->getComponent<plat::SpriteRenderer>()) view->sprite = sprite;
 }
 
 }  // namespace Tarnwick

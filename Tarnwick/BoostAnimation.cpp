@@ -4,6 +4,7 @@
 
 #include "Tarnwick/BoostStock.h"
 #include "Tarnwick/ClipEvents.h"
+#include "Tarnwick/EffectResources.h"
 #include "Tarnwick/GameHooks.h"
 #include "Tarnwick/Item.h"
 #include "Tarnwick/LevelManager.h"
@@ -80,7 +81,7 @@ void BoostAnimation::ShowEffect() {
         if (Item* it = square ? square->itemPtr() : nullptr)
             if (it->COLOR >= 0 && it->COLOR < static_cast<int32_t>(lm->scoresColors.size()))
                 tint = lm->scoresColors[static_cast<std::size_t>(it->COLOR)];
-    if (plat::GameObject* fw = lm->spawnBoostEffect("Prefabs/Effects/Firework", at)) {
+    if (plat::GameObject* fw = lm->spawnBoostEffect(kFireworkEffect, at)) {
         for (plat::Renderer* r : fw->getComponentsInChildren<plat::Renderer>(true)) r->color = tint;
         plat::destroy(fw, 1.0);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Tarnwick/GameHooks.h"
+#include "Tarnwick/InitScript.h"
 #include "Tarnwick/LevelManager.h"
 #include "platform/GameObject.h"
 #include "platform/Numbers.h"
@@ -56,6 +57,23 @@ std::string Counter_::textFor(const std::string& name, const LevelManager& lm, i
     if (name == "TargetIngr2") return plat::numberText(lm.ingrCountTarget[1]);
     if (name == "TargetScore") return plat::numberText(lm.star1);
     if (name == "Level") return plat::numberText(levelNum);
+    if (name == "Lifes") return plat::numberText(InitScript::Instance ? InitScript::Instance->GetLife() : InitScript::Lifes);
+    if (name == "Gems") return plat::numberText(InitScript::Gems);
+    if (name == "TargetDescription1") {
+        std::size_t entry = 0;
+        switch (lm.target) {
+            case Target::SCORE: entry = 0; break;
+            case Target::BLOCKS: entry = 1; break;
+            case Target::INGREDIENT: entry = 2; break;
+            case Target::COLLECT: entry = 3; break;
+        }
+        if (entry >= lm.targetDiscriptions.size()) return {};
+        std::string text = lm.targetDiscriptions[entry];
+        const std::string star = plat::numberText(lm.star1);
+        for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + star.size()))
+            text.replace(at, 2, star);
+        return text;
+    }
     return {};
 }
 

@@ -20,8 +20,9 @@ struct GameHooks {
     std::function<int32_t()> deviceType = [] { return 0; };
     // The package's interstitial cadence, told of every state change.
     std::function<void(GameState)> checkAdsEvents = [](GameState) {};
-    // A pointer position in screen pixels to a point in the board plane.
-    std::function<plat::Vec3(plat::Vec2f)> screenToWorld = [](plat::Vec2f p) { return plat::Vec3{p.x, p.y, 0}; };
+    // A pointer position in screen pixels to a point in the board plane (z 0);
+    // by default through the scene's main camera, as the board is seen.
+    std::function<plat::Vec3(plat::Vec2f)> screenToWorld = mainCameraPoint;
     // One-shot sound by the sound holder's name ("wrongMatch", "block_destroy").
     std::function<void(const std::string&)> playSound = [](const std::string&) {};
     // Progress bar of the minigame HUD: re-initialised on new stars, filled 0..1.
@@ -45,6 +46,9 @@ struct GameHooks {
     std::function<double()> sceneClock = [] { return plat::Time::time; };
 
     static GameHooks& get();
+    // The point of the board plane under a screen point of the main camera;
+    // the screen point itself when there is no camera.
+    static plat::Vec3 mainCameraPoint(plat::Vec2f screen);
     // Back to the defaults (tests).
     static void reset();
 };

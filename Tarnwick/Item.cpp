@@ -71,6 +71,7 @@ bool Item::onMessage(const std::string& operation) {
 
 void Item::SetColor(int32_t col) {
     COLOR = col;
+    colorChosen_ = true;
     if (col >= 0 && col < static_cast<int32_t>(items.size())) setSprite(items[static_cast<std::size_t>(col)]);
 }
 
@@ -81,9 +82,11 @@ void Item::GenColor(int32_t exceptColor, bool onlyNONEType) {
     // Leave out colours that would finish a line with two neighbours.
     std::vector<int32_t> banned;
     if (sq) {
+        // A neighbour made in the same fill that has not chosen yet has no colour to avoid.
         auto colorAt = [](Square* s) -> int32_t {
             Item* it = s ? s->itemPtr() : nullptr;
-            return it && it != nullptr && it->currentType != ItemsTypes::BOMB && it->currentType != ItemsTypes::INGREDIENT
+            return it && it->colorChosen_ && it->currentType != ItemsTypes::BOMB &&
+                           it->currentType != ItemsTypes::INGREDIENT
                        ? it->COLOR
                        : -1;
         };
@@ -133,6 +136,7 @@ void Item::GenColor(int32_t exceptColor, bool onlyNONEType) {
         }
     }
     if (!becameIngredient) COLOR = chosen;
+    colorChosen_ = true;
     StartFalling();
     if (!colorDisplays.empty() && COLOR >= 0 && COLOR < static_cast<int32_t>(colorDisplays.size())) {
         if (SpriteView* v = sprite()) v->setEnabled(false);

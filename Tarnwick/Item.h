@@ -118,6 +118,7 @@ private:
 
     plat::RoutineHandle idle_;
     plat::RoutineHandle fall_;
+    bool colorChosen_ = false;  // COLOR holds a real choice, not the default
 };
 
 }  // namespace Tarnwick

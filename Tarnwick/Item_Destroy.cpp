@@ -5,6 +5,7 @@
 #include "Tarnwick/BoardRules.h"
 #include "Tarnwick/ClipEvents.h"
 #include "platform/Animator.h"
+#include "Tarnwick/EffectResources.h"
 #include "Tarnwick/GameHooks.h"
 #include "Tarnwick/Item.h"
 #include "Tarnwick/LevelManager.h"
@@ -39,7 +40,7 @@ void Item::DestroyItem(bool showScore, const std::string& /*anim_name*/, bool ex
     startRoutine(destroyCor(showScore, explEffect), "Destroy");
 }
 
-plat::Routine Item::destroyCor(bool showScore, bool /*explEffect*/) {
+plat::Routine Item::destroyCor(bool showScore, bool explEffect) {
     LevelManager* lm = manager();
     plat::Animator* a = anim();
     if (isStriped(currentType)) {
@@ -47,6 +48,7 @@ plat::Routine Item::destroyCor(bool showScore, bool /*explEffect*/) {
     } else if (currentType == ItemsTypes::PACKAGE) {
         if (a) a->setTrigger("destroy");
         co_await plat::WaitSeconds{0.1};
+        if (lm) lm->showEffect(kFireworkEffect, gameObject()->transform.position(), 1.0, lm->itemColor(COLOR));
     } else if (currentType == ItemsTypes::NONE) {
         if (a) a->setTrigger("destroy");
         if (!clipCalls(a, "destroy", "SetAnimationDestroyingFinished")) animationFinished = true;
@@ -54,8 +56,10 @@ plat::Routine Item::destroyCor(bool showScore, bool /*explEffect*/) {
             fx->transform.setPosition(gameObject()->transform.position());
             fx->transform.setLocalScale(gameObject()->transform.localScale() * 0.5f);
             if (auto* fa = fx->getComponent<plat::Animator>()) fa->setInteger("color", COLOR);
+            if (auto* fr = fx->getComponent<plat::SpriteRenderer>()) fr->color = lm->itemColor(COLOR);
         }
         if (lm && !lm->workGame()) GameHooks::get().playSound("destroy");
+        if (lm && explEffect) lm->showEffect(kReplaceEffect, gameObject()->transform.position(), 1.0);
     }
     if (lm && lm->limitType == LIMIT::TIME)
         if (plat::GameObject* bonus = gameObject()->findChild("5sec")) {

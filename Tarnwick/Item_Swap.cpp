@@ -59,7 +59,8 @@ plat::Routine Item::swapCor() {
     Square* mine = square.get();
     Square* nb = neighborSquare.get();
     Item* other = switchItem.get();
-    if (!lm || !mine || !nb || !other || switchDirection == plat::Vec3{}) {
+    // No swap while the board is busy (a cascade, a booster, another swap).
+    if (!lm || !mine || !nb || !other || switchDirection == plat::Vec3{} || lm->DragBlocked()) {
         ResetDrag();
         co_return;
     }
@@ -79,7 +80,7 @@ plat::Routine Item::swapCor() {
     other = otherRef.get();
     if (!other) {  // gone meanwhile: put things back as they were
         mine->item = ref<Item>();
-        lm->setDragBlocked(false);
+        if (!lm->cascadeRunning()) lm->setDragBlocked(false);
         ResetDrag();
         co_return;
     }
@@ -132,8 +133,11 @@ plat::Routine Item::swapCor() {
         if (!lm->workGame()) GameHooks::get().playSound("wrongMatch");
         co_await moveTo(nbPos + plat::Vec3{0, 0, -0.3f}, startPos + plat::Vec3{0, 0, -0.2f}, other,
                         startPos + plat::Vec3{0, 0, -0.2f}, nbPos + plat::Vec3{0, 0, -0.2f});
-        lm->setDragBlocked(false);
-        lm->StartMoveSearch();
+        // A running cascade keeps the board shut until it has settled.
+        if (!lm->cascadeRunning()) {
+            lm->setDragBlocked(false);
+            lm->StartMoveSearch();
+        }
     }
     ResetDrag();
 }

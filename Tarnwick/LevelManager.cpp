@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Tarnwick/BoardRules.h"
+#include "Tarnwick/EffectResources.h"
 #include "Tarnwick/GameHooks.h"
 #include "Tarnwick/IngredientFlight.h"
 #include "Tarnwick/Item.h"
@@ -14,11 +15,14 @@
 #include "platform/GameObject.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "platform/Renderer.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
 
 namespace Tarnwick {
 
@@ -35,6 +39,7 @@ void LevelManager::resetStatics() {
 void LevelManager::start() {
     THIS = Instance = this;
     bindBoostIcons();
+    bindScoreObjects();
     setGameStatus(GameState::Map);
     MakeExplPool();
     passLevelCounter = 0;
@@ -82,11 +87,17 @@ void LevelManager::setGameStatus(GameState s) {
             enterWin();
             break;
         case GameState::WaitForPopup:
+            // A new board inherits nothing that worked on the last one.
+            StopBoardRoutines();
+            if (preWin_.isRunning()) stopRoutine(preWin_);
             Score = 0;
             paid_ = false;
             preWinStarted_ = false;
             // A booster armed in the last level does not carry over, and is not spent.
             DisarmBoost();
+            // Nor do the last level's stars: the new board has earned none yet.
+            for (auto* effect : {&star1Anim, &star2Anim, &star3Anim})
+                if (plat::GameObject* o = effect->get()) o->setActive(false);
             InitLevel();
             OnLevelLoaded.raise();
             break;
@@ -143,7 +154,7 @@ bool LevelManager::ProcessGameDataFromString(const std::string& text) {
 
 // ------------------------------------------------------- score and targets
 
-void LevelManager::PopupScore(int32_t value, plat::Vec3 /*pos*/, int32_t /*color*/) {
+void LevelManager::PopupScore(int32_t value, plat::Vec3 pos, int32_t color) {
     Score = plat::addSaturating(Score, value);
     for (auto& t : targetObject)
         if (t->type == Target::SCORE) {
@@ -152,12 +163,46 @@ void LevelManager::PopupScore(int32_t value, plat::Vec3 /*pos*/, int32_t /*color
         }
     if (star3 > 0) GameHooks::get().progressBarUpdate(static_cast<float>(Score) / static_cast<float>(star3));
     CheckStars();
+    if (!showPopupScores || !popupScore) return;
+    plat::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    plat::GameObject* holder = scene ? scene->find("CanvasScore") : nullptr;
+    if (!holder) return;  // the board is not shown: nobody would see it
+    plat::GameObject* popup = plat::instantiate(*popupScore, holder);
+    if (!popup) return;
+    popup->name = "popupScore";
+    popup->transform.setPosition(pos);
+    popup->transform.setLocalScale(plat::Vec3{1, 1, 1} * (1.0f / 1.5f));
+    popup->setActive(true);
+    if (auto* text = popup->getComponent<plat::Text>()) {
+        text->text = plat::numberText(value);
+        const auto c = static_cast<std::size_t>(std::max(color, 0));
+        if (c < scoresColors.size()) {
+            text->color = scoresColors[c];
+            if (auto* outline = popup->getComponent<plat::Outline>(); outline && c < scoresColorsOutline.size())
+                outline->effectColor = scoresColorsOutline[c];
+        }
+    }
+    plat::destroy(popup, kPopupLifetime);
 }
 
 void LevelManager::CheckStars() {
     if (Score >= star3 && stars < 3) stars = 3;
     else if (Score >= star2 && stars < 2) stars = 2;
     else if (Score >= star1 && stars < 1) stars = 1;
+    // The star sound greets an effect only as it comes up.
+    auto showStar = [](plat::Ref<plat::GameObject>& effect) {
+        plat::GameObject* o = effect.get();
+        if (!o || o->activeSelf()) return;
+        o->setActive(true);
+        GameHooks::get().playSound("star");
+    };
+    if (Score >= star1) {
+        showStar(star1Anim);
+        if (Score >= star2) showStar(star2Anim);
+    } else if (Score >= star2) {
+        showStar(star2Anim);
+    }
+    if (Score >= star3) showStar(star3Anim);
 }
 
 void LevelManager::CheckCollectedTarget(plat::GameObject* obj) {
@@ -219,15 +264,46 @@ void LevelManager::SetTypeByColor(int32_t p, ItemsTypes next) {
     }
 }
 
-void LevelManager::StrippedShow(plat::GameObject* /*obj*/, bool /*horrizontal*/) {
+void LevelManager::StrippedShow(plat::GameObject* obj, bool horrizontal) {
+    if (obj) {
+        // The beam lies along the row; a column's is turned a quarter.
+        auto turn = horrizontal ? plat::Quat{} : plat::Quat::axisAngle(plat::Vec3::forward(), 90);
+        showEffect(kStripesEffect, obj->transform.position(), 1.0, std::nullopt, turn);
+    }
     GameHooks::get().playSound("strippedExplosion");
+}
+
+plat::Color LevelManager::itemColor(int32_t color) const {
+    return color >= 0 && color < static_cast<int32_t>(scoresColors.size()) ? scoresColors[static_cast<std::size_t>(color)]
+                                                                          : plat::Color::white();
+}
+
+plat::GameObject* LevelManager::showEffect(const std::string& resource, plat::Vec3 at, double lifetime,
+                                           std::optional<plat::Color> tint, std::optional<plat::Quat> rotation) {
+    plat::GameObject* fx = spawnBoostEffect(resource, at, rotation);
+    if (!fx) return nullptr;
+    if (tint)
+        for (plat::Renderer* r : fx->getComponentsInChildren<plat::Renderer>(true)) r->color = *tint;
+    plat::destroy(fx, lifetime);
+    return fx;
 }
 
 // ------------------------------------------------------------ input
 
 void LevelManager::update() {
     handleKeys();
-    if (GameStatus_ != GameState::Playing) return;
+    if (GameStatus_ == GameState::Playing) pointerInput();
+    if (plat::Input::get().pointerUp) {
+        // A lifted finger ends every drag, wherever it lifts: a gap between items is over none.
+        for (Item* it : GetItems())
+            if (it->dragThis) {
+                it->dragThis = false;
+                it->switchDirection = {};
+            }
+    }
+}
+
+void LevelManager::pointerInput() {
     auto& in = plat::Input::get();
     if (in.pointerDown) {
         OnStartPlay.raise();
@@ -247,12 +323,6 @@ void LevelManager::update() {
                 it->deltaPos = it->mousePos - p;
                 if (it->switchDirection == plat::Vec3{}) it->SwitchDirection(it->deltaPos);
             }
-    }
-    if (in.pointerUp) {
-        if (Item* it = itemAtPoint(GameHooks::get().screenToWorld(in.pointerPosition))) {
-            it->dragThis = false;
-            it->switchDirection = {};
-        }
     }
 }
 

@@ -71,6 +71,9 @@ public:
     float squareWidth = 1.2f;
     float squareHeight = 1.2f;
     plat::Vec3 firstSquarePosition{0, 0, 0};
+    // Half the view's height of the work-game camera on a phone and on a
+    // tablet (scene data; the field's scale differs by device); 0 keeps the camera's own.
+    std::array<float, 2> workCameraSize{0, 0};
     int32_t scoreForItem = 10;
     int32_t scoreForBlock = 100, scoreForWireBlock = 100, scoreForSolidBlock = 100, scoreForThrivingBlock = 100;
     std::string squareSprite1 = "square_2", outline1 = "outline_straight", outline2 = "outline_inner",
@@ -85,6 +88,16 @@ public:
 
     // Scene objects of the flow; each may be missing.
     std::vector<plat::Ref<plat::GameObject>> gratzWords;  // praise shown after a long cascade
+    // Score popups: the template copied under "CanvasScore" for each score, and
+    // its outline colour by item colour (the text colour is scoresColors').
+    plat::Ref<plat::GameObject> popupScore;
+    std::vector<plat::Color> scoresColorsOutline;
+    static constexpr double kPopupLifetime = 0.3;
+    // Shown when the score passes each star.
+    plat::Ref<plat::GameObject> star1Anim, star2Anim, star3Anim;
+    // The "TargetDescription1" counter's texts for a score, blocks, ingredient and collect level;
+    // "%n" stands for the first star.
+    std::vector<std::string> targetDiscriptions;
     std::vector<plat::Ref<plat::GameObject>> itemExplPool;
     plat::Ref<plat::GameObject> Level, LevelsMap;
 
@@ -182,6 +195,9 @@ public:
     plat::Routine DestroyDoubleBombCor(int32_t col);
     plat::Routine DestroyDoubleBombCorBack(int32_t col);
     bool cascadeRunning() const { return cascade_.isRunning(); }
+    // Stops what works on the board: the cascade and its refills, the colour-bomb
+    // sweep, the no-moves pass and the time countdown (a level paid out, or a new one).
+    void StopBoardRoutines();
 
     // --- move search support and regeneration ---
     void NoMatches();
@@ -216,7 +232,9 @@ public:
     // Effect objects by resource path, loaded on first use.
     plat::OrderedDict<std::string, std::shared_ptr<plat::GameObject>> boostEffectTemplates;
 
-    // Scene data: "InGameBoosts" (paths of the booster buttons), "emptyBoostIcon" (path), "scoresColors".
+    // Scene data: "InGameBoosts" (paths of the booster buttons), "emptyBoostIcon" (path), "scoresColors",
+    // "scoresColorsOutline", "showPopupScores", "popupScore" and "star1Anim".."star3Anim" (paths),
+    // "targetDiscriptions", "firstSquarePosition", "workCameraSize" ([phone, tablet]).
     void load(const nlohmann::json& props) override;
     // The armed button, or emptyBoostIcon when none is armed (may be none without scene data).
     BoostIcon* ActivatedBoost() const;
@@ -228,6 +246,8 @@ public:
     void DisarmBoost();
     // Finds the buttons that load() named (done at start; again after the scene changes).
     void bindBoostIcons();
+    // Finds the popup template and the star effects that load() named.
+    void bindScoreObjects();
     void LockBoosts();
     void UnLockBoosts();
     void SetPreBoosts();
@@ -236,12 +256,20 @@ public:
     // A clone of an effect resource at a world position, or none.
     plat::GameObject* spawnBoostEffect(const std::string& resource, plat::Vec3 at,
                                        std::optional<plat::Quat> rotation = std::nullopt);
+    // The same, tinted when asked, removed after `lifetime` seconds.
+    plat::GameObject* showEffect(const std::string& resource, plat::Vec3 at, double lifetime,
+                                 std::optional<plat::Color> tint = std::nullopt,
+                                 std::optional<plat::Quat> rotation = std::nullopt);
+    // The scoresColors entry of an item colour; white for the bomb, an ingredient or a colour past the table.
+    plat::Color itemColor(int32_t color) const;
 
     bool workGame() const;
     bool tablet() const;
     int32_t squareIndex(int32_t col, int32_t row) const { return col + row * maxCols; }
 
 private:
+    // A press picks an item (or takes an armed booster), a held pointer drives its drag.
+    void pointerInput();
     plat::Routine NoMatchesCor();
     plat::Routine PreWinAnimationsCor();
     plat::Routine TimeTick();
@@ -258,10 +286,13 @@ private:
     bool paid_ = false;
     bool preWinStarted_ = false;
     bool dragBlocked_ = false;
+    bool cascadeAgain_ = false;  // the running cascade was asked for again
     int32_t targetBlocks_ = 0;
     plat::Ref<BoostIcon> activatedBoost_;
     std::vector<std::string> inGameBoostPaths_;
     std::string emptyBoostIconPath_;
+    std::string popupScorePath_;
+    std::array<std::string, 3> starAnimPaths_;
 };
 
 }  // namespace Tarnwick

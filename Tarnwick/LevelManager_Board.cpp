@@ -10,6 +10,7 @@
 #include "Tarnwick/SpriteView.h"
 #include "Tarnwick/Square.h"
 #include "Tarnwick/ClipEvents.h"
+#include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Physics2D.h"
 #include "platform/Log.h"
@@ -19,6 +20,10 @@
 namespace Tarnwick {
 
 namespace {
+
+// Above the cells (0), block layers (0, 1) and outline (1); the wire, solid
+// and thriving layers (3) cover them.
+constexpr int kItemSortingOrder = 2;
 
 std::shared_ptr<plat::GameObject> spriteObject(const std::string& name, const std::string& sprite,
                                                const std::string& controller = {}) {
@@ -41,6 +46,7 @@ void LevelManager::ensureTemplates() {
     }
     if (!itemTemplate) {
         itemTemplate = spriteObject("Item", "item_0", "Item");
+        itemTemplate->getComponent<SpriteView>()->sortingOrder = kItemSortingOrder;
         auto* box = itemTemplate->addComponent<plat::Collider2D>();
         box->size = {1, 1};
         itemTemplate->tag = "Item";
@@ -59,7 +65,10 @@ void LevelManager::ensureTemplates() {
     if (!undestroyableBlockTemplate)
         undestroyableBlockTemplate = spriteObject("UndestroyableBlock", "undestroyable", "Layer");
     if (!thrivingBlockTemplate) thrivingBlockTemplate = spriteObject("ThrivingBlock", "thriving", "Layer");
-    if (!fiveSecTemplate) fiveSecTemplate = spriteObject("5sec", "5sec", "FiveSec");
+    if (!fiveSecTemplate) {
+        fiveSecTemplate = spriteObject("5sec", "5sec", "FiveSec");
+        fiveSecTemplate->getComponent<SpriteView>()->sortingOrder = kItemSortingOrder + 1;  // on its item
+    }
     if (!GameField) {
         plat::Scene* scene = plat::Scene::current();
         plat::GameObject* f = scene ? scene->createObject("GameField") : nullptr;
@@ -105,7 +114,11 @@ void LevelManager::GenerateLevel() {
         for (int32_t col = 0; col < maxCols; ++col) CreateSquare(col, row, chessColor(col, row, maxCols));
     AnimateField({pos.x, pos.y, -10});
     if (plat::Scene* scene = plat::Scene::current())
-        if (plat::GameObject* cam = scene->find("CameraMiniGame")) cam->transform.setLocalPosition({0, -53.5f, -9});
+        if (plat::GameObject* cam = scene->find("CameraMiniGame")) {
+            cam->transform.setLocalPosition({0, -53.5f, -9});
+            const float size = workCameraSize[tablet() ? 1 : 0];
+            if (auto* c = cam->getComponent<plat::Camera>(); c && size > 0 && workGame()) c->orthographicSize = size;
+        }
 }
 
 Square* LevelManager::CreateSquare(int32_t col, int32_t row, bool chess) {
@@ -230,7 +243,9 @@ plat::GameObject* LevelManager::CreateOutline(Square* square) {
 
 void LevelManager::AnimateField(plat::Vec3 pos) {
     if (!GameField) return;
-    GameField->transform.setPosition({pos.x, pos.y, 0});
+    // The clip's keys are the field's local position, so the start is too: the
+    // field then stands where the clip leaves it, whatever its parent.
+    GameField->transform.setLocalPosition({pos.x, pos.y, 0});
     if (workGame()) {
         float s = tablet() ? 1.5f : 2.35f;
         GameField->transform.setLocalScale({s, s, s});

@@ -57,10 +57,54 @@ void LevelManager::load(const nlohmann::json& props) {
     }
     if (auto it = props.find("emptyBoostIcon"); it != props.end() && it->is_string())
         emptyBoostIconPath_ = it->get<std::string>();
-    if (auto it = props.find("scoresColors"); it != props.end() && it->is_array()) {
-        scoresColors.clear();
-        for (const auto& c : *it) scoresColors.push_back(readColor(c));
+    auto colours = [&](const char* key, std::vector<plat::Color>& out) {
+        if (auto it = props.find(key); it != props.end() && it->is_array()) {
+            out.clear();
+            for (const auto& c : *it) out.push_back(readColor(c));
+        }
+    };
+    colours("scoresColors", scoresColors);
+    colours("scoresColorsOutline", scoresColorsOutline);
+    if (auto it = props.find("showPopupScores"); it != props.end() && it->is_boolean())
+        showPopupScores = it->get<bool>();
+    if (auto it = props.find("popupScore"); it != props.end() && it->is_string()) popupScorePath_ = it->get<std::string>();
+    for (std::size_t i = 0; i < starAnimPaths_.size(); ++i) {
+        const std::string key = "star" + std::to_string(i + 1) + "Anim";
+        if (auto it = props.find(key); it != props.end() && it->is_string()) starAnimPaths_[i] = it->get<std::string>();
     }
+    if (auto it = props.find("targetDiscriptions"); it != props.end() && it->is_array()) {
+        targetDiscriptions.clear();
+        for (const auto& t : *it)
+            if (t.is_string()) targetDiscriptions.push_back(t.get<std::string>());
+    }
+    if (auto it = props.find("workCameraSize"); it != props.end()) {
+        if (it->is_array() && it->size() == 2 && (*it)[0].is_number() && (*it)[1].is_number() &&
+            (*it)[0].get<float>() >= 0 && (*it)[1].get<float>() >= 0)
+            workCameraSize = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+        else
+            plat::Log::error("Match-3: workCameraSize " + it->dump() + " is not [phone, tablet]; the camera keeps its size");
+    }
+    if (auto it = props.find("firstSquarePosition"); it != props.end()) {
+        if (it->is_array() && (it->size() == 2 || it->size() == 3) && std::all_of(it->begin(), it->end(), [](const auto& v) {
+                return v.is_number();
+            }))
+            firstSquarePosition = {(*it)[0].get<float>(), (*it)[1].get<float>(), 0};
+        else
+            plat::Log::error("Match-3: firstSquarePosition " + it->dump() + " is not [x, y]; (0, 0) is used");
+    }
+}
+
+void LevelManager::bindScoreObjects() {
+    auto find = [this](const std::string& path, const char* what) -> plat::GameObject* {
+        if (path.empty()) return nullptr;
+        plat::GameObject* o = plat::detail::resolvePath(gameObject(), path);
+        if (!o) plat::Log::error(std::string("Match-3: no ") + what + " '" + path + "' for the level");
+        return o;
+    };
+    if (plat::GameObject* o = find(popupScorePath_, "score popup")) popupScore = o->ref();
+    plat::Ref<plat::GameObject>* stars[] = {&star1Anim, &star2Anim, &star3Anim};
+    for (std::size_t i = 0; i < starAnimPaths_.size(); ++i)
+        if (plat::GameObject* o = find(starAnimPaths_[i], "star effect")) *stars[i] = o->ref();
 }
 
 void LevelManager::bindBoostIcons() {

@@ -20,7 +20,15 @@ constexpr int32_t kMaxWaves = 500;
 }  // namespace
 
 void LevelManager::installBoardFlow() {
-    onFindMatches = [this] { cascade_ = startRoutine(FallingDown(), "FallingDown"); };
+    onFindMatches = [this] {
+        // One cascade at a time: a call while one runs gets one more wave from it.
+        if (cascade_.isRunning()) {
+            cascadeAgain_ = true;
+            return;
+        }
+        cascadeAgain_ = false;
+        cascade_ = startRoutine(FallingDown(), "FallingDown");
+    };
     onStartMoveSearch = [this] {
         if (AI::THIS) AI::THIS->StartSearch();
     };
@@ -151,6 +159,7 @@ plat::Routine LevelManager::FallingDown() {
                                " waves; the turn ends here");
             break;
         }
+        cascadeAgain_ = false;
         std::vector<plat::Ref<Item>> order;
         auto sets = GetCombine();
         if (!sets.empty()) ++waves;
@@ -195,7 +204,7 @@ plat::Routine LevelManager::FallingDown() {
         while (!IsAllItemsFallDown()) co_await plat::WaitSeconds{0.1};
 
         if (!destroyAnyway.empty()) slid = true;
-        if (GetMatches().empty() && !slid) break;
+        if (GetMatches().empty() && !slid && !cascadeAgain_) break;
         co_await plat::WaitSeconds{0.1};
     }
 

@@ -18,12 +18,14 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
 
 namespace Tarnwick {
 
 namespace {
 constexpr int32_t kExplPoolSize = 20;
+constexpr const char* kExplResource = "Prefabs/Effects/ItemExpl";
 // Far more closing specials than a board can hold; a guard, not a rule.
 constexpr int32_t kMaxClosingBlasts = 500;
 }  // namespace
@@ -165,8 +167,19 @@ void LevelManager::enterWin() {
         return;
     }
     paid_ = true;
+    // Nothing of this level may run on into the city or the next day's board.
+    StopBoardRoutines();
     int32_t pay = earnedPay(ScoreTargetMiniGame, star3, Score);
     GameHooks::get().finishMiniGame(static_cast<double>(pay), true, ScoreTargetMiniGame);
+}
+
+void LevelManager::StopBoardRoutines() {
+    if (cascade_.isRunning()) stopRoutine(cascade_);
+    cascadeAgain_ = false;
+    StopTimeCountdown();
+    for (const char* name : {"FallingDown", "RegenMatches", "FindMatchDelay", "DestroyDoubleBombCor",
+                             "DestroyDoubleBombCorBack", "NoMatchesCor"})
+        stopRoutine(name);
 }
 
 // ------------------------------------------------------------ effect pool
@@ -175,13 +188,19 @@ void LevelManager::MakeExplPool() {
     itemExplPool.clear();
     plat::Scene* sc = plat::Scene::current();
     if (!sc || !gameObject()) return;
+    std::shared_ptr<plat::GameObject> tpl = plat::SceneLoader::loadFile(kExplResource);
+    if (!tpl) {
+        plat::Log::warning(std::string("Match-3: no \"") + kExplResource + "\"; a plain burst stands in");
+        tpl = plat::GameObject::create("ItemExpl");
+        tpl->addComponent<SpriteView>()->sprite = "item_expl";
+    }
+    if (!tpl->getComponent<plat::SpriteRenderer>()) tpl->addComponent<SpriteView>()->sprite = "item_expl";
+    if (!tpl->getComponent<plat::Animator>()) tpl->addComponent<plat::Animator>();
+    const plat::Vec3 at = gameObject()->transform.position();
     for (int32_t i = 0; i < kExplPoolSize; ++i) {
-        plat::GameObject* o = sc->createObject("ItemExpl");
-        o->transform.setPosition(gameObject()->transform.position());
-        auto* v = o->addComponent<SpriteView>();
-        v->sprite = "item_expl";
-        v->setEnabled(false);
-        o->addComponent<plat::Animator>();
+        plat::GameObject* o = plat::instantiate(*tpl, nullptr, at);
+        if (!o) continue;
+        o->getComponent<plat::SpriteRenderer>()->setEnabled(false);
         itemExplPool.push_back(o->ref());
     }
 }
@@ -189,7 +208,7 @@ void LevelManager::MakeExplPool() {
 plat::GameObject* LevelManager::GetExplFromPool() {
     for (auto& fx : itemExplPool) {
         plat::GameObject* o = fx.get();
-        SpriteView* v = o ? o->getComponent<SpriteView>() : nullptr;
+        auto* v = o ? o->getComponent<plat::SpriteRenderer>() : nullptr;
         if (!v || v->enabled()) continue;
         v->setEnabled(true);
         auto held = fx;
@@ -200,7 +219,7 @@ plat::GameObject* LevelManager::GetExplFromPool() {
                 a->setTrigger("stop");
                 a->setInteger("color", 10);
             }
-            if (auto* sv = g->getComponent<SpriteView>()) sv->setEnabled(false);
+            if (auto* sv = g->getComponent<plat::SpriteRenderer>()) sv->setEnabled(false);
         });
         return o;
     }

@@ -4,15 +4,89 @@
 #include <imgui.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Light.h"
+#include "platform/Log.h"
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
+#include "platform/SpriteArt.h"
 #include "platform/desktop/DrawCommon.h"
+#include "platform/desktop/SpriteDraw.h"
 #include "platform/desktop/UiPainter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Outline.h"
+#include "platform/ui/Text.h"
 
 namespace plat::desktop {
+
+namespace {
+
+// Sorting layers from the back; a layer not listed sorts with "Default".
+int layerRank(const std::string& layer) {
+    if (layer == "Background") return 0;
+    if (layer == "Effects") return 2;
+    if (layer == "UI") return 3;
+    return 1;
+}
+
+// Whether a box (centre, half diagonal) can show in the camera's view: the
+// software renderer pays for every box it is handed, seen or not.
+struct ViewVolume {
+    Vec3 position;
+    Quat toView;
+    bool orthographic;
+    float halfW, halfH;  // orthographic: half the view; perspective: tangents of the half angles
+    float nearZ, farZ;
+
+    ViewVolume(const Camera& cam, float aspect)
+        : position(cam.transform().position()),
+          toView(cam.transform().rotation().inverse()),
+          orthographic(cam.orthographic),
+          nearZ(cam.nearClipPlane),
+          farZ(cam.farClipPlane) {
+        const float half = orthographic ? cam.orthographicSize : std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.0f);
+        halfH = half;
+        halfW = half * aspect;
+    }
+    bool mayShow(const Vec3& centre, float radius) const {
+        const Vec3 v = toView.rotate(centre - position);
+        if (v.z < nearZ - radius || v.z > farZ + radius) return false;
+        if (orthographic) return std::fabs(v.x) <= halfW + radius && std::fabs(v.y) <= halfH + radius;
+        // Distance past each side plane of the pyramid.
+        const float kx = 1.0f / std::sqrt(1 + halfW * halfW), ky = 1.0f / std::sqrt(1 + halfH * halfH);
+        return (std::fabs(v.x) - v.z * halfW) * kx <= radius && (std::fabs(v.y) - v.z * halfH) * ky <= radius;
+    }
+};
+
+struct SpriteQuad {
+    const SpriteRenderer* r;
+    int layer, order;
+    float depth;  // along the camera's view axis; the far ones first
+};
+
+Canvas* canvasOf(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>()) return c;
+    return nullptr;
+}
+
+// A sprite with no picture of its own is drawn as the old tinted box, named once in the log.
+void plainBox(ImDrawList* dl, const SpriteRenderer& r, ImVec2 c, float w, float h, ImU32 tint) {
+    static std::unordered_set<std::string> named;
+    if (named.insert(r.sprite).second)
+        Log::warning("Window: no sprite art for '" + r.sprite + "'; it is drawn as a plain box");
+    Color k = colorForName(r.sprite.empty() ? r.gameObject()->name : r.sprite);
+    ImVec4 t = ImGui::ColorConvertU32ToFloat4(tint);
+    dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.5f), ImVec2(c.x + w * 0.5f, c.y + h * 0.5f),
+                      ImGui::ColorConvertFloat4ToU32(ImVec4(k.r * t.x, k.g * t.y, k.b * t.z, k.a * t.w)), 3.0f);
+}
+
+}  // namespace
 
 bool SceneRenderer::init() {
     ready_ = boxes_.init();
@@ -44,19 +118,109 @@ void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     }
     float ambient = std::clamp(RenderSettings::ambientIntensity * 0.45f, 0.05f, 1.0f);
     boxes_.begin(vp, lightDir, ambient, lightColour);
+    const ViewVolume view(*cam, aspect);
     for (Renderer* r : scene->findObjectsOfType<Renderer>()) {
-        if (!r->isActiveAndEnabled() || hasCanvasAncestor(r->gameObject())) continue;
+        // Sprites are pictures, drawn by the sprite pass.
+        if (!r->isActiveAndEnabled() || dynamic_cast<SpriteRenderer*>(r) || hasCanvasAncestor(r->gameObject())) continue;
         const Transform& t = r->transform();
+        const Vec3 ls = t.lossyScale();
+        if (!view.mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
         Color c = r->color;
         if (c == Color::white()) c = colorForName(r->material.empty() ? r->gameObject()->name : r->material);
-        Vec3 s = t.lossyScale();
-        if (dynamic_cast<SpriteRenderer*>(r)) s.z = std::max(0.01f, s.z * 0.05f);  // sprites are flat
-        boxes_.draw(mat4Trs(t.position(), t.rotation(), s), rgba(c));
+        boxes_.draw(mat4Trs(t.position(), t.rotation(), ls), rgba(c));
     }
     boxes_.end();
 }
 
+void drawWorldSprites(Scene* scene, int width, int height) {
+    Camera* cam = scene ? Camera::main() : nullptr;
+    if (!cam || width <= 0 || height <= 0) return;
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    const Transform& ct = cam->transform();
+    const Vec3 camPos = ct.position(), camForward = ct.forward();
+    std::vector<SpriteQuad> quads;
+    for (SpriteRenderer* r : scene->findObjectsOfType<SpriteRenderer>()) {
+        if (!r->isActiveAndEnabled() || r->color.a <= 0 || hasCanvasAncestor(r->gameObject())) continue;
+        const Vec3 d = r->transform().position() - camPos;
+        const float depth = d.x * camForward.x + d.y * camForward.y + d.z * camForward.z;
+        if (depth < cam->nearClipPlane || depth > cam->farClipPlane) continue;
+        quads.push_back({r, layerRank(r->sortingLayer), r->sortingOrder, depth});
+    }
+    std::stable_sort(quads.begin(), quads.end(), [](const SpriteQuad& a, const SpriteQuad& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.depth > b.depth;
+    });
+    const SpriteArt& library = SpriteArt::library();
+    const float fh = static_cast<float>(height);
+    for (const SpriteQuad& q : quads) {
+        const SpriteRenderer& r = *q.r;
+        const Transform& t = r.transform();
+        const SpriteArtEntry* art = library.find(r.sprite);
+        const Vec2f size = art ? art->size : Vec2f{1, 1};
+        const Vec3 s = t.lossyScale();
+        const Vec3 at = t.position();
+        // The picture's centre and its two half axes, seen through the camera (y up on screen).
+        const Vec3 pc = cam->worldToScreenPoint(at, width, height);
+        const Vec3 pr = cam->worldToScreenPoint(at + t.right() * (0.5f * size.x * s.x), width, height);
+        const Vec3 pu = cam->worldToScreenPoint(at + t.up() * (0.5f * size.y * s.y), width, height);
+        const float rx = pr.x - pc.x, ry = pr.y - pc.y, ux = pu.x - pc.x, uy = pu.y - pc.y;
+        const float halfW = std::sqrt(rx * rx + ry * ry), halfH = std::sqrt(ux * ux + uy * uy);
+        if (halfW < 0.25f || halfH < 0.25f) continue;
+        const ImVec2 c{pc.x, fh - pc.y};
+        if (c.x + halfW + halfH < 0 || c.x - halfW - halfH > static_cast<float>(width) || c.y + halfW + halfH < 0 ||
+            c.y - halfW - halfH > fh)
+            continue;
+        const ImU32 tint = imColor(r.color);
+        if (!art) {
+            plainBox(dl, r, c, halfW * 2, halfH * 2, tint);
+            continue;
+        }
+        const float angle = std::atan2(ry, rx);
+        ImVec2 mn{c.x - halfW, c.y - halfH}, mx{c.x + halfW, c.y + halfH};
+        if (r.flipX) std::swap(mn.x, mx.x);
+        if (r.flipY) std::swap(mn.y, mx.y);
+        drawSpriteArt(dl, *art, mn, mx, angle, tint);
+    }
+}
+
+void drawWorldCanvasTexts(Scene* scene, int width, int height) {
+    Camera* cam = scene ? Camera::main() : nullptr;
+    if (!cam || width <= 0 || height <= 0) return;
+    ImDrawList* dl = ImGui::GetBackgroundDrawList();
+    ImFont* font = ImGui::GetFont();
+    const float fh = static_cast<float>(height);
+    for (Text* t : scene->findObjectsOfType<Text>()) {
+        if (!t->isActiveAndEnabled() || t->text.empty()) continue;
+        Canvas* canvas = canvasOf(t->gameObject());
+        if (!canvas || canvas->renderMode != Canvas::RenderMode::World || !canvas->isActiveAndEnabled()) continue;
+        const Vec3 p = cam->worldToScreenPoint(t->transform().position(), width, height);
+        if (p.z < cam->nearClipPlane) continue;
+        // Sized like the overlay canvases, and by the label's own scale within its canvas.
+        const float cs = canvas->transform().lossyScale().x;
+        const float rel = cs != 0 ? t->transform().lossyScale().x / cs : 1.0f;
+        const float size = static_cast<float>(t->fontSize) * rel * canvas->scaleFor(width, height);
+        if (size < 4) continue;
+        const std::string shown = t->plainText();
+        const ImVec2 ts = font->CalcTextSizeA(size, FLT_MAX, 0, shown.c_str());
+        const ImVec2 at{p.x - ts.x * 0.5f, fh - p.y - ts.y * 0.5f};
+        if (auto* o = t->gameObject()->getComponent<Outline>(); o && o->enabled()) {
+            // The outline's distance is in reference pixels; eight copies round the label make it.
+            const ImU32 oc = imColor(o->effectColor, t->color.a);
+            const float d = std::max(std::fabs(o->effectDistance.x), std::fabs(o->effectDistance.y));
+            const float r = std::clamp(d * size / 30.0f, 1.0f, 3.0f);
+            for (int k = 0; k < 8; ++k) {
+                const float a = static_cast<float>(k) * 0.7853982f;
+                dl->AddText(font, size, ImVec2(at.x + std::cos(a) * r, at.y + std::sin(a) * r), oc, shown.c_str());
+            }
+        }
+        dl->AddText(font, size, at, imColor(t->color), shown.c_str());
+    }
+}
+
 void SceneRenderer::drawUi(Scene* scene, int width, int height, float dpiScale) {
+    drawWorldSprites(scene, width, height);
+    drawWorldCanvasTexts(scene, width, height);
     drawWorldLabels(scene, width, height, dpiScale);
     drawCanvases(scene, width, height);
 }

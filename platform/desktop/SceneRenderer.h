@@ -1,7 +1,8 @@
 #pragma once
 // Draws what the scene holds: lit boxes for 3D renderers through the main
-// camera, world-space labels projected to the screen, then every canvas with
-// Dear ImGui's draw lists.
+// camera, the sprite renderers' pictures and the texts of world-space
+// canvases projected the same way, then the world labels and every screen
+// canvas with Dear ImGui's draw lists.
 #include "platform/desktop/GlMesh.h"
 
 namespace plat {
@@ -9,6 +10,12 @@ class Scene;
 }
 
 namespace plat::desktop {
+
+// Into ImGui's background draw list, through the main camera: the sprite
+// renderers' pictures by sorting layer, sorting order, then from the far ones
+// to the near, and the texts of world-space canvases.
+void drawWorldSprites(Scene* scene, int width, int height);
+void drawWorldCanvasTexts(Scene* scene, int width, int height);
 
 class SceneRenderer {
 public:

@@ -211,6 +211,7 @@ void drawCanvases(Scene* scene, int width, int height) {
     if (!scene) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const Input& input = Input::get();
+    // World canvases stand in the world pass.
     for (Canvas* c : shownRootCanvases(*scene)) {
         UiPainter painter{dl, width, height, c->scaleFor(width, height), input};
         walkUi(c->gameObject(), width, height, [&](const UiNode& n) {
