@@ -113,16 +113,16 @@ struct PlayedGame {
     }
 };
 
-void CityFrameWithHud(benchmark::State& state) {
+void WindowFrameCity(benchmark::State& state) {
     PlayedGame game;
     std::string why;
     if (!game.start(why)) return state.SkipWithError(why.c_str());
     game.picture("city");
     for (auto _ : state) game.frame();
 }
-BENCHMARK(CityFrameWithHud)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(WindowFrameCity)->Unit(benchmark::kMillisecond)->MinTime(3);
 
-void WorkDayFrame(benchmark::State& state) {
+void WindowFrameWorkDay(benchmark::State& state) {
     PlayedGame game;
     std::string why;
     if (!game.start(why)) return state.SkipWithError(why.c_str());
@@ -139,6 +139,6 @@ void WorkDayFrame(benchmark::State& state) {
         game.frame();
     }
 }
-BENCHMARK(WorkDayFrame)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(WindowFrameWorkDay)->Unit(benchmark::kMillisecond)->MinTime(3);
 
 }  // namespace

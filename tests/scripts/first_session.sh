@@ -25,6 +25,9 @@ if ! (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$root/$bin" --script
 fi
 echo "ok (window, optimised build): tests/scenarios/first_session.txt"
 
+# The work day's board shows its items: the board's area holds many hues, not a plain background.
+"$check" "$work/work-day.png" --hues 450 150 820 520 4
+
 # Once the city has loaded (2 s of game time in), no frame may keep the main thread over 33 ms.
 if ! awk '$3 > 2 && $1 > 33 { bad++; printf "slow frame at %.2f s of game time: %.1f ms\n", $3, $1 } END { exit bad > 0 }' \
         "$work/frames.txt"; then
