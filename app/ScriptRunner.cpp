@@ -18,6 +18,8 @@
 #include "platform/Time.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutCheck.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiRaycast.h"
 
@@ -72,7 +74,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
-            {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
+            {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"drag-to-see", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
             {"screenshot", 1}, {"work-day", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
@@ -148,6 +150,7 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
         auto done = [&] {
             ++next_;
             phase_ = 0;
+            movesMade_ = 0;
         };
         auto target = [&](const std::string& path) -> plat::GameObject* {
             plat::GameObject* g = scene.find(path);
@@ -288,6 +291,44 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             releaseAt(dragTo_[0], dragTo_[1]);
             plat::Log::info("work-day: move " + std::to_string(movesMade_));
             phase_ = 1;
+            return;
+        }
+        if (c.verb == "drag-to-see") {
+            // A finger drags the list the row is in, a stroke at a time, until the row is in view.
+            constexpr int kStrokeFrames = 8;
+            constexpr float kStroke = 150;
+            if (phase_ == 0) {
+                plat::GameObject* g = target(c.args[0]);
+                if (!g) return;
+                plat::ScrollRect* view = nullptr;
+                for (plat::GameObject* o = g->parent(); o && !view; o = o->parent()) view = o->getComponent<plat::ScrollRect>();
+                if (!view) return fail(c, "'" + c.args[0] + "' is in no list");
+                plat::Rect r = plat::RectTransform::screenRectOf(g, in.screenWidth, in.screenHeight);
+                plat::Rect v = plat::RectTransform::screenRectOf(view->gameObject(), in.screenWidth, in.screenHeight);
+                if (r.y >= v.y - 0.5f && r.top() <= v.top() + 0.5f) {
+                    done();
+                    continue;
+                }
+                if (++movesMade_ > 60) return fail(c, "'" + c.args[0] + "' did not come into view");
+                // Below the view: the content goes up; above it: down.
+                const float dir = r.y < v.y ? 1.0f : -1.0f;
+                dragFrom_[0] = v.center().x;
+                dragFrom_[1] = v.center().y - dir * kStroke * 0.5f;
+                dragTo_[0] = dragFrom_[0];
+                dragTo_[1] = dragFrom_[1] + dir * kStroke;
+                pressAt(dragFrom_[0], dragFrom_[1]);
+                phase_ = 1;
+                return;
+            }
+            if (phase_ <= kStrokeFrames) {
+                float t = static_cast<float>(phase_) / static_cast<float>(kStrokeFrames);
+                in.pointerHeld = true;
+                in.pointerPosition = {dragFrom_[0], dragFrom_[1] + (dragTo_[1] - dragFrom_[1]) * t};
+                ++phase_;
+                return;
+            }
+            releaseAt(dragTo_[0], dragTo_[1]);
+            phase_ = 0;
             return;
         }
         if (c.verb == "key") {

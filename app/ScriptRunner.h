@@ -9,6 +9,7 @@
 //   tap X Y               press and release at a screen point (pixels, top-left origin)
 //   tap-object PATH       a tap where the main camera sees a world object
 //   drag X1 Y1 X2 Y2      press, move and release
+//   drag-to-see PATH      drag the list PATH is in, a stroke at a time, until PATH is in view
 //   key NAME              a key press for one frame (Escape, F11, ...)
 //   wait SECONDS          let game time pass
 //   screenshot FILE       write a picture (window only)
