@@ -9,6 +9,7 @@
 #include "content/Job.h"
 #include "content/Enums.h"
 #include "platform/ui/LayoutCheck.h"
+#include "screens/Popup_GetReward.h"
 #include "tests/support/WholeGame.h"
 
 // Every screen of the game as a player sees it at 1280 x 720, in its start
@@ -195,6 +196,20 @@ TEST_F(ScreenLayout, HomesCompaniesEventsAndTheDay) {
     for (const auto& e : player->list_events)
         if (e && !e->nameEvent.empty()) events.push_back({e->nameEvent.c_str(), [&, e] { ui->openPanelEventBegin(e); }});
     tour(events);
+}
+
+TEST_F(ScreenLayout, EveryTasksRewardPopup) {
+    inTheCity();
+    auto* popup = ui->popup_getReward->getComponent<Popup_GetReward>();
+    ASSERT_TRUE(popup);
+    for (const auto& [id, task] : player->tasks) {
+        popup->currentTask = task;
+        popup->updateInfo();
+        ui->popup_getReward->setActive(true);
+        harness.stepFrames(1);
+        expectClean("reward of " + id);
+        ui->popup_getReward->setActive(false);
+    }
 }
 
 TEST_F(ScreenLayout, TheWorkDayAndItsPopups) {
