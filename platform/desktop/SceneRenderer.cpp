@@ -98,7 +98,9 @@ void SceneRenderer::shutdown() { boxes_.shutdown(); }
 void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     Camera* cam = scene ? Camera::main() : nullptr;
     Color sky = cam ? cam->backgroundColor : Color{0.05f, 0.06f, 0.09f, 1};
-    glClearColor(sky.r, sky.g, sky.b, 1);
+    // The sky goes dark with the night as the city's reflections do.
+    const float k = std::clamp(RenderSettings::reflectionIntensity, 0.0f, 1.0f);
+    glClearColor(sky.r * k, sky.g * k, sky.b * k, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!cam || !ready_ || width <= 0 || height <= 0) return;
 
