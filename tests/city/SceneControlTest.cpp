@@ -195,6 +195,8 @@ TEST_F(MapTap, ATapIsIgnoredOverAControlAndOutsideAFreeMap) {
 }
 
 TEST_F(SceneHub, DetailedGraphicsShowsEverySecondCarOnlyWithTheKeySet) {
+    // Five cars of the test's own in place of the city's parked ones.
+    if (plat::GameObject* city = harness.scene().find("Cars")) city->setActive(false);
     plat::GameObject* cars = harness.scene().createObject("Cars");
     for (int i = 1; i <= 5; ++i) harness.scene().createObject("car_" + std::to_string(i), cars);
     auto shown = [&] {
