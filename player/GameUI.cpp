@@ -784,6 +784,8 @@ void GameUI::findCurrentBuildAction() {
 
 void GameUI::scaleMapAction() {
     if (!sceneControl) return;
+    // Near and far take turns: 1 -> 2 -> 1.
+    if (++sceneControl->modeScaleMap > 2) sceneControl->modeScaleMap = 1;
     sceneControl->scaleMapCamera();
 }
 

@@ -16,6 +16,7 @@
 #include "player/SaveGateway.h"
 #include "tests/player/TestServices.h"
 #include "city/CityComponents.h"
+#include "city/DriveComponents.h"
 #include "city/SceneControl.h"
 #include "content/Build.h"
 #include "content/ContentComponents.h"
@@ -56,6 +57,16 @@ struct RecordingGameUI : plat::ComponentOf<RecordingGameUI, GameUI> {
     void updateSky(float time, float) override { sky.push_back(static_cast<int32_t>(time)); }
 };
 
+// The component types of the start scene; the car drivers only where cars are to move.
+inline void registerSceneComponents(bool drivers = false) {
+    auto& registry = plat::ComponentRegistry::instance();
+    registerContentComponents(registry);
+    registerPlayerComponents(registry);
+    registerCityComponents(registry);
+    if (drivers) registerDriveComponents(registry);
+    registerScreenComponents(registry);
+}
+
 // A new player as the name entry leaves it, without the intro.
 inline void startNewGame(plat::SettingsStore& settings, MainMenu& menu, plat::Harness& harness,
                          const std::string& name) {
@@ -69,11 +80,8 @@ class GameUITestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         installTestServices(11, settings, save, richList);
+        registerSceneComponents();
         auto& registry = plat::ComponentRegistry::instance();
-        registerContentComponents(registry);
-        registerPlayerComponents(registry);
-        registerCityComponents(registry);
-        registerScreenComponents(registry);
         registry.add<RecordingSceneControl>("SceneControl");
         registry.add<RecordingGameUI>("GameUI");
 
