@@ -40,15 +40,15 @@ struct GameRun {
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
-    // New game from the title menu: hero, name, then the intro plays out.
-    bool newGame(const std::string& name = "Alex") {
+    // New game from the title menu: hero, name, then (unless told not to wait) the intro plays out.
+    bool newGame(const std::string& name = "Alex", bool playIntro = true) {
         harness.stepSeconds(0.5);
         if (!harness.click("Game/MainMenu/Panel_Buttons/Button_NewGame") ||
             !harness.click("Game/MainMenu/Panel_ChooseHero/Button_Begin") ||
             !harness.type("Game/MainMenu/Panel_EnterName/InputField_Name", name) ||
             !harness.click("Game/MainMenu/Panel_EnterName/Button_SaveName"))
             return false;
-        return harness.scene().runUntil([&] { return !hub->introMode; }, 30, 0.05f);
+        return !playIntro || harness.scene().runUntil([&] { return !hub->introMode; }, 30, 0.05f);
     }
     bool click(const std::string& hudPath) { return harness.click("Game/HUD/" + hudPath); }
     bool shown(const std::string& hudPath) const {
