@@ -29,6 +29,27 @@ TEST_F(GameWorld, TheScaleButtonTogglesNearAndFarAndTheCameraFollows) {
     }
 }
 
+// The character screen opened at night stays in charge of the map when the
+// day's summary comes and goes over it.
+TEST_F(GameWorld, TheSummaryClosedOverTheCharacterScreenLeavesItsMenuMode) {
+    ASSERT_TRUE(g().newGame());
+    MyPlayer& p = *g().player;
+    p.list_events.clear();
+    p.energy = 10;  // nothing to warn of: the night starts at once
+    p.addInfoEndDay(typeInfoDay::other, "Points Sport", "+1", "orange");
+    ASSERT_TRUE(g().click("LowerUI/Button_NextDay"));
+    ASSERT_TRUE(g().ui->nextDayStart);
+    ASSERT_TRUE(g().click("MyPlayerUI/Button_Character"));
+    ASSERT_TRUE(g().shown("Panel_MenuMyPlayer"));
+    ASSERT_TRUE(g().harness.scene().runUntil([&] { return g().shown("Panel_InfoEndDay"); }, 3, 0.02f));
+    ASSERT_TRUE(g().click("Panel_InfoEndDay/Button_Close"));
+    EXPECT_EQ(g().hub->mode, modeGame::openedMenu) << "the character screen is still open";
+    ASSERT_TRUE(g().harness.scene().runUntil([&] { return !g().ui->nextDayStart; }, 3, 0.02f));
+    EXPECT_EQ(g().hub->mode, modeGame::openedMenu);
+    ASSERT_TRUE(g().click("Panel_MenuMyPlayer/Button_Close"));
+    EXPECT_EQ(g().hub->mode, modeGame::none);
+}
+
 // A street race started as a player starts one: the city-events list, the
 // event's row, Begin. Each way of leaving the HUD mid-race must still let the
 // race reach its result screen and give the HUD back.
