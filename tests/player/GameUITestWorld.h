@@ -48,10 +48,19 @@ struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneCon
 };
 
 struct RecordingGameUI : plat::ComponentOf<RecordingGameUI, GameUI> {
+    struct Level {
+        int32_t pay;
+        int32_t level;
+        std::shared_ptr<CityEvent> event;
+    };
     std::vector<std::string> work;  // "level" or "ads", one per day's end
+    std::vector<Level> levels;      // what each level was started with
     std::vector<int32_t> sky;
     int gifts = 0;
-    void startMiniGame(int32_t, int32_t, const std::shared_ptr<CityEvent>&) override { work.push_back("level"); }
+    void startMiniGame(int32_t pay, int32_t level, const std::shared_ptr<CityEvent>& event) override {
+        work.push_back("level");
+        levels.push_back({pay, level, event});
+    }
     void startEveryDayADS() override { work.push_back("ads"); }
     void getEverydayGift() override { ++gifts; }
     void updateSky(float time, float) override { sky.push_back(static_cast<int32_t>(time)); }
