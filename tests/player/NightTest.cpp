@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameUITestWorld.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
@@ -88,16 +90,23 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
 }
 
 TEST_F(NightTest, SkyTurnsOnceWindowsLightAtTenAndDarkenAtTwenty) {
-    plat::GameObject* w = harness.scene().createObject("Window");
-    auto* lights = w->addComponent<plat::Renderer>();
-    lights->setEnabled(false);
-    hub->list_windowR = {lights};
+    // The city's own windows: every place has its band of them, dark by day.
+    const std::vector<plat::Renderer*> windows = hub->list_windowR;
+    const plat::GameObject* places = harness.scene().find("BuildingsActive");
+    ASSERT_TRUE(places);
+    EXPECT_EQ(windows.size(), places->childCount());
+    auto lit = [&] {
+        return std::count_if(windows.begin(), windows.end(), [](const plat::Renderer* r) { return r->enabled(); });
+    };
+    EXPECT_EQ(lit(), 0);
     ui->sky.clear();
     ui->startNextDay();
+    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 9; }, 2.0, 0.02f));
+    EXPECT_EQ(lit(), 0);
     ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 10; }, 2.0, 0.02f));
-    EXPECT_TRUE(lights->enabled());
+    EXPECT_EQ(lit(), static_cast<std::ptrdiff_t>(windows.size()));
     ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 20; }, 2.0, 0.02f));
-    EXPECT_FALSE(lights->enabled());
+    EXPECT_EQ(lit(), 0);
     runNight();
     std::vector<int32_t> expected;
     for (int i = 16; i < 30; ++i) expected.push_back(i);
