@@ -205,7 +205,8 @@ TEST_F(NightTest, AFiveTwoScheduleWorksFiveDaysAndRestsTwo) {
 
 TEST_F(NightTest, BanditsTakeAShareOfTheStocksAndCanCostControl) {
     EXPECT_EQ(Night::raidTaken(5, 1000), 50);
-    EXPECT_EQ(Night::raidTaken(2.5f, 100), 2);  // 2.5 rounds to the even 2
+    EXPECT_EQ(Night::raidTaken(2.5f, 100), 2);  // 2.5 down to the even 2
+    EXPECT_EQ(Night::raidTaken(50, 39), 20);    // 19.5 up to the even 20
     auto c = firstCompany();
     c->myCompany = true;
     c->myStocks = 1000;
@@ -223,17 +224,18 @@ TEST_F(NightTest, TheSeventhNightChargesRentOrBillsAndPaysDividends) {
     Build* flat = place("build_apartments_1");
     flat->priceRent = 100;
     auto c = firstCompany();
-    c->myStocks = 100;
+    c->myStocks = 300;
     c->currentPriceStock = 50;
     c->stockTrend = 100;  // the price stays
+    EXPECT_EQ(Night::weeklyDividend(50, 100), 6);  // 6.5 down to the even 6
     player->dayWeek = 7;
     player->food = 100;
     const double money = player->balance;
     wholeNight();
     EXPECT_EQ(player->dayWeek, 1);
     EXPECT_TRUE(hasLine("Rent for apartments", "-100$"));
-    EXPECT_TRUE(hasLine(c->name + " Company's dividends", "+6$"));  // 6.5 to the even 6
-    EXPECT_EQ(player->balance, money - 100 + 6);
+    EXPECT_TRUE(hasLine(c->name + " Company's dividends", "+20$"));  // 19.5 up to the even 20
+    EXPECT_EQ(player->balance, money - 100 + 20);
 
     // Another flat bought and the start flat given up: a bill, no rent.
     Build* bought = place("build_apartments_2");
