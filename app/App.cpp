@@ -72,6 +72,11 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+void seedRandom(const Options& o) {
+    if (o.seed) plat::Random::global().seed(*o.seed);
+    else plat::Random::global().seedFromEntropy();
+}
+
 int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options o = parseOptions(args);
@@ -83,7 +88,7 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
-    if (o.seed) plat::Random::global().seed(*o.seed);
+    seedRandom(o);
     // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.
     if (!o.dataDir.empty()) plat::Paths::setDataDir(o.dataDir);
     if (!o.configDir.empty()) plat::Paths::setConfigDir(o.configDir);

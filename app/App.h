@@ -22,6 +22,8 @@ struct Options {
 
 Options parseOptions(const std::vector<std::string>& args);
 std::string usageText();
+// The one generator: fixed by --seed, else seeded from the system's entropy.
+void seedRandom(const Options& o);
 class GameHost;
 // Runs the game in a window; returns 3 when no window could be opened.
 using WindowRunner = std::function<int(const Options&, GameHost&)>;

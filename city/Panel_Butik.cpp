@@ -288,4 +288,5 @@ void Panel_Butik::closePanel() {
     }
     if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (myPlayer) myPlayer->UploadScore();
+    if (h) h->setDoneStoryTask(27);  // the tutorial's "Close panel"
 }

@@ -115,6 +115,7 @@ public:
     MyPlayer* livePlayer() override { return myPlayer; }
     bool introRunning() const override { return introMode; }
     bool screenOpen() const override { return mode == modeGame::openedMenu; }
+    bool raceRunning() const override { return mode == modeGame::race; }
     plat::GameObject* trafficFolder() override { return carsTrafficFolderObject; }
     void updateBalance() override;
     void startAfterBeginGame() override;

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "content/HeldIds.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -96,9 +97,13 @@ bool GlobalFunctions::checkPointsPlayer(const std::string& id, int32_t needPoint
 
 std::string GlobalFunctions::getRandomID(const std::string& prefix) {
     auto& rnd = plat::Random::global();
-    const int32_t first = rnd.range(100000, 999999);
-    const int32_t second = rnd.range(100000, 999999);
-    return prefix + "_" + std::to_string(first) + std::to_string(second);
+    // Drawn again while the player holds it: an owned car or look must never be overwritten.
+    for (;;) {
+        const int32_t first = rnd.range(100000, 999999);
+        const int32_t second = rnd.range(100000, 999999);
+        std::string id = prefix + "_" + std::to_string(first) + std::to_string(second);
+        if (!HeldIds::held(id)) return id;
+    }
 }
 
 bool GlobalFunctions::checkPushButton() {

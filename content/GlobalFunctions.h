@@ -30,7 +30,7 @@ public:
     // "health", unknown ids and a missing player give false.
     static bool checkPointsPlayer(const std::string& id, int32_t needPoints, const MyPlayer* myPlayer);
 
-    // prefix + "_" + two six-digit numbers written back to back.
+    // prefix + "_" + two six-digit numbers written back to back; never an id the player holds.
     static std::string getRandomID(const std::string& prefix);
 
     // True when the pointer or a touch is over a "Button" or "UI" control.

@@ -13,6 +13,11 @@ void Random::seed(uint64_t s) {
     engine_.seed(seq);
 }
 
+void Random::seedFromEntropy() {
+    std::random_device device;
+    seed((static_cast<uint64_t>(device()) << 32) | device());
+}
+
 uint32_t Random::next() { return static_cast<uint32_t>(engine_()); }
 
 int32_t Random::range(int32_t min, int32_t maxExclusive) {

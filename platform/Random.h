@@ -11,6 +11,8 @@ public:
     static Random& global();
 
     void seed(uint64_t s);
+    // A seed from the system's entropy, so each run of the game draws its own numbers.
+    void seedFromEntropy();
     uint64_t currentSeed() const { return seed_; }
 
     // min .. max-1; max <= min gives min.

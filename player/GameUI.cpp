@@ -189,6 +189,12 @@ void GameUI::setMode(int32_t m) const {
 
 int32_t GameUI::mode() const { return sceneControl ? static_cast<int32_t>(sceneControl->mode) : 0; }
 
+bool GameUI::duringRace() const {
+    if (mode() != static_cast<int32_t>(modeGame::race)) return false;
+    plat::Log::info("GameUI: no screen opens while a street race runs");
+    return true;
+}
+
 std::string GameUI::heroName() const {
     MyPlayer* p = player();
     return p ? p->namePlayer : std::string();
@@ -358,6 +364,7 @@ void GameUI::updateInfoCurrentPlace() {
 // ---- opening a place ----
 
 void GameUI::openPanelBuildActions() {
+    if (duringRace()) return;
     MyPlayer* p = player();
     if (!p) return;
     Build* selected = p->choosedBuildOnMap;
@@ -484,6 +491,7 @@ void GameUI::cityCamera(bool on, plat::Camera* other) const {
 }
 
 void GameUI::openPanelMoveActions() {
+    if (duringRace()) return;
     MyPlayer* p = player();
     if (!p) return;
     Build* sel = p->choosedBuildOnMap;
@@ -496,6 +504,7 @@ void GameUI::openPanelMoveActions() {
 }
 
 void GameUI::openPanelMoveActionsEvent(const std::shared_ptr<CityEvent>&) {
+    if (duringRace()) return;
     MyPlayer* p = player();
     if (!p || !actualPlaceBool(p->choosedBuildOnMap)) return;
     if (auto* moving = panel_Moving ? panel_Moving->getComponent<Panel_Moving>() : nullptr) moving->open(p->choosedBuildOnMap);
@@ -503,6 +512,7 @@ void GameUI::openPanelMoveActionsEvent(const std::shared_ptr<CityEvent>&) {
 }
 
 void GameUI::openPanelBuyCompanyAction() {
+    if (duringRace()) return;
     MyPlayer* p = player();
     if (!p) return;
     Build* place = p->choosedBuildOnMap;
@@ -521,6 +531,7 @@ void GameUI::openPanelBuyCompanyAction() {
 }
 
 void GameUI::openPanelEventBegin(const std::shared_ptr<CityEvent>& event_) {
+    if (duringRace()) return;
     if (auto* screen = panel_eventBegin ? panel_eventBegin->getComponent<Panel_EventBegin>() : nullptr) {
         screen->sceneControl = sceneControl;
         screen->cityEvent = event_;
@@ -529,17 +540,20 @@ void GameUI::openPanelEventBegin(const std::shared_ptr<CityEvent>& event_) {
 }
 
 void GameUI::findWorkAction() {
+    if (duringRace()) return;
     if (!player()) return;
     if (sceneControl) sceneControl->setDoneStoryTask(8);
     openScreen(panel_FindWork, "showPanel");
 }
 
 void GameUI::openTasksAction() {
+    if (duringRace()) return;
     if (sceneControl) sceneControl->setDoneStoryTask(28);
     openScreen(panel_Tasks, "updateInfo");
 }
 
 void GameUI::openNavigationCity() {
+    if (duringRace()) return;
     if (sceneControl) {
         sceneControl->setDoneStoryTask(3);
         sceneControl->setDoneStoryTask(4);
@@ -547,21 +561,31 @@ void GameUI::openNavigationCity() {
     openScreen(panel_Navigation, "openNavigation");
 }
 
-void GameUI::openProfitExpenses() { openScreen(panel_ProfitExpenses, "updateInfo"); }
-void GameUI::openForbesAction() { openScreen(panel_Forbes, "openForbesAction"); }
+void GameUI::openProfitExpenses() {
+    if (duringRace()) return;
+    openScreen(panel_ProfitExpenses, "updateInfo");
+}
+
+void GameUI::openForbesAction() {
+    if (duringRace()) return;
+    openScreen(panel_Forbes, "openForbesAction");
+}
 
 void GameUI::openPanelGifts() {
+    if (duringRace()) return;
     openScreen(panel_Gifts, "openGiftsAction");
     show(MyPlayerUI, false);
 }
 
 void GameUI::openMyCars() {
+    if (duringRace()) return;
     openScreen(panel_MyCars, "showPanel");
     cityCamera(false, sceneControl ? sceneControl->cameraMyCars : nullptr);
     showFullHud(false);
 }
 
 void GameUI::openMenuMyPlayerAction() {
+    if (duringRace()) return;
     if (mode() == 3 || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introMode))
         return;
     if (sceneControl) sceneControl->setDoneStoryTask(10);
@@ -607,6 +631,7 @@ plat::GameObject* GameUI::addRow(plat::GameObject* templ, plat::GameObject* cont
 }
 
 void GameUI::openCityEvents() {
+    if (duringRace()) return;
     if (sceneControl) sceneControl->setDoneStoryTask(18);
     show(panel_menuControl, false);
     show(panel_cityEvents, true);
@@ -639,6 +664,7 @@ void GameUI::openCityEvents() {
 }
 
 void GameUI::openMyCompanies() {
+    if (duringRace()) return;
     show(panel_menuControl, false);
     show(panel_myCompanies, true);
     clearRows(list_myCompaniesObjects);
@@ -671,6 +697,7 @@ void GameUI::openMyCompanies() {
 }
 
 void GameUI::openStockMarket() {
+    if (duringRace()) return;
     show(panel_menuControl, false);
     show(panel_stockMarket, true);
     clearRows(list_stockMarketObjects);
@@ -691,7 +718,7 @@ void GameUI::openStockMarket() {
         if (auto* b = row->getComponent<plat::Button>())
             b->onClick.addListener([this, idBuild] {
                 Build* place = Build::find(gameObject()->scene(), idBuild);
-                if (!place) return;
+                if (!place || duringRace()) return;
                 if (!Panel_ControlCompany::open(panel_controlCompany, place, true, 3))
                     openScreen(panel_controlCompany, "updateInfo");
                 backMyGameAction();
@@ -784,6 +811,8 @@ void GameUI::findCurrentBuildAction() {
 
 void GameUI::scaleMapAction() {
     if (!sceneControl) return;
+    // Near and far take turns: 1 -> 2 -> 1.
+    if (++sceneControl->modeScaleMap > 2) sceneControl->modeScaleMap = 1;
     sceneControl->scaleMapCamera();
 }
 

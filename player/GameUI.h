@@ -216,6 +216,9 @@ public:
     SceneControl* hub() const { return sceneControl; }
     void setMode(int32_t mode) const;
     int32_t mode() const;
+    // Screens stay shut while a street race runs: each would set its own mode,
+    // and the race's countdown goes on only in race mode.
+    bool duringRace() const;
 
 private:
     void wire();

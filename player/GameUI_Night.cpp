@@ -37,7 +37,7 @@ bool isAudit(typeEvent t) {
 
 void GameUI::nextDayAction() {
     MyPlayer* p = player();
-    if (!p || nextDayStart) return;
+    if (!p || nextDayStart || duringRace()) return;
     const bool energyLeft = p->energy >= 50;
     const bool eventsOpen = !p->list_events.empty();
     const bool away = Night::awayFromHome(Build::of(p->currentBuild));

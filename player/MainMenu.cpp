@@ -359,7 +359,9 @@ void MainMenu::otherGames() {
 }
 
 bool MainMenu::exitInMainMenu(SceneHubHooks& hub) {
-    if (hub.screenOpen() || hub.hud().nightRunning() || DataGame::loadMiniGame || hub.introRunning()) {
+    // A race left here would keep the map blocked and the city camera off after Continue.
+    if (hub.screenOpen() || hub.raceRunning() || hub.hud().nightRunning() || DataGame::loadMiniGame ||
+        hub.introRunning()) {
         plat::Log::info("Exit to the title menu refused: the game is busy");
         return false;
     }

@@ -101,7 +101,22 @@ void MyPlayer::loadFirstData() {
 
 void MyPlayer::loadData() { loadSaved(false); }
 
+void MyPlayer::onDestroy() {
+    if (HeldIds::installed() == this) HeldIds::install(nullptr);
+}
+
+bool MyPlayer::holdsId(const std::string& id) const {
+    if (id.empty()) return false;
+    if (id == namePlayerID || id == idLook || cars.contains(id) || clothes.contains(id)) return true;
+    for (const auto& [home, goods] : homeItems)
+        for (const auto& g : goods)
+            if (g && g->id == id) return true;
+    return false;
+}
+
 void MyPlayer::loadSaved(bool newPlayerJustMade) {
+    // The live player (not a preview copy of it) is the one whose ids fresh ones must miss.
+    HeldIds::install(this);
     if (!DataGame::loadMenu) DataGame::loadData(this);
     std::optional<MyPlayerData> saved = SaveGateway::current().loadMyPlayer();
     if (saved) copyFromSave(*saved);

@@ -17,6 +17,7 @@
 #include "content/Company.h"
 #include "content/Course.h"
 #include "content/Enums.h"
+#include "content/HeldIds.h"
 #include "content/HomeGoods.h"
 #include "content/Job.h"
 #include "content/ProductFood.h"
@@ -37,7 +38,7 @@ class Build;
 class SceneHubHooks;
 struct MyPlayerData;
 
-class MyPlayer : public plat::ComponentOf<MyPlayer> {
+class MyPlayer : public plat::ComponentOf<MyPlayer>, public HeldIds {
 public:
     // Start place of every new player.
     static constexpr const char* kStartFlat = "build_apartments_1";
@@ -129,6 +130,9 @@ public:
     std::optional<std::vector<PlayerScore>> scoreList;  // none until the first download
 
     void awake() override;
+    void onDestroy() override;
+    // HeldIds: owned cars, saved looks, bought home goods and the rich-list id.
+    bool holdsId(const std::string& id) const override;
 
     // Start of play from the title menu: a new player when none is
     // finished, then the load of the save.

@@ -25,9 +25,9 @@ void MyPlayer::checkDoneTargets() {
     SceneHubHooks& h = hub();
     auto* scene = dynamic_cast<SceneControl*>(sceneControl);
     GameUI* ui = scene && scene->gameUI ? scene->gameUI : dynamic_cast<GameUI*>(&h.hud());
-    // No goal completes over a menu, the work game, the night, the intro or the title menu.
-    if (stagingOn(ui) || tasks.empty() || h.screenOpen() || DataGame::loadMiniGame || h.hud().nightRunning() ||
-        h.introRunning() || DataGame::mainMenuMode)
+    // No goal completes over a menu, a race, the work game, the night, the intro or the title menu.
+    if (stagingOn(ui) || tasks.empty() || h.screenOpen() || h.raceRunning() || DataGame::loadMiniGame ||
+        h.hud().nightRunning() || h.introRunning() || DataGame::mainMenuMode)
         return;
 
     std::shared_ptr<Task> completed;

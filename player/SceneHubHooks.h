@@ -48,6 +48,8 @@ public:
     virtual bool introRunning() const { return false; }
     // A screen is open (mode openedMenu).
     virtual bool screenOpen() const { return false; }
+    // A street race runs (mode race).
+    virtual bool raceRunning() const { return false; }
     // Parent of the traffic cars, removed on the way back to the title menu.
     virtual plat::GameObject* trafficFolder() { return nullptr; }
 

@@ -31,6 +31,8 @@ bool Panel_InfoEndDay::onMessage(const std::string& op) {
 
 void Panel_InfoEndDay::showInfoEndDay() {
     wireOnce();
+    // The night fills the summary before it sets the menu mode: this is what the summary found.
+    if (sceneControl) modeFound_ = sceneControl->mode;
     for (plat::GameObject* row : list_Objects) plat::destroy(row);
     list_Objects.clear();
     if (!listObject && content && content->childCount() > 0) listObject = content->child(0);
@@ -75,5 +77,6 @@ void Panel_InfoEndDay::closePanel() {
     gameObject()->setActive(false);
     if (!sceneControl) return;
     if (sceneControl->gameUI) sceneControl->gameUI->pauseTimeDay = false;
-    sceneControl->mode = modeGame::none;
+    // A screen opened before the summary (the character screen) is still open under it.
+    if (sceneControl->mode == modeGame::openedMenu) sceneControl->mode = modeFound_;
 }

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "city/modeGame.h"
 #include "platform/Component.h"
 #include "player/SceneWiring.h"
 
@@ -40,4 +41,5 @@ public:
 private:
     SceneWiring wiring_;
     bool wired_ = false;
+    modeGame modeFound_ = modeGame::none;  // the mode before the night blocked the map for the summary
 };

@@ -89,8 +89,9 @@ void Popup_GetReward::updateInfo() {
     if (framePoints) framePoints->setActive(task->countPoints_1 > 0);
 }
 
+// The popup opens over whatever goes on and sets no mode, so the mode it found
+// is still the one in force (a screen's, a race's): closing leaves it.
 void Popup_GetReward::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
 }

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "../player/GameUITestWorld.h"
-#include "city/DriveComponents.h"
 #include "content/Car.h"
 #include "content/CityEvent.h"
 #include "content/GlobalFunctions.h"
@@ -16,12 +15,8 @@ class CityHubWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         installTestServices(7, settings, save, richList);
+        registerSceneComponents(true);
         auto& registry = plat::ComponentRegistry::instance();
-        registerContentComponents(registry);
-        registerPlayerComponents(registry);
-        registerCityComponents(registry);
-        registerDriveComponents(registry);
-        registerScreenComponents(registry);
         registry.add<SceneControl>("SceneControl");
         registry.add<RecordingGameUI>("GameUI");
 

@@ -194,6 +194,102 @@ TEST_F(ActionsPlaces, FixedRowsOfTheOtherKinds) {
     EXPECT_EQ(hotel.at("action_5")->emotions, 50);
 }
 
+// Every column of every fixed row, in order, kind by kind: a middle row's price
+// or effect cannot change unnoticed.
+TEST_F(ActionsPlaces, EveryColumnOfTheFixedRows) {
+    struct Row {
+        typeBuilds kind;
+        const char* name;
+        double price;
+        float energy, emotions, food, calories, strength, attractiveness, health;
+        int32_t status;
+        typeActions type;
+    };
+    const Row table[] = {
+        {typeBuilds::apartment, "Coffee", 0, 10, 0, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::apartment, "Do exercises", 0, -10, 5, 0, 50, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::apartment, "Watch TV", 0, 0, 7, -10, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::apartment, "Relax on the couch", 0, 5, 0, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::hotel, "Relax in a Standart room", 60, 40, 0, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::hotel, "Relax in the Suite", 120, 50, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::hotel, "Relax in the Luxe room", 250, 60, 15, 0, 0, 0, 0, 0, 3, typeActions::action},
+        {typeBuilds::hotel, "Relax in the Business room", 500, 70, 30, 0, 0, 0, 0, 0, 4, typeActions::action},
+        {typeBuilds::hotel, "Relax in the President room", 1000, 80, 50, 0, 0, 0, 0, 0, 5, typeActions::action},
+        {typeBuilds::nightClub, "Dance", 0, -10, 10, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Treadmill", 0, -20, 0, 0, 200, 0, 25, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Exercise Bike", 0, -15, 0, 0, 100, 0, 20, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Squats", 0, -15, 0, 0, 120, 10, 10, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Barbell press", 0, -20, 0, 0, 130, 15, 10, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Deadlift", 0, -15, 0, 0, 120, 15, 5, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Lunges", 0, -20, 0, 0, 145, 5, 15, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Boxing", 0, -25, 0, 0, 145, 25, 0, 0, 0, typeActions::action},
+        {typeBuilds::fitness, "Wrestling", 0, -25, 0, 0, 145, 25, 0, 0, 0, typeActions::action},
+        {typeBuilds::hospital, "Healing 100%", 500, 100, 0, 50, 0, 0, 0, 100, 0, typeActions::action},
+        {typeBuilds::museum, "Visit an exhibition of paintings", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::museum, "Visit the dinosaur exhibit", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::museum, "Visit the exhibition of mummies", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::museum, "Visit an exhibition of weapons", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::museum, "Visit the sculpture exhibition", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::theatre, "Watch Drama", 32, 0, 20, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::theatre, "Watch a Comedy", 36, 0, 30, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::theatre, "Watch the Musical", 81, 0, 50, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::theatre, "Watch Tragedy", 43, 0, 15, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::iceRink, "Ice skating 1 hour", 38, 0, 10, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::iceRink, "Ice skating 2 hours", 70, 0, 15, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::iceRink, "Ice skating 3 hours", 100, 0, 25, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::bowling, "Play 1 hour", 30, 0, 10, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::bowling, "Play 2 hours", 50, 0, 20, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::bowling, "Play 3 hours", 70, 0, 30, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::cinema, "Watch a comedy", 35, 0, 20, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::cinema, "Watch drama", 28, 0, 10, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::cinema, "Watch an action movie", 33, 0, 10, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::cinema, "Watch sci-fi", 31, 0, 15, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::cinema, "Watch horror", 24, 0, 6, 0, 0, 0, 0, 0, 0, typeActions::action},
+        {typeBuilds::aquaPark, "Ride water slides", 0, 0, 15, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::aquaPark, "Relax in the sauna complex", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::aquaPark, "Relax in the Jacuzzi", 0, 0, 10, 0, 0, 0, 0, 0, 1, typeActions::action},
+        {typeBuilds::casino, "Put on black", 10, 0, 0, 0, 0, 0, 0, 0, 1, typeActions::putOnBlack},
+        {typeBuilds::casino, "Put on black", 100, 0, 0, 0, 0, 0, 0, 0, 1, typeActions::putOnBlack},
+        {typeBuilds::casino, "Put on black", 1000, 0, 0, 0, 0, 0, 0, 0, 1, typeActions::putOnBlack},
+        {typeBuilds::casino, "Put on red", 10, 0, 0, 0, 0, 0, 0, 0, 1, typeActions::putOnRed},
+        {typeBuilds::casino, "Put on red", 100, 0, 0, 0, 0, 0, 0, 0, 1, typeActions::putOnRed},
+        {typeBuilds::casino, "Put on red", 1000, 0, 0, 0, 0, 0, 0, 0, 1, typeActions::putOnRed},
+    };
+    for (typeBuilds kind : {typeBuilds::apartment, typeBuilds::house, typeBuilds::hotel, typeBuilds::nightClub,
+                            typeBuilds::fitness, typeBuilds::hospital, typeBuilds::museum, typeBuilds::theatre,
+                            typeBuilds::iceRink, typeBuilds::bowling, typeBuilds::cinema, typeBuilds::aquaPark,
+                            typeBuilds::casino}) {
+        const typeBuilds listed = kind == typeBuilds::house ? typeBuilds::apartment : kind;
+        std::vector<const Row*> expected;
+        for (const Row& r : table)
+            if (r.kind == listed) expected.push_back(&r);
+        std::vector<std::shared_ptr<ActionMyPlayer>> fixed;
+        for (const auto& [key, a] : rows(kind, 3))
+            if (key.rfind("action_", 0) == 0) fixed.push_back(a);
+        ASSERT_EQ(fixed.size(), expected.size()) << static_cast<int>(kind);
+        for (std::size_t i = 0; i < fixed.size(); ++i) {
+            const ActionMyPlayer& a = *fixed[i];
+            const Row& r = *expected[i];
+            SCOPED_TRACE(std::string(r.name) + " at " + std::to_string(static_cast<int>(kind)));
+            EXPECT_EQ(a.id, "action_" + std::to_string(i + 1));
+            EXPECT_EQ(a.nameAction, r.name);
+            EXPECT_EQ(a.price, r.price);
+            EXPECT_EQ(a.energy, r.energy);
+            EXPECT_EQ(a.emotions, r.emotions);
+            EXPECT_EQ(a.food, r.food);
+            EXPECT_EQ(a.calories, r.calories);
+            EXPECT_EQ(a.strengthPercent, r.strength);
+            EXPECT_EQ(a.attractivenessPercent, r.attractiveness);
+            EXPECT_EQ(a.health, r.health);
+            EXPECT_EQ(a.status, r.status);
+            EXPECT_EQ(a.type, r.type);
+            EXPECT_EQ(a.limit, 1);
+            EXPECT_EQ(a.work, 0);
+            EXPECT_EQ(a.intox, 0);
+        }
+    }
+}
+
 TEST_F(ActionsPlaces, KindsWithoutRowsAndTablesNotBuilt) {
     for (auto kind : {typeBuilds::none, typeBuilds::bank, typeBuilds::butik, typeBuilds::carDealirship,
                       typeBuilds::gasStation, typeBuilds::bookstore, typeBuilds::office, typeBuilds::goodsStore,

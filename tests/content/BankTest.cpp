@@ -254,10 +254,15 @@ TEST(Bank, DepositInterestRoundsHalfToEvenAndStopsWhenEmptied) {
     Bank b;
     FakeCustomer c;
     b.updateSummUnderPercents(c, 250, true);
-    EXPECT_EQ(b.paymentProfit, 2);  // round(2.5)
+    EXPECT_EQ(b.paymentProfit, 2);  // 2.5 down to the even 2
     b.updateSummUnderPercents(c, 100.5, true);  // the amount itself is rounded: 100
     EXPECT_EQ(b.summUnderPercents, 350);
+    EXPECT_EQ(b.paymentProfit, 4);  // 3.5 up to the even 4
     EXPECT_EQ(c.money, -350);
+    Bank other;
+    FakeCustomer payer;
+    other.updateSummUnderPercents(payer, 101.5, true);
+    EXPECT_EQ(other.summUnderPercents, 102) << "101.5 up to the even 102";
     b.updateSummUnderPercents(c, -350, true);
     EXPECT_EQ(c.money, 0);
     EXPECT_EQ(b.dayPayment, 1);

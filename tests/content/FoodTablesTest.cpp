@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/DataGame.h"
+#include "platform/Numbers.h"
+#include "tests/content/TextDigest.h"
 
 namespace {
 
@@ -89,8 +91,8 @@ TEST_F(FoodTablesTest, TablesEnumerateInRowOrder) {
     EXPECT_EQ(DataGame::dict_Alco.keys()[9], "alco_10");
 }
 
-// Column sums taken from the printed tables guard the transcription.
-TEST_F(FoodTablesTest, ColumnSumsMatchThePrintedTables) {
+// Column sums of the four tables: a value typed wrong in any column moves one.
+TEST_F(FoodTablesTest, ColumnSumsOfTheFoodTables) {
     double productPrice = 0, productCcal = 0;
     int steaks = 0;
     for (const auto& [id, p] : DataGame::dict_Products) {
@@ -140,6 +142,41 @@ TEST_F(FoodTablesTest, ColumnSumsMatchThePrintedTables) {
     EXPECT_EQ(alco.ccal, 0);
     EXPECT_EQ(alco.ingredients, 14);
     EXPECT_NEAR(alco.amounts, 5.7, 1e-9);
+}
+
+// Every column of every row, in row order, digested: a swapped ingredient of
+// the same amount, a typo in a dish's name or a value moved to its neighbour
+// row changes a digest even where every column sum stays.
+std::vector<std::string> rowsOf(const DataGame::Table<Food>& table) {
+    std::vector<std::string> rows;
+    for (const auto& [id, f] : table) {
+        std::string row = id + "|" + f->id + "|" + f->nameFood;
+        for (double v : {f->price, static_cast<double>(f->levelCooking), static_cast<double>(f->levelBuild),
+                         static_cast<double>(f->energy), static_cast<double>(f->emotions),
+                         static_cast<double>(f->food), static_cast<double>(f->time), static_cast<double>(f->ccal),
+                         static_cast<double>(f->intox)})
+            row += "|" + plat::numberText(v);
+        for (const auto& [product, amount] : f->dict_Ingridients) row += "|" + product + " " + plat::numberText(amount);
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+TEST_F(FoodTablesTest, EveryColumnOfEveryRow) {
+    std::vector<std::string> products;
+    for (const auto& [id, p] : DataGame::dict_Products)
+        products.push_back(id + "|" + p->id + "|" + p->name.value_or("<none>") + "|" + plat::numberText(p->price) +
+                           "|" + plat::numberText(static_cast<double>(p->ccal)));
+    EXPECT_EQ(digest(products), 0x3b5156fc545954e0ull);
+    EXPECT_EQ(digest(rowsOf(DataGame::dict_Food)), 0x89dd1fddaeb9942eull);
+    EXPECT_EQ(digest(rowsOf(DataGame::dict_Fastfood)), 0xe6d1d1a0e13fdee6ull);
+    EXPECT_EQ(digest(rowsOf(DataGame::dict_Alco)), 0xcc31a560c2968edeull);
+    // Spot checks that say in words what the digests hold.
+    // id, name, price, cooking, place level, energy, mood, food, time, calories, intox, ingredients
+    EXPECT_EQ(rowsOf(DataGame::dict_Food)[4],
+              "food_2|food_2|Chicken with rices|12|1|1|0|-5|80|40|0|0|product_rice_7 0.5|product_chicken_5 0.5");
+    EXPECT_EQ(rowsOf(DataGame::dict_Alco).back(),
+              "alco_14|alco_14|Champagne Crystal|3000|0|3|0|80|0|45|0|70|productAlco_14 1");
 }
 
 TEST_F(FoodTablesTest, EveryIngredientIsAKnownProduct) {

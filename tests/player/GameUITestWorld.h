@@ -16,6 +16,7 @@
 #include "player/SaveGateway.h"
 #include "tests/player/TestServices.h"
 #include "city/CityComponents.h"
+#include "city/DriveComponents.h"
 #include "city/SceneControl.h"
 #include "content/Build.h"
 #include "content/ContentComponents.h"
@@ -47,14 +48,33 @@ struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneCon
 };
 
 struct RecordingGameUI : plat::ComponentOf<RecordingGameUI, GameUI> {
+    struct Level {
+        int32_t pay;
+        int32_t level;
+        std::shared_ptr<CityEvent> event;
+    };
     std::vector<std::string> work;  // "level" or "ads", one per day's end
+    std::vector<Level> levels;      // what each level was started with
     std::vector<int32_t> sky;
     int gifts = 0;
-    void startMiniGame(int32_t, int32_t, const std::shared_ptr<CityEvent>&) override { work.push_back("level"); }
+    void startMiniGame(int32_t pay, int32_t level, const std::shared_ptr<CityEvent>& event) override {
+        work.push_back("level");
+        levels.push_back({pay, level, event});
+    }
     void startEveryDayADS() override { work.push_back("ads"); }
     void getEverydayGift() override { ++gifts; }
     void updateSky(float time, float) override { sky.push_back(static_cast<int32_t>(time)); }
 };
+
+// The component types of the start scene; the car drivers only where cars are to move.
+inline void registerSceneComponents(bool drivers = false) {
+    auto& registry = plat::ComponentRegistry::instance();
+    registerContentComponents(registry);
+    registerPlayerComponents(registry);
+    registerCityComponents(registry);
+    if (drivers) registerDriveComponents(registry);
+    registerScreenComponents(registry);
+}
 
 // A new player as the name entry leaves it, without the intro.
 inline void startNewGame(plat::SettingsStore& settings, MainMenu& menu, plat::Harness& harness,
@@ -69,11 +89,8 @@ class GameUITestWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         installTestServices(11, settings, save, richList);
+        registerSceneComponents();
         auto& registry = plat::ComponentRegistry::instance();
-        registerContentComponents(registry);
-        registerPlayerComponents(registry);
-        registerCityComponents(registry);
-        registerScreenComponents(registry);
         registry.add<RecordingSceneControl>("SceneControl");
         registry.add<RecordingGameUI>("GameUI");
 

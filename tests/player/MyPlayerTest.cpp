@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 
 #include "PlayerFixture.h"
@@ -344,6 +345,53 @@ TEST_F(PlayerCars, TheSameModelBoughtTwiceGivesTwoCarsWithHalfATank) {
     EXPECT_EQ(a->points_charm, 9);
     EXPECT_EQ(a->petrol, 3);
     EXPECT_EQ(a->idBuild, "build_house_2");
+}
+
+// A fresh id is drawn again while the player holds it: with the generator set
+// to draw a held id next, the owned car, look or goods it names must survive.
+TEST_F(PlayerCars, AFreshIdNeverRepeatsOneThePlayerHolds) {
+    makeNewPlayer();
+    Car model;
+    model.idCar = "Car_1A";
+    model.petrolMax = 50;
+    auto goods = [&](const std::string& id) {
+        auto g = std::make_shared<HomeGoods>();
+        g->id = id;
+        g->idGoods = "homeGoods_3";
+        player->homeItems[MyPlayer::kStartFlat].push_back(g);
+    };
+    struct Case {
+        const char* what;
+        std::string prefix;
+        std::function<void(const std::string&)> hold;
+        std::function<std::string()> draw;  // the game's own way of drawing that kind of id
+    };
+    const Case cases[] = {
+        {"an owned car", "car", [&](const std::string& id) { player->cars.set(id, std::make_shared<Car>()); },
+         [&] { return player->saveCar(model, {1, 1, 1}, startFlat)->id.value_or(""); }},
+        {"a saved look", "Set_8", [&](const std::string& id) { player->clothes.set(id, structClothesPlayer{}); },
+         [&] {
+             player->save_Clothes("Set_8", {}, "", "", "", "", "", "", "", "", 0, "", "", "", "", 10);
+             return player->idLook;
+         }},
+        {"bought home goods", "homeGoods_3", goods, [] { return GlobalFunctions::getRandomID("homeGoods_3"); }},
+        {"the rich-list id", "Ann", [&](const std::string& id) { player->namePlayerID = id; },
+         [] { return GlobalFunctions::getRandomID("Ann"); }},
+    };
+    uint64_t seed = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        plat::Random::global().seed(++seed);
+        const std::string next = GlobalFunctions::getRandomID(c.prefix);
+        c.hold(next);
+        plat::Random::global().seed(seed);  // the same draw comes up again
+        const std::string drawn = c.draw();
+        EXPECT_NE(drawn, next);
+        EXPECT_EQ(drawn.rfind(c.prefix + "_", 0), 0u) << drawn;
+        EXPECT_TRUE(player->holdsId(next)) << "what the held id names stays";
+    }
+    EXPECT_EQ(player->cars.size(), 2u);
+    EXPECT_EQ(player->clothes.size(), 3u) << "the first look, the held one and the new one";
 }
 
 TEST_F(PlayerLoad, ContinueHangsTheSavedCompanyObjectsOnThePlaces) {

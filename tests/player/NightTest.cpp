@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameUITestWorld.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
@@ -88,16 +90,23 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
 }
 
 TEST_F(NightTest, SkyTurnsOnceWindowsLightAtTenAndDarkenAtTwenty) {
-    plat::GameObject* w = harness.scene().createObject("Window");
-    auto* lights = w->addComponent<plat::Renderer>();
-    lights->setEnabled(false);
-    hub->list_windowR = {lights};
+    // The city's own windows: every place has its band of them, dark by day.
+    const std::vector<plat::Renderer*> windows = hub->list_windowR;
+    const plat::GameObject* places = harness.scene().find("BuildingsActive");
+    ASSERT_TRUE(places);
+    EXPECT_EQ(windows.size(), places->childCount());
+    auto lit = [&] {
+        return std::count_if(windows.begin(), windows.end(), [](const plat::Renderer* r) { return r->enabled(); });
+    };
+    EXPECT_EQ(lit(), 0);
     ui->sky.clear();
     ui->startNextDay();
+    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 9; }, 2.0, 0.02f));
+    EXPECT_EQ(lit(), 0);
     ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 10; }, 2.0, 0.02f));
-    EXPECT_TRUE(lights->enabled());
+    EXPECT_EQ(lit(), static_cast<std::ptrdiff_t>(windows.size()));
     ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 20; }, 2.0, 0.02f));
-    EXPECT_FALSE(lights->enabled());
+    EXPECT_EQ(lit(), 0);
     runNight();
     std::vector<int32_t> expected;
     for (int i = 16; i < 30; ++i) expected.push_back(i);
@@ -196,7 +205,8 @@ TEST_F(NightTest, AFiveTwoScheduleWorksFiveDaysAndRestsTwo) {
 
 TEST_F(NightTest, BanditsTakeAShareOfTheStocksAndCanCostControl) {
     EXPECT_EQ(Night::raidTaken(5, 1000), 50);
-    EXPECT_EQ(Night::raidTaken(2.5f, 100), 2);  // 2.5 rounds to the even 2
+    EXPECT_EQ(Night::raidTaken(2.5f, 100), 2);  // 2.5 down to the even 2
+    EXPECT_EQ(Night::raidTaken(50, 39), 20);    // 19.5 up to the even 20
     auto c = firstCompany();
     c->myCompany = true;
     c->myStocks = 1000;
@@ -214,17 +224,18 @@ TEST_F(NightTest, TheSeventhNightChargesRentOrBillsAndPaysDividends) {
     Build* flat = place("build_apartments_1");
     flat->priceRent = 100;
     auto c = firstCompany();
-    c->myStocks = 100;
+    c->myStocks = 300;
     c->currentPriceStock = 50;
     c->stockTrend = 100;  // the price stays
+    EXPECT_EQ(Night::weeklyDividend(50, 100), 6);  // 6.5 down to the even 6
     player->dayWeek = 7;
     player->food = 100;
     const double money = player->balance;
     wholeNight();
     EXPECT_EQ(player->dayWeek, 1);
     EXPECT_TRUE(hasLine("Rent for apartments", "-100$"));
-    EXPECT_TRUE(hasLine(c->name + " Company's dividends", "+6$"));  // 6.5 to the even 6
-    EXPECT_EQ(player->balance, money - 100 + 6);
+    EXPECT_TRUE(hasLine(c->name + " Company's dividends", "+20$"));  // 19.5 up to the even 20
+    EXPECT_EQ(player->balance, money - 100 + 20);
 
     // Another flat bought and the start flat given up: a bill, no rent.
     Build* bought = place("build_apartments_2");

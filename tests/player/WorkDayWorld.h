@@ -21,6 +21,13 @@
 #include "platform/Camera.h"
 #include "platform/Time.h"
 
+// The match-3 package's process-wide state, fresh for a test and put back after it.
+inline void resetWorkGame() {
+    Tarnwick::GameHooks::reset();
+    Tarnwick::LevelManager::resetStatics();
+    Tarnwick::InitScript::resetStatics();
+}
+
 class WorkDayWorld : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,14 +37,9 @@ protected:
         calendar = std::make_shared<plat::FixedCalendar>(*plat::LocalDateTime::fromParts(2026, 3, 10, 9, 30));
         plat::Calendar::install(calendar);
         plat::Animator::setZeroLengthClips(true);
-        Tarnwick::GameHooks::reset();
-        Tarnwick::LevelManager::resetStatics();
-        Tarnwick::InitScript::resetStatics();
+        resetWorkGame();
+        registerSceneComponents();
         auto& registry = plat::ComponentRegistry::instance();
-        registerContentComponents(registry);
-        registerPlayerComponents(registry);
-        registerCityComponents(registry);
-        registerScreenComponents(registry);
         registry.add<RecordingSceneControl>("SceneControl");
 
         game = harness.load("scenes/main.json");
@@ -62,9 +64,7 @@ protected:
         ui->popup_GetGift->setActive(false);
     }
     void TearDown() override {
-        Tarnwick::GameHooks::reset();
-        Tarnwick::LevelManager::resetStatics();
-        Tarnwick::InitScript::resetStatics();
+        resetWorkGame();
         plat::Animator::setZeroLengthClips(false);
         plat::AdNetwork::install(nullptr);
         plat::Calendar::install(nullptr);

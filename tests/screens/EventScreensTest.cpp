@@ -267,10 +267,14 @@ TEST_F(EventScreens, RefusingClosesTheDialogAndKeepsTheEvent) {
 TEST_F(EventScreens, ASideJobStartsItsLevelAndLeavesTheList) {
     auto e = event(typeEvent::extraJobCareer, "Part-time job", "build_cafe_1");
     e->bonus_money = 112.7;
+    e->level = 4;
     e->dict_bonus_points.set("points_totalWork", 1);
     open(e);
-    begin->beginEventAction();
-    EXPECT_EQ(ui->work, std::vector<std::string>{"level"});
+    ASSERT_TRUE(harness.click("Game/HUD/Panel_EventBegin/Panel_Dialog/Button_Begin"));
+    ASSERT_EQ(ui->levels.size(), 1u);
+    EXPECT_EQ(ui->levels[0].pay, 112) << "the whole part of the prize";
+    EXPECT_EQ(ui->levels[0].level, 4);
+    EXPECT_EQ(ui->levels[0].event, e);
     EXPECT_FALSE(listed(e));
     EXPECT_EQ(player->points_totalWork, 0) << "the level's pay-out grants them";
 }

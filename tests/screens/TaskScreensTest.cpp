@@ -190,11 +190,11 @@ TEST_F(TaskScreens, TheRewardIsPaidOnceWhenThePopupIsFilled) {
     EXPECT_EQ(player->balance, start + 950);
     EXPECT_EQ(player->points_totalWork, 2) << "points are paid with the multiplier";
 
-    // Closing frees the map whatever the mode was.
+    // A screen opened under the popup keeps the map blocked when the popup closes.
     hub->mode = modeGame::openedMenu;
     ASSERT_TRUE(harness.click("Game/HUD/Popup_GetReward/Window/Button_Get"));
     EXPECT_FALSE(hudAt("Popup_GetReward")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), 3);
 }
 
 TEST_F(TaskScreens, ThePopupIconAndItsScale) {
