@@ -6,9 +6,10 @@
 
 namespace plat {
 
-// Rounds to `decimals` places, halves to the even neighbour, judged on the
-// decimal value to twelve significant digits (0.35 * 90 / 100 -> 0.32 at two
-// places, although the binary result is a little below 0.315).
+// Rounds to `decimals` places (0 to 15), halves to the even neighbour, judged
+// on the decimal value meant: a result a few units in the last place from a
+// tie is the tie (0.35 * 90 / 100 -> 0.32 at two places, although the binary
+// result is a little below 0.315). Exact at every magnitude a double holds.
 double roundHalfEven(double value, int decimals = 0);
 inline double roundToCents(double value) { return roundHalfEven(value, 2); }
 
