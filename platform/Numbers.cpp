@@ -110,6 +110,13 @@ int32_t addSaturating(int32_t a, int32_t b) {
     return static_cast<int32_t>(s);
 }
 
+int32_t mulSaturating(int32_t a, int32_t b) {
+    const int64_t p = static_cast<int64_t>(a) * b;
+    if (p > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (p < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(p);
+}
+
 std::string formatPattern(const std::string& pattern, std::initializer_list<std::string> args) {
     std::vector<std::string> a(args);
     std::string out;

@@ -22,8 +22,9 @@ std::string numberText(int64_t value);
 
 // Whole part of a double, saturated at the 32-bit bounds; NaN gives 0.
 int32_t toInt32Saturating(double value);
-// a + b in 32 bits, saturated instead of overflowing.
+// a + b and a * b in 32 bits, saturated instead of overflowing.
 int32_t addSaturating(int32_t a, int32_t b);
+int32_t mulSaturating(int32_t a, int32_t b);
 
 // Replaces every "{0}", "{1}", ... in a pattern with the given texts.
 std::string formatPattern(const std::string& pattern, std::initializer_list<std::string> args);

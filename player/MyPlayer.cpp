@@ -313,10 +313,11 @@ void MyPlayer::saveData(bool saveReserveData) {
 }
 
 void MyPlayer::updateParametr(const std::string& idParametr, int32_t count, bool showText, bool useCoef) {
-    const int32_t multiplied = useCoef ? count * coefPoints : count;
+    // A saved multiplier or points total can be anything: the sums stop at the 32-bit bounds.
+    const int32_t multiplied = useCoef ? plat::mulSaturating(count, coefPoints) : count;
     for (const auto& p : kPointsFields) {
         if (idParametr != p.id) continue;
-        this->*(p.field) += p.multiplied ? multiplied : count;
+        this->*(p.field) = plat::addSaturating(this->*(p.field), p.multiplied ? multiplied : count);
         break;
     }
     addInfoEndDay(typeInfoDay::other, "Points " + GlobalFunctions::getNameFromID(idParametr),
