@@ -434,7 +434,7 @@ void MyPlayer::save_Clothes(const std::string& idMainSet,
     structClothesPlayer look;
     look.idLook = idLook;
     look.idMainSet = idMainSet;
-    look.list_extraSets = list_extraSets;
+    look.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(list_extraSets);
     look.idGlasses = idGlasses;
     look.idSunglasses = idSunglasses;
     look.idWatches = idWatches;

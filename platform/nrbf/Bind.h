@@ -14,6 +14,7 @@
 //   std::vector<T>                  List`1 (_items, _size, _version)
 //   std::optional<std::vector<T>>   T[] (null allowed)
 //   plat::OrderedDict<K, V>         Dictionary`2 (Version, Comparer, HashSize, KeyValuePairs)
+//   std::shared_ptr<OrderedDict>    the same, null kept and written once however often reached
 //   std::tuple<...>, std::pair      ValueTuple`N (Item1...)
 // The reader takes only the classes and members these types describe; every
 // length, count, depth and id is bounded, and nothing it builds outgrows the input.
@@ -842,7 +843,10 @@ struct Codec<OrderedDict<K, V>> {
         out.clear();
         if (v.kind == ValueKind::Null) return true;
         const Object* o = b.resolve(v);
-        if (!o) return false;
+        return o && readObject(b, *o, out);
+    }
+    static bool readObject(Binder& b, const Object& obj, Dict& out) {
+        const Object* o = &obj;
         if (o->kind != ObjectKind::Class) return b.fail("expected a dictionary");
         const bool withPairs = b.doc().classInfo(o->cls).memberCount == 4;
         if (!b.checkClass(*o, meta(withPairs), withPairs ? detail::tag<Dict>() : detail::tag<detail::EmptyDictOf<Dict>>()))
@@ -906,6 +910,38 @@ struct Codec<OrderedDict<K, V>> {
                 return false;
             return out.add(key, std::move(value)) || b.fail("dictionary key twice");
         });
+    }
+};
+
+// --- a dictionary held by pointer: null stays apart from empty, and a dictionary
+// reached from several records (looks copied by value share theirs) is one object.
+
+template <class K, class V>
+struct Codec<std::shared_ptr<OrderedDict<K, V>>> {
+    using Dict = OrderedDict<K, V>;
+    using Plain = Codec<Dict>;
+    static constexpr BinaryType kType = Plain::kType;
+    static constexpr PrimitiveType kPrim = Plain::kPrim;
+    static constexpr bool kInline = false;
+    static const std::string& typeName() { return Plain::typeName(); }
+    static std::string qualified() { return Plain::qualified(); }
+    static bool isNull(const std::shared_ptr<Dict>& p) { return !p; }
+    static void write(Writer& w, const std::shared_ptr<Dict>& p) {
+        if (!p) {
+            w.null();
+            return;
+        }
+        w.reference({p.get(), detail::tag<Dict>()}, &Plain::writeTop, p.get());
+    }
+    static bool read(Binder& b, const Value& v, std::shared_ptr<Dict>& out) {
+        out.reset();
+        if (v.kind == ValueKind::Null) return true;
+        const Object* o = b.resolve(v);
+        if (!o) return false;
+        bool fresh = false;
+        out = b.shared<Dict>(*o, fresh);
+        if (!out) return false;
+        return !fresh || Plain::readObject(b, *o, *out);
     }
 };
 

@@ -272,7 +272,8 @@ TEST_F(ClothesShop, BuyingSavesTheLookWearsItAndPaysForIt) {
     const structClothesPlayer& look = player->clothes.at(player->idLook);
     EXPECT_EQ(player->idLook.rfind(set + "_", 0), 0u) << player->idLook;
     EXPECT_EQ(look.idMainSet, set);
-    EXPECT_EQ(look.list_extraSets, pieces);
+    ASSERT_TRUE(look.list_extraSets);
+    EXPECT_EQ(*look.list_extraSets, pieces);
     EXPECT_DOUBLE_EQ(look.price, price);
     EXPECT_EQ(look.points_charm, charm);
     EXPECT_EQ(look.idSkin, settings->getString("skinId"));

@@ -52,9 +52,10 @@ TEST_F(NewPlayer, StartsWithEveryValueOfANewGame) {
     const structClothesPlayer& look = player->clothes.at(player->idLook);
     EXPECT_EQ(player->idLook.rfind("Set_8_", 0), 0u);
     EXPECT_EQ(look.idMainSet, "Set_8");
-    EXPECT_EQ(look.list_extraSets.get("ExtraSet_1"), "TCP_Male_Item_1_2");
-    EXPECT_EQ(look.list_extraSets.get("ExtraSet_2"), "TCP_Male_Item_4");
-    EXPECT_EQ(look.list_extraSets.get("ExtraSet_3"), "TCP_Male_Item_2");
+    ASSERT_TRUE(look.list_extraSets);
+    EXPECT_EQ(look.list_extraSets->get("ExtraSet_1"), "TCP_Male_Item_1_2");
+    EXPECT_EQ(look.list_extraSets->get("ExtraSet_2"), "TCP_Male_Item_4");
+    EXPECT_EQ(look.list_extraSets->get("ExtraSet_3"), "TCP_Male_Item_2");
     EXPECT_EQ(look.idSkin, "TCP_Male_Skin_3");
     EXPECT_EQ(look.idHead, "TCP_Male_Head_2");
     EXPECT_EQ(look.price, 10);
