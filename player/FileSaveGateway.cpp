@@ -57,6 +57,10 @@ std::optional<MyPlayerData> FileSaveGateway::readFile(const std::filesystem::pat
     auto record = plat::nrbf::deserialize<MyPlayerData>(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), why);
     if (!record) return std::nullopt;
+    if (std::string beyond = record->beyondTheGame(); !beyond.empty()) {
+        if (why) *why = "more than the game makes: " + beyond;
+        return std::nullopt;
+    }
     return std::move(*record);
 }
 

@@ -169,6 +169,63 @@ TEST_F(SaveDisk, AnUnreadableFileIsKeptAsideAndTheReserveCopyLoads) {
     }
 }
 
+// A well-formed file holding far more than a game makes (a million homes
+// would log a line each when the city looks for them) is no save of ours.
+TEST_F(SaveDisk, AFileWithFarMoreHomesCarsTasksOrEventsThanTheGameMakesIsRefused) {
+    struct Case {
+        const char* what;
+        void (*grow)(MyPlayerData&, std::size_t);
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {"homes", [](MyPlayerData& d, std::size_t n) { d.apartments.assign(n, "build_house_2"); },
+         MyPlayerData::kMaxHomes},
+        {"cars",
+         [](MyPlayerData& d, std::size_t n) {
+             for (std::size_t i = 0; i < n; ++i) d.cars.set("car_" + std::to_string(i), std::make_shared<Car>());
+         },
+         MyPlayerData::kMaxCars},
+        {"tasks",
+         [](MyPlayerData& d, std::size_t n) {
+             for (std::size_t i = 0; i < n; ++i) d.tasks.set("task_" + std::to_string(i), std::make_shared<Task>());
+         },
+         MyPlayerData::kMaxTasks},
+        {"events",
+         [](MyPlayerData& d, std::size_t n) {
+             for (std::size_t i = 0; i < n; ++i) d.list_events.push_back(std::make_shared<CityEvent>());
+         },
+         MyPlayerData::kMaxEvents},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t n : {c.most, c.most + 1}) {
+            MyPlayerData data;
+            c.grow(data, n);
+            const auto b = plat::nrbf::serialize(data);
+            put("player.fun", std::string(b.begin(), b.end()));
+            std::string why;
+            const auto got = FileSaveGateway::readFile(file("player.fun"), &why);
+            EXPECT_EQ(got.has_value(), n == c.most) << n << ": " << why;
+            if (n > c.most) {
+                EXPECT_NE(why.find(std::to_string(n) + " " + c.what), std::string::npos) << why;
+            }
+        }
+    }
+    // Such a file is kept aside like any other that does not read, and the reserve goes on.
+    makeNewPlayer();
+    player->saveData(true);
+    MyPlayerData flooded;
+    flooded.apartments.assign(MyPlayerData::kMaxHomes + 1, "build_house_2");
+    const auto b = plat::nrbf::serialize(flooded);
+    put("player.fun", std::string(b.begin(), b.end()));
+    plat::Log::clear();
+    auto got = SaveController::loadMyPlayer();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->apartments, std::vector<std::string>{"build_apartments_1"});
+    EXPECT_TRUE(plat::Log::contains("more than the game makes: 1001 homes"));
+    EXPECT_EQ(others().size(), 1u);
+}
+
 TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {
     makeNewPlayer("Ann");
     player->updateBalance(999, false);
