@@ -160,7 +160,7 @@ TEST_F(SaveDisk, AnUnreadableFileIsKeptAsideAndTheReserveCopyLoads) {
         ASSERT_TRUE(got) << what;
         EXPECT_EQ(got->balance, 5321) << what;
         EXPECT_TRUE(plat::Log::contains("Loaded the reserve copy")) << what;
-        EXPECT_FALSE(fs::exists(file("player.fun"))) << what;
+        EXPECT_EQ(bytes("player.fun"), good) << what << ": the reserve is the file again at once";
         const auto aside = others();
         ASSERT_EQ(aside.size(), 1u) << what;
         EXPECT_TRUE(plat::Log::contains(aside[0])) << what << ": the new name is logged";
@@ -224,6 +224,48 @@ TEST_F(SaveDisk, AFileWithFarMoreHomesCarsTasksOrEventsThanTheGameMakesIsRefused
     EXPECT_EQ(got->apartments, std::vector<std::string>{"build_apartments_1"});
     EXPECT_TRUE(plat::Log::contains("more than the game makes: 1001 homes"));
     EXPECT_EQ(others().size(), 1u);
+}
+
+// A crash after a broken file was moved aside leaves the reserve copy alone:
+// "Continue" goes on from it, and the next exit cannot put a new player over it.
+TEST_F(SaveDisk, AMissingFileWithAReadableReserveLoadsTheReserveAndWritesTheFileAgain) {
+    makeNewPlayer("Ann");
+    player->updateBalance(4321, false);
+    player->saveData(true);
+    const std::string reserve = bytes("playerReserve.fun");
+    fs::remove(file("player.fun"));
+
+    settings->setInt("firstLaunch", 1);  // "Continue"
+    plat::Log::clear();
+    player->balance = 0;
+    player->loadFirstData();
+    EXPECT_TRUE(plat::Log::contains("Save file not found " + file("player.fun").string()));
+    EXPECT_TRUE(plat::Log::contains("Loaded the reserve copy"));
+    EXPECT_FALSE(plat::Log::contains("a new player starts"));
+    EXPECT_EQ(player->balance, 5321);
+    EXPECT_EQ(player->namePlayer, "Ann");
+    EXPECT_EQ(bytes("player.fun"), reserve) << "written again before anything else can happen";
+
+    player->saveData(true);  // leaving for the title menu
+    std::string why;
+    auto got = FileSaveGateway::readFile(file("playerReserve.fun"), &why);
+    ASSERT_TRUE(got) << why;
+    EXPECT_EQ(got->balance, 5321);
+
+    // With neither file there, a new player starts and nothing is written for it here.
+    fs::remove(file("player.fun"));
+    fs::remove(file("playerReserve.fun"));
+    plat::Log::clear();
+    EXPECT_FALSE(SaveController::loadMyPlayer());
+    EXPECT_FALSE(fs::exists(file("player.fun")));
+    EXPECT_TRUE(others().empty());
+
+    // A broken reserve beside a missing file is kept aside, not read and not overwritten later.
+    put("playerReserve.fun", "not a save at all");
+    EXPECT_FALSE(SaveController::loadMyPlayer());
+    EXPECT_TRUE(plat::Log::contains("a new player starts"));
+    ASSERT_EQ(others().size(), 1u);
+    EXPECT_EQ(plat::Files::read(dir / others()[0]).value_or("?"), "not a save at all");
 }
 
 TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {
