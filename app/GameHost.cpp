@@ -15,6 +15,7 @@
 #include "player/AdsComponents.h"
 #include "player/FileSaveGateway.h"
 #include "player/PlayerComponents.h"
+#include "player/RichListClient.h"
 #include "screens/ScreenComponents.h"
 
 namespace vantorel {
@@ -34,6 +35,8 @@ GameHost::~GameHost() {
 bool GameHost::boot() {
     // The player lives in the data folder from the first frame on.
     SaveGateway::install(std::make_shared<FileSaveGateway>(std::filesystem::path{}, FileSaveGateway::Writes::InBackground));
+    // The rich list's address and codes are checked once, at start.
+    RichListClient::install(std::make_shared<BasicRichListClient>(RichListConfig::fromEnvironmentAndSettings()));
     auto& registry = plat::ComponentRegistry::instance();
     registerContentComponents(registry);
     registerPlayerComponents(registry);
