@@ -28,3 +28,8 @@ ctest --preset asan -j "$jobs"
 # The optimised build that ./run.sh plays and bench/ measures must build cleanly too.
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
+
+# So must the plain build a packager or a new user makes (-O3, no preset), with
+# warnings as errors here so that it stays clean.
+cmake -B build/plain -DCMAKE_BUILD_TYPE=Release -DVANTOREL_WERROR=ON >/dev/null
+cmake --build build/plain -j "$jobs"
