@@ -141,6 +141,8 @@ TEST(SaveReaderMemory, ReferencesToOneLongTextAreRefusedBeforeTheyMultiplyIt) {
     const auto bytes = plat::nrbf::serialize(player);
     ASSERT_LT(bytes.size(), text.size() + 16 * 1024) << "the text is in the file once";
     const Read r = readMeasured(bytes);
+    RecordProperty("fileBytes", std::to_string(bytes.size()));
+    RecordProperty("peakBytes", std::to_string(r.peak));
     EXPECT_FALSE(r.ok);
     EXPECT_NE(r.why.find("beyond its size"), std::string::npos) << r.why;
     EXPECT_LT(r.peak, 8 * static_cast<int64_t>(bytes.size())) << r.peak << " for a file of " << bytes.size();
@@ -155,6 +157,7 @@ TEST(SaveReaderMemory, AListOfNullsLongerThanTheFileCanPayForIsRefused) {
         SCOPED_TRACE(count);
         const auto bytes = withNullHomes(late, count);
         const Read r = readMeasured(bytes);
+        RecordProperty("peakBytesFor" + std::to_string(count), std::to_string(r.peak));
         EXPECT_FALSE(r.ok);
         EXPECT_FALSE(r.why.empty());
         EXPECT_LT(r.peak, 8 * static_cast<int64_t>(bytes.size())) << r.peak << " for a file of " << bytes.size();
