@@ -110,6 +110,8 @@ void Bank::depositTick(BankCustomer& customer) {
 }
 
 void Bank::loanTick(BankCustomer& customer) {
+    // No debt, no instalment: also for an account saved with one left over.
+    if (summCredit <= 0) paymentCredit = 0;
     if (dayCounterCredit <= 0) return;
     dayCounterCredit += 1;
     if (dayCounterCredit > 7) {

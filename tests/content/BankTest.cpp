@@ -255,6 +255,13 @@ TEST(Bank, AWrittenOffDebtClosesTheLoanWhateverTheMoney) {
         EXPECT_EQ(c.titles(), (std::vector<std::string>{"Your loan is closed!", "The credit history has improved!"}));
         EXPECT_EQ(b.statusHistoryBank, history + 2);
     }
+    // An account saved with an instalment left on a debt of 0 drops it at the next night.
+    Bank saved;
+    FakeCustomer c;
+    saved.paymentCredit = 1;
+    saved.updateBankDay(&c);
+    EXPECT_EQ(saved.paymentCredit, 0);
+    EXPECT_TRUE(c.lines.empty());
 }
 
 // A small debt left on a long term still asks for a dollar a week, so the loan
