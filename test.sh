@@ -29,3 +29,8 @@ for extra in tests/scripts/*.sh; do
 done
 
 ctest --preset asan -j "$jobs"
+
+# The plain build a packager or a new user makes (-O3, no preset) must build too,
+# with warnings as errors here so that it stays clean.
+cmake -B build/plain -DCMAKE_BUILD_TYPE=Release -DVANTOREL_WERROR=ON >/dev/null
+cmake --build build/plain -j "$jobs"

@@ -11,6 +11,7 @@
 #include "platform/SceneLoader.h"
 #include "platform/Time.h"
 #include "player/FileSaveGateway.h"
+#include "player/RichListClient.h"
 
 namespace vantorel {
 
@@ -29,6 +30,8 @@ GameHost::~GameHost() {
 bool GameHost::boot() {
     // The player lives in the data folder from the first frame on.
     SaveGateway::install(std::make_shared<FileSaveGateway>(std::filesystem::path{}, FileSaveGateway::Writes::InBackground));
+    // The rich list's address and codes are checked once, at start.
+    RichListClient::install(std::make_shared<BasicRichListClient>(RichListConfig::fromEnvironmentAndSettings()));
     registerGameComponents(plat::ComponentRegistry::instance());
     auto root = plat::SceneLoader::loadFile("scenes/main.json");
     if (!root) {

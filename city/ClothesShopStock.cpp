@@ -84,6 +84,12 @@ double ClothesShopStock::drawPrice(::sex sex, const std::string& id) {
 
 double ClothesShopStock::levelFactor(int32_t level) { return level < 2 ? 1.0 : level / 10.0 + 1.0; }
 
+int64_t ClothesShopStock::pieceCents(int32_t level, double piecePrice) {
+    // The factor in tenths: 10 below level 2, then level + 10.
+    const int64_t tenths = level < 2 ? 10 : int64_t{level} + 10;
+    return std::llround(piecePrice) * tenths * 10;
+}
+
 int32_t ClothesShopStock::charmBonus(double price) {
     if (!(price > 0)) return 0;
     return plat::toInt32Saturating(std::trunc(price / 100));

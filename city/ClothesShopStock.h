@@ -29,6 +29,9 @@ public:
     static double drawPrice(::sex sex, const std::string& id);
     // Better shops charge more: 1 below level 2, then level / 10 + 1.
     static double levelFactor(int32_t shopLevel);
+    // A piece of whole price at a shop of this level, in whole cents: a look's
+    // total is summed in cents, so a multiple of 100 dollars is exactly that.
+    static int64_t pieceCents(int32_t shopLevel, double piecePrice);
     // One charm point per whole 100 of the price.
     static int32_t charmBonus(double price);
 };

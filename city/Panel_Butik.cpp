@@ -127,7 +127,7 @@ double Panel_Butik::getPriceForItem(const std::string& setID) const {
     return ClothesShopStock::drawPrice(myPlayer ? myPlayer->sex : ::sex::none, setID);
 }
 
-double Panel_Butik::drawAccessories(plat::GameObject* preview, double factor) {
+int64_t Panel_Butik::drawAccessories(plat::GameObject* preview) {
     struct Slot {
         const char* group;
         std::string Panel_Butik::*id;
@@ -138,7 +138,7 @@ double Panel_Butik::drawAccessories(plat::GameObject* preview, double factor) {
         {"Headphones", &Panel_Butik::idHeadphones}, {"Earrings", &Panel_Butik::idEarrings},
         {"Chokers", &Panel_Butik::idChoker},   {"Bracelets", &Panel_Butik::idBracelet},
     };
-    double price = 0;
+    int64_t cents = 0;
     const auto offered = ClothesShopStock::accessoryGroupsFor(myPlayer->sex, build->levelBuild);
     plat::GameObject* accessories = preview->findChild("Accessories");
     for (const Slot& slot : kSlots) {
@@ -147,9 +147,9 @@ double Panel_Butik::drawAccessories(plat::GameObject* preview, double factor) {
         const std::string piece = wearRandomPiece(accessories ? accessories->findChild(slot.group) : nullptr);
         if (piece.empty()) continue;  // nothing to wear, nothing to pay
         this->*slot.id = piece;
-        price += factor * getPriceForItem(slot.group);
+        cents += ClothesShopStock::pieceCents(build->levelBuild, getPriceForItem(slot.group));
     }
-    return price;
+    return cents;
 }
 
 void Panel_Butik::generateLookAction() {
@@ -161,14 +161,12 @@ void Panel_Butik::generateLookAction() {
         plat::Log::warning("Clothes shop: no player or no shop to dress for");
         return;
     }
-    const double factor = ClothesShopStock::levelFactor(build->levelBuild);
-
     if (!myPlayerMenuObject) HeroPreview::make(myPlayerObject, positionMyPlayerObject, myPlayerMenuObject);
     plat::GameObject* preview = myPlayerMenuObject.get();
     if (preview) myPlayer->hideAllClothes(preview, false);
     fillListSets();
 
-    double price = 0;
+    int64_t cents = 0;
     idMainSet.clear();
     for (std::string* id : {&idGlasses, &idSunglasses, &idWatches, &idHeadphones, &idHat, &idEarrings, &idChoker,
                             &idBracelet})
@@ -189,16 +187,17 @@ void Panel_Butik::generateLookAction() {
             const std::string piece = wearRandomPiece(outfit->findChild(group));
             if (piece.empty()) continue;
             list_extraSets.set(group, piece);
-            price += factor * getPriceForItem(idMainSet);  // every piece is priced on its own
+            // Every piece is priced on its own.
+            cents += ClothesShopStock::pieceCents(build->levelBuild, getPriceForItem(idMainSet));
         }
         showNamed(preview->findChild("Head"), settings.getString(SettingsKeys::headId));
-        price += drawAccessories(preview, factor);
+        cents += drawAccessories(preview);
     } else if (build->list_sets.empty()) {
         plat::Log::info("Clothes shop '" + build->idBuild + "': nothing on offer at level " +
                         std::to_string(build->levelBuild));
     }
 
-    currentPriceSet = price;
+    currentPriceSet = static_cast<double>(cents) / 100;
     if (text_Price) text_Price->text = plat::formatPattern("{0}$", {plat::numberText(currentPriceSet)});
     updateEnabledButtons();
     updateBonusCharm();

@@ -77,8 +77,8 @@ private:
     GameUI* hud() const;
     plat::Button* buyButton() const;
     void pose(bool dancing) const;
-    // Draws the accessories of the groups the shop offers; returns their price before the level factor.
-    double drawAccessories(plat::GameObject* preview, double factor);
+    // Draws the accessories of the groups the shop offers; returns their price in cents.
+    int64_t drawAccessories(plat::GameObject* preview);
 
     SceneWiring wiring_;
     bool wired_ = false;

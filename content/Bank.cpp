@@ -49,7 +49,10 @@ std::tuple<double, double> Bank::getMinMaxSummCredit(int32_t term) const {
 }
 
 void Bank::refreshPaymentCredit() {
-    if (summCredit > 0 && daysCredit > 0) paymentCredit = round0(summCredit * std::min(7.0, daysCredit) / daysCredit);
+    // A running debt asks for at least a dollar a week: a small debt spread
+    // over a long term would round to an instalment of nothing.
+    if (summCredit > 0 && daysCredit > 0)
+        paymentCredit = std::max(1.0, round0(summCredit * std::min(7.0, daysCredit) / daysCredit));
 }
 
 void Bank::setSummCredit(double summValue, int32_t timeCredit) {
@@ -107,12 +110,18 @@ void Bank::depositTick(BankCustomer& customer) {
 }
 
 void Bank::loanTick(BankCustomer& customer) {
+    // No debt, no instalment: also for an account saved with one left over.
+    if (summCredit <= 0) paymentCredit = 0;
     if (dayCounterCredit <= 0) return;
     dayCounterCredit += 1;
     if (dayCounterCredit > 7) {
         dayCounterCredit = 1;
-        if (summCredit <= 1) summCredit = 0;  // a last dollar is written off
-        if (paymentCredit <= customer.balance()) {
+        // A last dollar is written off, which closes the loan whatever the money.
+        if (summCredit <= 1) {
+            summCredit = 0;
+            paymentCredit = 0;
+        }
+        if (summCredit == 0 || paymentCredit <= customer.balance()) {
             const double p = paymentCredit;
             daysCredit -= std::min(7.0, daysCredit);
             // A written-off last dollar is not charged, so nothing may be debited.

@@ -1,6 +1,7 @@
 #pragma once
 // One saved look of the hero, a value record keyed by idLook.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,10 +13,13 @@
 struct structClothesPlayer {
     static constexpr std::string_view kTypeName = "structClothesPlayer";
     static constexpr bool kValueType = true;
+    using ExtraSets = plat::OrderedDict<std::string, std::string>;
 
     std::optional<std::string> idLook;
     std::optional<std::string> idMainSet;
-    plat::OrderedDict<std::string, std::string> list_extraSets;  // clothing slot -> item id
+    // Clothing slot -> item id. Held by pointer as the file holds it: it may be
+    // null, and copies of a look share one dictionary.
+    std::shared_ptr<ExtraSets> list_extraSets;
     std::optional<std::string> idGlasses;
     std::optional<std::string> idSunglasses;
     std::optional<std::string> idWatches;

@@ -93,7 +93,7 @@ LocalDateTime LocalDateTime::fromSaved(const DateTime& saved) { return fromTicks
 
 std::string LocalDateTime::toText() const {
     const Civil c = civilFromDays(ticks_ / kTicksPerDay);
-    char buf[32];
+    char buf[64];  // room for any ints, so that no field can be cut
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", c.y, c.m, c.d, hour(), minute(), second());
     return buf;
 }

@@ -1,5 +1,6 @@
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,64 +9,71 @@
 
 namespace plat {
 
+namespace {
+
+// Unsigned 128-bit arithmetic for the exact scaled value; a GNU extension.
+__extension__ typedef unsigned __int128 U128;
+
+constexpr int kMaxDecimals = 15;
+// 10^d and 5^d for d in 0..15, all exact.
+constexpr double kPow10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+constexpr uint64_t kPow5[] = {1,         5,          25,          125,          625,           3125,
+                              15625,     78125,      390625,      1953125,      9765625,       48828125,
+                              244140625, 1220703125, 6103515625, 30517578125};
+
+// Nearest double to n / 10^d, n at most a few times 2^53 * 10^15.
+double decimalToDouble(U128 n, int decimals) {
+    if (n < (U128{1} << 53)) return static_cast<double>(static_cast<uint64_t>(n)) / kPow10[decimals];
+    char digits[48];
+    int len = 0;
+    do {
+        digits[len++] = static_cast<char>('0' + static_cast<int>(n % 10));
+        n /= 10;
+    } while (n != 0);
+    std::string text(digits, digits + len);
+    text.assign(text.rbegin(), text.rend());
+    text += "e-" + std::to_string(decimals);
+    return std::strtod(text.c_str(), nullptr);
+}
+
+}  // namespace
+
 double roundHalfEven(double value, int decimals) {
     if (!std::isfinite(value)) return value;
-    // The decimal value the arithmetic meant: twelve significant digits drop
-    // the binary noise (0.35 * 90 / 100 is 0.31499999999999995 in binary).
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.11e", value);
-    std::string text(buf);
-    bool negative = false;
-    std::size_t pos = 0;
-    if (text[0] == '-') {
-        negative = true;
-        pos = 1;
+    decimals = std::clamp(decimals, 0, kMaxDecimals);
+    const double mag = std::fabs(value);
+    // mag = m * 2^e with m a whole number below 2^53.
+    int exp2 = 0;
+    const double frac = std::frexp(mag, &exp2);
+    const auto m = static_cast<uint64_t>(std::ldexp(frac, 53));
+    const int e = exp2 - 53;
+    // mag * 10^d = m * 5^d * 2^(e + d): whole already when e + d >= 0.
+    const int shift = -(e + decimals);
+    if (m == 0 || shift <= 0) return value == 0 ? 0.0 : value;
+    const U128 n = U128{m} * kPow5[decimals];
+    // Far below half a unit: nothing of it stays.
+    if (shift > 100) return 0.0;
+    const U128 q = n >> shift;  // whole units, exact
+    const U128 r = n - (q << shift);
+    const U128 half = U128{1} << (shift - 1);
+    int cmp = r < half ? -1 : (r > half ? 1 : 0);
+
+    // The decimal value the arithmetic meant: a double within a few units in
+    // the last place of a tie is the tie (0.35 * 90 / 100 is 0.31499999999999995
+    // in binary and meant as 0.315). Only where that slack is far below the
+    // rounding unit; beyond, the binary value is rounded exactly.
+    const double unit = 1.0 / kPow10[decimals];
+    const double ulp = std::nextafter(mag, HUGE_VAL) - mag;
+    const double slack = std::min(8 * ulp, unit / 1024);
+    if (cmp != 0 && slack > ulp) {
+        const double tie = static_cast<double>(2 * static_cast<uint64_t>(q) + 1) / (2 * kPow10[decimals]);
+        if (std::fabs(mag - tie) <= slack) cmp = 0;
     }
-    std::size_t ePos = text.find('e');
-    std::string mantissa = text.substr(pos, ePos - pos);
-    int exponent = std::atoi(text.c_str() + ePos + 1);
-    std::string digits;
-    for (char c : mantissa)
-        if (c != '.') digits += c;
-    // value = 0.digits * 10^(exponent + 1); keep the digits before the cut.
-    int keep = exponent + 1 + decimals;
-    if (keep >= static_cast<int>(digits.size())) return value;  // nothing to cut
-    std::vector<int> kept;
-    if (keep > 0)
-        for (int i = 0; i < keep; ++i) kept.push_back(digits[static_cast<std::size_t>(i)] - '0');
-    // Compare the remainder against one half.
-    int cmp;  // -1 below half, 0 exactly half, 1 above
-    if (keep < 0) {
-        cmp = -1;
-    } else {
-        int first = digits[static_cast<std::size_t>(keep)] - '0';
-        bool restNonZero = false;
-        for (std::size_t i = static_cast<std::size_t>(keep) + 1; i < digits.size(); ++i)
-            if (digits[i] != '0') restNonZero = true;
-        if (first > 5 || (first == 5 && restNonZero)) cmp = 1;
-        else if (first == 5) cmp = 0;
-        else cmp = -1;
-    }
-    bool lastOdd = !kept.empty() && (kept.back() % 2 == 1);
-    bool roundUp = cmp > 0 || (cmp == 0 && lastOdd);
-    if (roundUp) {
-        int i = static_cast<int>(kept.size()) - 1;
-        while (i >= 0) {
-            if (kept[static_cast<std::size_t>(i)] < 9) {
-                ++kept[static_cast<std::size_t>(i)];
-                break;
-            }
-            kept[static_cast<std::size_t>(i)] = 0;
-            --i;
-        }
-        if (i < 0) kept.insert(kept.begin(), 1), ++keep;
-    }
-    std::string out = negative ? "-" : "";
-    if (kept.empty()) out += "0";
-    for (int d : kept) out += static_cast<char>('0' + d);
-    out += "e" + std::to_string(-decimals + (keep - static_cast<int>(kept.size())));
-    double result = std::strtod(out.c_str(), nullptr);
-    return result == 0.0 ? 0.0 : result;  // no "-0"
+    const bool up = cmp > 0 || (cmp == 0 && (q & 1) != 0);
+    const double rounded = decimalToDouble(up ? q + 1 : q, decimals);
+    if (rounded == 0) return 0.0;  // no "-0"
+    return value < 0 ? -rounded : rounded;
 }
 
 namespace {
@@ -100,6 +108,13 @@ int32_t addSaturating(int32_t a, int32_t b) {
     if (s > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
     if (s < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(s);
+}
+
+int32_t mulSaturating(int32_t a, int32_t b) {
+    const int64_t p = static_cast<int64_t>(a) * b;
+    if (p > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (p < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(p);
 }
 
 std::string formatPattern(const std::string& pattern, std::initializer_list<std::string> args) {

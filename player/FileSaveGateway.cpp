@@ -57,6 +57,10 @@ std::optional<MyPlayerData> FileSaveGateway::readFile(const std::filesystem::pat
     auto record = plat::nrbf::deserialize<MyPlayerData>(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), why);
     if (!record) return std::nullopt;
+    if (std::string beyond = record->beyondTheGame(); !beyond.empty()) {
+        if (why) *why = "more than the game makes: " + beyond;
+        return std::nullopt;
+    }
     return std::move(*record);
 }
 
@@ -68,14 +72,14 @@ std::optional<MyPlayerData> FileSaveGateway::loadMyPlayer() {
     // The files as the last save left them, and no temporary of ours in the way.
     flush();
     const std::filesystem::path main = pathOf(kPlayerFile);
-    const std::filesystem::path reserve = pathOf(kReserveFile);
     // Temporaries of writes that never reached their rename.
     plat::Files::removeStaleTemps(main);
-    plat::Files::removeStaleTemps(reserve);
+    plat::Files::removeStaleTemps(pathOf(kReserveFile));
 
     if (!plat::Files::exists(main)) {
         plat::Log::info("Save file not found " + main.string());
-        return std::nullopt;
+        // A crash after a broken file was moved aside leaves only the reserve copy.
+        return loadReserve(false);
     }
     std::string why;
     if (auto record = readFile(main, &why)) {
@@ -84,18 +88,25 @@ std::optional<MyPlayerData> FileSaveGateway::loadMyPlayer() {
     }
     plat::Log::error("Save file " + main.string() + " does not read: " + why);
     keepAside(kPlayerFile, why);
+    return loadReserve(true);
+}
 
+std::optional<MyPlayerData> FileSaveGateway::loadReserve(bool mainBroken) {
+    const std::filesystem::path reserve = pathOf(kReserveFile);
     if (!plat::Files::exists(reserve)) {
-        plat::Log::warning("No reserve copy at " + reserve.string() + "; a new player starts");
+        if (mainBroken) plat::Log::warning("No reserve copy at " + reserve.string() + "; a new player starts");
         return std::nullopt;
     }
-    why.clear();
-    if (auto record = readFile(reserve, &why)) {
-        plat::Log::warning("Loaded the reserve copy " + reserve.string() + " instead");
-        plat::Log::info("File Player load success!");
-        return record;
+    std::string why;
+    auto record = readFile(reserve, &why);
+    if (!record) {
+        plat::Log::error("Reserve copy " + reserve.string() + " does not read either: " + why + "; a new player starts");
+        keepAside(kReserveFile, why);
+        return std::nullopt;
     }
-    plat::Log::error("Reserve copy " + reserve.string() + " does not read either: " + why + "; a new player starts");
-    keepAside(kReserveFile, why);
-    return std::nullopt;
+    plat::Log::warning("Loaded the reserve copy " + reserve.string() + " instead");
+    plat::Log::info("File Player load success!");
+    // "player.fun" again at once: a new player must never be what the next start finds.
+    if (write(kPlayerFile, *record)) flush();
+    return record;
 }

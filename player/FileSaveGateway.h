@@ -3,7 +3,8 @@
 // copy "playerReserve.fun", each one MS-NRBF stream with a MyPlayerData root.
 // Writes replace a file atomically, so a write that stops half way leaves the
 // previous file. A file that does not read is moved aside (never written
-// over) and the reserve copy is tried before a new player starts.
+// over) and the reserve copy is tried before a new player starts; so is a
+// missing file. A reserve copy that loads becomes "player.fun" again at once.
 //
 // In the game the writes go to a worker thread (the fsync alone takes
 // milliseconds): a save costs the frame only its serialisation, a failed
@@ -49,6 +50,9 @@ private:
     // Moves an unreadable file aside; when that fails the file is guarded
     // against writes for the rest of the run.
     void keepAside(const std::string& fileName, const std::string& why);
+    // The reserve copy when "player.fun" is missing or broken, written back
+    // as "player.fun" at once; nothing when it is missing or broken too.
+    std::optional<MyPlayerData> loadReserve(bool mainBroken);
 
     std::filesystem::path folder_;
     std::set<std::string> guarded_;

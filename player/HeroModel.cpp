@@ -58,8 +58,8 @@ void HeroModel::dress(plat::GameObject* hero, const structClothesPlayer& look, :
 
     // The skin belongs to the outfit; an outfit without extra sets shows neither.
     plat::GameObject* outfit = look.idMainSet && !look.idMainSet->empty() ? hero->findChild(*look.idMainSet) : nullptr;
-    if (outfit && !look.list_extraSets.empty()) {
-        for (const auto& [slot, item] : look.list_extraSets) showChild(outfit->findChild(slot), item);
+    if (outfit && look.list_extraSets && !look.list_extraSets->empty()) {
+        for (const auto& [slot, item] : *look.list_extraSets) showChild(outfit->findChild(slot), item);
         showChild(outfit->findChild("Skin"), look.idSkin);
     }
 

@@ -328,10 +328,11 @@ void MyPlayer::saveData(bool saveReserveData) {
 }
 
 void MyPlayer::updateParametr(const std::string& idParametr, int32_t count, bool showText, bool useCoef) {
-    const int32_t multiplied = useCoef ? count * coefPoints : count;
+    // A saved multiplier or points total can be anything: the sums stop at the 32-bit bounds.
+    const int32_t multiplied = useCoef ? plat::mulSaturating(count, coefPoints) : count;
     for (const auto& p : kPointsFields) {
         if (idParametr != p.id) continue;
-        this->*(p.field) += p.multiplied ? multiplied : count;
+        this->*(p.field) = plat::addSaturating(this->*(p.field), p.multiplied ? multiplied : count);
         break;
     }
     addInfoEndDay(typeInfoDay::other, "Points " + GlobalFunctions::getNameFromID(idParametr),
@@ -448,7 +449,7 @@ void MyPlayer::save_Clothes(const std::string& idMainSet,
     structClothesPlayer look;
     look.idLook = idLook;
     look.idMainSet = idMainSet;
-    look.list_extraSets = list_extraSets;
+    look.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(list_extraSets);
     look.idGlasses = idGlasses;
     look.idSunglasses = idSunglasses;
     look.idWatches = idWatches;

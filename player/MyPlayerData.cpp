@@ -78,3 +78,16 @@ MyPlayerData MyPlayerData::detached() const {
     }
     return std::move(*back);
 }
+
+std::string MyPlayerData::beyondTheGame() const {
+    std::string out;
+    auto check = [&](const char* what, std::size_t count, std::size_t most) {
+        if (count <= most) return;
+        out += (out.empty() ? "" : ", ") + std::to_string(count) + " " + what + " (at most " + std::to_string(most) + ")";
+    };
+    check("homes", apartments.size(), kMaxHomes);
+    check("cars", cars.size(), kMaxCars);
+    check("tasks", tasks.size(), kMaxTasks);
+    check("events", list_events.size(), kMaxEvents);
+    return out;
+}

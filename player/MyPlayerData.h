@@ -2,6 +2,7 @@
 // The saved form of the player, the root record of "player.fun": 59 members
 // in the order the file keeps them. Built from the live MyPlayer; its
 // collections are the player's own objects, not copies.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -99,6 +100,16 @@ struct MyPlayerData {
     // A copy that shares no object with this one, exactly as a write and a
     // read of the file give it (null texts, shared objects and all).
     MyPlayerData detached() const;
+
+    // Far beyond what a game makes (the city has a dozen homes, the task
+    // table 132 tasks, a day a handful of events); a file holding more is
+    // not a save of this game.
+    static constexpr std::size_t kMaxHomes = 1000;
+    static constexpr std::size_t kMaxCars = 10000;
+    static constexpr std::size_t kMaxTasks = 1000;
+    static constexpr std::size_t kMaxEvents = 1000;
+    // What the record holds beyond those counts; empty when nothing.
+    std::string beyondTheGame() const;
 
     static constexpr auto fields() {
         return std::tuple{

@@ -126,6 +126,25 @@ RichListConfig RichListConfig::fromEnvironmentAndSettings() {
     return c;
 }
 
+std::string RichListConfig::malformed() const {
+    auto all = [](std::string_view text, std::size_t size, auto&& allowed) {
+        if (text.size() != size) return false;
+        for (char c : text)
+            if (!allowed(c)) return false;
+        return true;
+    };
+    auto base64Url = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    };
+    auto lowerHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); };
+    std::string out;
+    auto add = [&](const char* what) { out += (out.empty() ? "" : "; ") + std::string(what); };
+    if (!std::string_view(webURL).ends_with("/lb/")) add("the address does not end in \"/lb/\"");
+    if (!all(privateCode, 44, base64Url)) add("the write code is not 44 URL-safe base64 characters");
+    if (!all(publicCode, 24, lowerHex)) add("the read code is not 24 lowercase hexadecimal digits");
+    return out;
+}
+
 std::string RichListConfig::deleteUrl(std::string_view namePlayerID) const {
     return webURL + privateCode + "/delete/" + plat::HttpClient::escape(namePlayerID);
 }
@@ -185,8 +204,17 @@ RichListClient& RichListClient::current() {
 
 void RichListClient::install(std::shared_ptr<RichListClient> client) { installed() = std::move(client); }
 
+BasicRichListClient::BasicRichListClient(RichListConfig config) : config_(std::move(config)) {
+    if (!config_.enabled()) return;  // not configured: said once, when first used
+    const std::string wrong = config_.malformed();
+    if (wrong.empty()) return;
+    malformed_ = true;
+    offLogged_ = true;
+    plat::Log::warning("Rich list is off: " + wrong);
+}
+
 bool BasicRichListClient::usable() {
-    if (config_.enabled()) return true;
+    if (enabled()) return true;
     if (!offLogged_) {
         offLogged_ = true;
         plat::Log::info("Rich list is off: no leaderboard address and codes are configured");

@@ -25,6 +25,11 @@ struct RichListConfig {
     std::string publicCode;   // read code
 
     bool enabled() const { return !webURL.empty() && !privateCode.empty() && !publicCode.empty(); }
+    // What does not have its form, for the log and without the values: the
+    // address must end in "/lb/", the write code be 44 URL-safe base64
+    // characters, the read code 24 lowercase hexadecimal digits. Empty when
+    // all three hold, since they go into request paths as they are.
+    std::string malformed() const;
 
     // The environment (VANTOREL_RICHLIST_URL, VANTOREL_RICHLIST_PRIVATE_CODE,
     // VANTOREL_RICHLIST_PUBLIC_CODE) wins over the settings store's keys.
@@ -73,19 +78,22 @@ public:
 // player component.
 class BasicRichListClient : public RichListClient {
 public:
-    explicit BasicRichListClient(RichListConfig config) : config_(std::move(config)) {}
+    // A configuration whose address or codes do not have their form is logged
+    // here, once, and keeps the rich list off.
+    explicit BasicRichListClient(RichListConfig config);
 
     void startUploadCycle(MyPlayer& player) override;
     void startDownload(MyPlayer& player) override;
     void deleteEntry(const std::string& namePlayerID) override;
 
-    bool enabled() const { return config_.enabled(); }
+    bool enabled() const { return config_.enabled() && !malformed_; }
 
 private:
     // False (and one log line per client) when the rich list is off.
     bool usable();
 
     RichListConfig config_;
+    bool malformed_ = false;
     bool offLogged_ = false;
 };
 

@@ -28,6 +28,9 @@ void enable(plat::Button* b, bool on) {
 void clearField(plat::InputField* f) {
     if (f) f->setText("");
 }
+// The whole dollars the bank moves for what was typed: the buttons judge this
+// amount, and the operations move it.
+double bankAmount(const plat::InputField* f) { return plat::roundHalfEven(fieldAmount(f)); }
 
 }  // namespace
 
@@ -139,10 +142,10 @@ void Panel_Bank::updateActiveButtons() {
         enable(b, false);
     const Bank* b = bank();
     if (!b || !myPlayer) return;
-    const double repay = fieldAmount(payCreditField);
-    const double loan = fieldAmount(takeCreditField);
-    const double withdraw = fieldAmount(takeAmountDepositField);
-    const double deposit = fieldAmount(putAmountDepositField);
+    const double repay = bankAmount(payCreditField);
+    const double loan = bankAmount(takeCreditField);
+    const double withdraw = bankAmount(takeAmountDepositField);
+    const double deposit = bankAmount(putAmountDepositField);
     const double money = myPlayer->balance;
 
     if (button_TakeCredit)
@@ -187,7 +190,7 @@ void Panel_Bank::takeCreditAction() {
             false, false);
         return;
     }
-    const double x = fieldAmount(takeCreditField);
+    const double x = bankAmount(takeCreditField);
     b->setSummCredit(x, selectedPeriod);
     // A loan pays out straight to the money: no rich-list upload for borrowed money.
     myPlayer->balance += x;
@@ -200,7 +203,7 @@ void Panel_Bank::takeCreditAction() {
 void Panel_Bank::makePayCreditAction() {
     Bank* b = bank();
     if (!b) return;
-    const double x = fieldAmount(payCreditField);
+    const double x = bankAmount(payCreditField);
     BankCustomerOf<MyPlayer> customer(*myPlayer);
     b->updateSummCredit(customer, -x, false);
     saved();
@@ -212,7 +215,7 @@ void Panel_Bank::makePayCreditAction() {
 void Panel_Bank::takeAmountDepositAction() {
     Bank* b = bank();
     if (!b) return;
-    const double x = fieldAmount(takeAmountDepositField);
+    const double x = bankAmount(takeAmountDepositField);
     BankCustomerOf<MyPlayer> customer(*myPlayer);
     b->updateSummUnderPercents(customer, -x, true);
     saved();
@@ -224,7 +227,7 @@ void Panel_Bank::takeAmountDepositAction() {
 void Panel_Bank::putAmountDepositAction() {
     Bank* b = bank();
     if (!b) return;
-    const double x = fieldAmount(putAmountDepositField);
+    const double x = bankAmount(putAmountDepositField);
     BankCustomerOf<MyPlayer> customer(*myPlayer);
     b->updateSummUnderPercents(customer, x, true);
     saved();

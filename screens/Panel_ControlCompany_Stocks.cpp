@@ -144,6 +144,13 @@ void Panel_ControlCompany::buyStocksAction() {
     Company& c = *currentCompany;
     const int32_t count = wholeShares(countBuyStocks);
     if (count <= 0) return;
+    // The button is the usual guard; a purchase that comes anyway buys neither
+    // on credit nor beyond the shares issued, and the operation line says why.
+    if (p->balance < static_cast<double>(count) * c.currentPriceStock ||
+        int64_t{count} + c.myStocks > c.countStocksTotal) {
+        updateActiveButtons_Stocks();
+        return;
+    }
     const int32_t halfStake = c.controlStocksForBuy / 2;
     if (int64_t{count} + c.myStocks >= halfStake) {
         for (const auto& [id, need] : c.requirements) {

@@ -14,9 +14,11 @@
 //   std::vector<T>                  List`1 (_items, _size, _version)
 //   std::optional<std::vector<T>>   T[] (null allowed)
 //   plat::OrderedDict<K, V>         Dictionary`2 (Version, Comparer, HashSize, KeyValuePairs)
+//   std::shared_ptr<OrderedDict>    the same, null kept and written once however often reached
 //   std::tuple<...>, std::pair      ValueTuple`N (Item1...)
 // The reader takes only the classes and members these types describe; every
 // length, count, depth and id is bounded, and nothing it builds outgrows the input.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -171,8 +173,14 @@ bool isNullValue(const T& v) {
 class Binder {
 public:
     Binder(const Document& doc, std::string* error) : doc_(doc), error_(error) {
-        budget_ = static_cast<int64_t>(doc.inputSize()) * 64 + 65536;
+        budget_ = static_cast<int64_t>(doc.inputSize()) * kBytesPerInputByte + kBaseBytes;
     }
+
+    // What the records built may take, in bytes: a few times the input. A
+    // real save builds about its own size; references and null runs let a
+    // few bytes of input stand for far more.
+    static constexpr int64_t kBytesPerInputByte = 4;
+    static constexpr int64_t kBaseBytes = 64 * 1024;
 
     bool fail(const std::string& why) {
         if (error_ && error_->empty()) *error_ = why;
@@ -221,8 +229,9 @@ public:
         return true;
     }
 
-    // Each element, list entry or copied text byte costs from a budget tied to
-    // the input size, so references to one big list cannot multiply it.
+    // Every byte built (list and dictionary room, records made, texts copied)
+    // is paid from a budget tied to the input size, before it is taken, so
+    // references to one big text or list cannot multiply it.
     bool spend(int64_t n) {
         budget_ -= n;
         return budget_ >= 0 || fail("stream expands beyond its size");
@@ -249,6 +258,7 @@ public:
             }
             return std::static_pointer_cast<T>(slot.first);
         }
+        if (!spend(static_cast<int64_t>(sizeof(T)))) return nullptr;
         fresh = true;
         auto p = std::make_shared<T>();
         slot = {p, detail::tag<T>()};
@@ -345,7 +355,7 @@ void writeArray(Writer& w, int32_t id, const T* data, int32_t size, int32_t leng
 template <class T>
 bool readArray(Binder& b, const Object& arr, int32_t n, std::vector<T>& out) {
     if (n < 0 || n > arr.length) return b.fail("list size beyond its array");
-    if (!b.spend(n)) return false;
+    if (!b.spend(static_cast<int64_t>(n) * static_cast<int64_t>(sizeof(T)))) return false;
     out.clear();
     out.reserve(static_cast<size_t>(n));
     if constexpr (isPrimitiveCodec<T>()) {
@@ -842,7 +852,10 @@ struct Codec<OrderedDict<K, V>> {
         out.clear();
         if (v.kind == ValueKind::Null) return true;
         const Object* o = b.resolve(v);
-        if (!o) return false;
+        return o && readObject(b, *o, out);
+    }
+    static bool readObject(Binder& b, const Object& obj, Dict& out) {
+        const Object* o = &obj;
         if (o->kind != ObjectKind::Class) return b.fail("expected a dictionary");
         const bool withPairs = b.doc().classInfo(o->cls).memberCount == 4;
         if (!b.checkClass(*o, meta(withPairs), withPairs ? detail::tag<Dict>() : detail::tag<detail::EmptyDictOf<Dict>>()))
@@ -862,9 +875,10 @@ struct Codec<OrderedDict<K, V>> {
         if (arr->kind != ObjectKind::ElementArray || arr->elemType != BinaryType::SystemClass ||
             arr->elemName() != pairName())
             return b.fail("dictionary entries of another type");
-        if (!b.spend(arr->length)) return false;
-        // The array's length is bounded by the file size, so the room is too.
-        out.reserve(static_cast<size_t>(arr->length));
+        // An entry, its index slots and its room; null runs hold no entries.
+        constexpr int64_t kEntryBytes = static_cast<int64_t>(sizeof(typename Dict::value_type)) + 16;
+        if (!b.spend(static_cast<int64_t>(arr->length) * kEntryBytes)) return false;
+        out.reserve(std::min<size_t>(static_cast<size_t>(arr->length), arr->count));
         const detail::Meta& pairClass = pairMeta();
         if constexpr (detail::isPrimitiveCodec<K>() && detail::isPrimitiveCodec<V>() && !std::is_same_v<K, bool> &&
                       !std::is_same_v<V, bool>) {
@@ -906,6 +920,38 @@ struct Codec<OrderedDict<K, V>> {
                 return false;
             return out.add(key, std::move(value)) || b.fail("dictionary key twice");
         });
+    }
+};
+
+// --- a dictionary held by pointer: null stays apart from empty, and a dictionary
+// reached from several records (looks copied by value share theirs) is one object.
+
+template <class K, class V>
+struct Codec<std::shared_ptr<OrderedDict<K, V>>> {
+    using Dict = OrderedDict<K, V>;
+    using Plain = Codec<Dict>;
+    static constexpr BinaryType kType = Plain::kType;
+    static constexpr PrimitiveType kPrim = Plain::kPrim;
+    static constexpr bool kInline = false;
+    static const std::string& typeName() { return Plain::typeName(); }
+    static std::string qualified() { return Plain::qualified(); }
+    static bool isNull(const std::shared_ptr<Dict>& p) { return !p; }
+    static void write(Writer& w, const std::shared_ptr<Dict>& p) {
+        if (!p) {
+            w.null();
+            return;
+        }
+        w.reference({p.get(), detail::tag<Dict>()}, &Plain::writeTop, p.get());
+    }
+    static bool read(Binder& b, const Value& v, std::shared_ptr<Dict>& out) {
+        out.reset();
+        if (v.kind == ValueKind::Null) return true;
+        const Object* o = b.resolve(v);
+        if (!o) return false;
+        bool fresh = false;
+        out = b.shared<Dict>(*o, fresh);
+        if (!out) return false;
+        return !fresh || Plain::readObject(b, *o, *out);
     }
 };
 

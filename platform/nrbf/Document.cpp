@@ -383,6 +383,16 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
         }
         i += v.kind == ValueKind::NullRun ? v.n : 1;
         if (i > length) return fail("null run past the end of an array");
+        if (v.kind == ValueKind::Null || v.kind == ValueKind::NullRun) {
+            // Nulls one after the other are one run: a byte of input each must
+            // not cost a value slot each.
+            const int32_t run = v.kind == ValueKind::NullRun ? v.n : 1;
+            if (scratch_.size() > base && scratch_.back().kind == ValueKind::NullRun) {
+                scratch_.back().n += run;
+                continue;
+            }
+            v = Value{ValueKind::NullRun, PrimitiveType::None, run, 0};
+        }
         scratch_.push_back(v);
     }
     const auto n = static_cast<uint32_t>(scratch_.size() - base);

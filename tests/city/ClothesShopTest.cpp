@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <iomanip>
 #include <set>
 #include <utility>
 
@@ -214,6 +215,35 @@ TEST_F(ClothesShop, ALevelFiveShopChargesHalfAsMuchAgainAndDoesNotRound) {
     EXPECT_TRUE(halfSeen) << "an odd sum times 1.5 keeps its half";
 }
 
+// The level factor has no exact binary value: a look's total is summed in
+// cents, so its price is a whole number of cents and a total of 300 gives 3 charm.
+TEST_F(ClothesShop, ALooksPriceIsWholeCentsAndItsCharmCountsWholeHundreds) {
+    int64_t sum = 0;
+    for (double piece : {40, 47, 79, 8, 49, 27}) sum += ClothesShopStock::pieceCents(2, piece);
+    EXPECT_EQ(sum, 30000);
+    EXPECT_EQ(ClothesShopStock::pieceCents(5, 33), 4950);
+    EXPECT_EQ(ClothesShopStock::pieceCents(1, 33), 3300);
+
+    plat::GameObject* woman = harness.load("hero/female.json");
+    for (int32_t level : {2, 3, 4}) {
+        const bool female = level == 4;  // a man finds nothing at level 4
+        player->sex = female ? ::sex::female : ::sex::male;
+        openAt("build_butik_1", level);
+        if (female) {
+            shop->myPlayerObject = woman;
+            shop->addMyPlayer();
+        }
+        for (int i = 0; i < 150; ++i) {
+            shop->generateLookAction();
+            const double price = shop->currentPriceSet;
+            const int64_t cents = std::llround(price * 100);
+            ASSERT_EQ(price, static_cast<double>(cents) / 100) << "level " << level << ": " << std::setprecision(17) << price;
+            EXPECT_EQ(shop->bonusCharm, cents / 10000) << price;
+        }
+        ASSERT_TRUE(harness.click("Game/HUD/Panel_Butik/Button_Close"));
+    }
+}
+
 TEST_F(ClothesShop, AManIsNeverOfferedEarringsChokersOrBracelets) {
     for (int32_t level : {1, 2, 3}) {
         openAt("build_butik_1", level);
@@ -242,7 +272,8 @@ TEST_F(ClothesShop, BuyingSavesTheLookWearsItAndPaysForIt) {
     const structClothesPlayer& look = player->clothes.at(player->idLook);
     EXPECT_EQ(player->idLook.rfind(set + "_", 0), 0u) << player->idLook;
     EXPECT_EQ(look.idMainSet, set);
-    EXPECT_EQ(look.list_extraSets, pieces);
+    ASSERT_TRUE(look.list_extraSets);
+    EXPECT_EQ(*look.list_extraSets, pieces);
     EXPECT_DOUBLE_EQ(look.price, price);
     EXPECT_EQ(look.points_charm, charm);
     EXPECT_EQ(look.idSkin, settings->getString("skinId"));

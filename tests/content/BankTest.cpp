@@ -229,6 +229,75 @@ TEST(Bank, AWrittenOffLastDollarIsNotCharged) {
     EXPECT_EQ(c.titles(), (std::vector<std::string>{"Your loan is closed!", "The credit history has improved!"}));
 }
 
+// 1000 for 30 days, three instalments paid, then 292 of the last 293 repaid by
+// hand: the dollar left is written off on the next payment night, and that
+// closes the loan even when there is no money to pay an instalment from.
+TEST(Bank, AWrittenOffDebtClosesTheLoanWhateverTheMoney) {
+    for (double money : {0.0, -50.0, 500.0}) {
+        SCOPED_TRACE(money);
+        Bank b;
+        FakeCustomer c;
+        c.money = 5000;
+        b.setSummCredit(1000, 1);
+        nights(b, c, 21);
+        ASSERT_EQ(b.summCredit, 293);
+        b.updateSummCredit(c, -292, false);
+        ASSERT_EQ(b.summCredit, 1);
+        ASSERT_EQ(b.paymentCredit, 1);
+        const double history = b.statusHistoryBank;
+        c.money = money;
+        c.lines.clear();
+        nights(b, c, 7);
+        EXPECT_EQ(c.money, money) << "nothing is charged";
+        EXPECT_EQ(b.summCredit, 0);
+        EXPECT_EQ(b.paymentCredit, 0);
+        EXPECT_EQ(b.dayCounterCredit, 0);
+        EXPECT_EQ(c.titles(), (std::vector<std::string>{"Your loan is closed!", "The credit history has improved!"}));
+        EXPECT_EQ(b.statusHistoryBank, history + 2);
+    }
+    // An account saved with an instalment left on a debt of 0 drops it at the next night.
+    Bank saved;
+    FakeCustomer c;
+    saved.paymentCredit = 1;
+    saved.updateBankDay(&c);
+    EXPECT_EQ(saved.paymentCredit, 0);
+    EXPECT_TRUE(c.lines.empty());
+}
+
+// A small debt left on a long term still asks for a dollar a week, so the loan
+// is paid off rather than left standing, and no money means overdue, not paid.
+TEST(Bank, AnInstalmentOfASmallDebtIsAtLeastADollar) {
+    Bank b;
+    FakeCustomer c;
+    c.money = 2000;
+    b.setSummCredit(1000, 3);  // 1080 over 180 days
+    b.updateSummCredit(c, -1075, false);
+    ASSERT_EQ(b.summCredit, 5);
+    EXPECT_EQ(b.paymentCredit, 1) << "round(5 * 7 / 180) is 0";
+
+    FakeCustomer broke;
+    Bank overdue = b;
+    nights(overdue, broke, 7);
+    EXPECT_EQ(broke.titles(),
+              (std::vector<std::string>{"The loan payment was overdue!", "Your credit history has deteriorated!"}));
+    EXPECT_EQ(overdue.summCredit, 5);
+
+    const double start = c.money;
+    for (double debt : {4.0, 3.0, 2.0, 1.0}) {
+        c.lines.clear();
+        nights(b, c, 7);
+        EXPECT_EQ(b.summCredit, debt);
+        EXPECT_EQ(b.paymentCredit, 1);
+        EXPECT_EQ(c.lines.at(0), (Line{typeInfoDay::expenses, "Loan payment debited", "-1$", "red"}));
+    }
+    c.lines.clear();
+    nights(b, c, 7);
+    EXPECT_EQ(b.summCredit, 0);
+    EXPECT_EQ(b.paymentCredit, 0);
+    EXPECT_EQ(c.money, start - 4) << "the last dollar is written off";
+    EXPECT_EQ(c.titles(), (std::vector<std::string>{"Your loan is closed!", "The credit history has improved!"}));
+}
+
 TEST(Bank, DepositPaysInterestOnTheSeventhNight) {
     Bank b;
     FakeCustomer c;

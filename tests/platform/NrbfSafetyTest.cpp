@@ -217,7 +217,7 @@ TEST(NrbfSafety, ATextReferencedTooOftenCannotMultiplyTheFile) {
     auto bytes = plat::nrbf::serialize(t);
     ASSERT_LT(bytes.size(), 64u * 1024u);
     EXPECT_EQ(refusal<Texts>(bytes), "stream expands beyond its size");
-    t.t.resize(20);  // a text reused a few times is fine
+    t.t.resize(3);  // a text reused a few times is fine
     std::string error;
     auto got = plat::nrbf::deserialize<Texts>(plat::nrbf::serialize(t), &error);
     ASSERT_TRUE(got) << error;

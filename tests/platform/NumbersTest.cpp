@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <iomanip>
 #include <limits>
 
 #include "platform/Numbers.h"
@@ -21,6 +23,44 @@ TEST(Rounding, HalfEvenOnTheDecimalValue) {
         {0.0, 2, 0.0},       {99.5, 0, 100},    {1e-9, 2, 0.0},     {12.0, 2, 12.0},
     };
     for (auto& c : cases) EXPECT_DOUBLE_EQ(roundHalfEven(c.in, c.decimals), c.out) << c.in << " to " << c.decimals;
+}
+
+// Balances beyond a billion are a goal of the game: whole dollars and cents
+// round exactly at every magnitude a double holds as a whole number.
+TEST(Rounding, ExactAtLargeMagnitudes) {
+    struct Case {
+        double in;
+        int decimals;
+        double out;
+    };
+    const Case cases[] = {
+        {123456789012.7, 0, 123456789013.0},
+        {5e11 + 0.5, 0, 5e11},
+        {5e11 + 1.5, 0, 5e11 + 2},
+        {-123456789012.5, 0, -123456789012.0},
+        {1234567890.125, 2, 1234567890.12},
+        {1234567890.135, 2, 1234567890.14},
+        {98765432109.876, 2, 98765432109.88},
+        {4503599627370495.5, 0, 4503599627370496.0},  // just below 2^52: halves still exist
+        {4503599627370494.5, 0, 4503599627370494.0},
+        {1e15 + 0.25, 0, 1e15},
+        {1e15 + 0.75, 0, 1e15 + 1},
+        {562949953421312.625, 0, 562949953421313.0},  // 2^49 holds eighths
+        {562949953421312.375, 2, 562949953421312.375},  // its cents lie past 2^53: the nearest double
+        {9007199254740994.0, 0, 9007199254740994.0},  // whole already
+        {1e300, 2, 1e300},
+        {-0.0, 0, 0.0},
+        // A value that only looks like a tie at twelve digits stays on its side.
+        {2.4999999999995, 0, 2.0},
+        {3.4999999999995, 0, 3.0},
+    };
+    for (const Case& c : cases) {
+        const double got = roundHalfEven(c.in, c.decimals);
+        EXPECT_EQ(got, c.out) << std::setprecision(17) << c.in << " to " << c.decimals << " gave " << got;
+    }
+    EXPECT_FALSE(std::signbit(roundHalfEven(-0.4)));
+    EXPECT_TRUE(std::isnan(roundHalfEven(std::numeric_limits<double>::quiet_NaN())));
+    EXPECT_EQ(roundHalfEven(-std::numeric_limits<double>::infinity()), -std::numeric_limits<double>::infinity());
 }
 
 TEST(NumberText, ShortestDefaultText) {

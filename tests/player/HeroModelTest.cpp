@@ -65,7 +65,8 @@ TEST_F(HeroModelTest, AFullLookReplacesThePreviousOne) {
     settings->setString("idBeard", "TCP_Male_Beard_02B");
     structClothesPlayer first;
     first.idMainSet = "Set_8";
-    first.list_extraSets = {{"ExtraSet_1", "TCP_Male_Item_1_2"}, {"ExtraSet_2", "TCP_Male_Item_4"}};
+    first.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(
+        structClothesPlayer::ExtraSets{{"ExtraSet_1", "TCP_Male_Item_1_2"}, {"ExtraSet_2", "TCP_Male_Item_4"}});
     first.idSkin = "TCP_Male_Skin_4";
     first.idHead = "TCP_Male_Head_1";
     first.idHairstyle = "TCP_Male_Hairstyle_01A";  // the look's own hair is not used
@@ -81,7 +82,8 @@ TEST_F(HeroModelTest, AFullLookReplacesThePreviousOne) {
 
     structClothesPlayer second;
     second.idMainSet = "Set_2";
-    second.list_extraSets = {{"ExtraSet_3", "TCP_Male_Set_2_Item_3_1"}};
+    second.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(
+        structClothesPlayer::ExtraSets{{"ExtraSet_3", "TCP_Male_Set_2_Item_3_1"}});
     second.idSkin = "TCP_Male_Skin_1";
     wear(second);
     EXPECT_FALSE(on("Set_8/ExtraSet_1/TCP_Male_Item_1_2"));
@@ -98,7 +100,8 @@ TEST_F(HeroModelTest, AFemaleHeroWearsJewelleryAndHairWithoutGroups) {
     settings->setString("idBeard", "TCP_Male_Beard_02B");
     structClothesPlayer look;
     look.idMainSet = "Set_1";
-    look.list_extraSets = {{"ExtraSet_1", "TCP_Female_Set_1_Item_1_2"}};
+    look.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(
+        structClothesPlayer::ExtraSets{{"ExtraSet_1", "TCP_Female_Set_1_Item_1_2"}});
     look.idEarrings = "TCP_Female_Earrings_2";
     look.idChoker = "TCP_Female_Chokers_1";
     look.idBracelet = "TCP_Female_Bracelets_1";

@@ -296,10 +296,11 @@ TEST(RichListConfig, OffWithoutConfigurationSaysSoOnceAndSendsNothing) {
     EXPECT_EQ(plat::Log::count("Rich list is off"), 1);
     EXPECT_TRUE(http->requested().empty());
 
-    BasicRichListClient on(RichListConfig{"http://127.0.0.1:9/lb/", "WRITE-code_0123", "abc123"});
+    const std::string write = "WRITE-code_0123456789abcdefghijklmnopqrstuvw";
+    BasicRichListClient on(RichListConfig{"http://127.0.0.1:9/lb/", write, "abc123abc123abc123abc123"});
     on.deleteEntry("Jo Ann_5");
     ASSERT_EQ(http->requested().size(), 1u);
-    EXPECT_EQ(http->requested()[0], "http://127.0.0.1:9/lb/WRITE-code_0123/delete/Jo%20Ann_5");
-    for (const auto& line : plat::Log::lines()) EXPECT_EQ(line.find("WRITE-code_0123"), std::string::npos) << line;
+    EXPECT_EQ(http->requested()[0], "http://127.0.0.1:9/lb/" + write + "/delete/Jo%20Ann_5");
+    for (const auto& line : plat::Log::lines()) EXPECT_EQ(line.find(write), std::string::npos) << line;
     plat::HttpClient::install(nullptr);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <regex>
 
 #include "PlayerFixture.h"
@@ -52,9 +53,10 @@ TEST_F(NewPlayer, StartsWithEveryValueOfANewGame) {
     const structClothesPlayer& look = player->clothes.at(player->idLook);
     EXPECT_EQ(player->idLook.rfind("Set_8_", 0), 0u);
     EXPECT_EQ(look.idMainSet, "Set_8");
-    EXPECT_EQ(look.list_extraSets.get("ExtraSet_1"), "TCP_Male_Item_1_2");
-    EXPECT_EQ(look.list_extraSets.get("ExtraSet_2"), "TCP_Male_Item_4");
-    EXPECT_EQ(look.list_extraSets.get("ExtraSet_3"), "TCP_Male_Item_2");
+    ASSERT_TRUE(look.list_extraSets);
+    EXPECT_EQ(look.list_extraSets->get("ExtraSet_1"), "TCP_Male_Item_1_2");
+    EXPECT_EQ(look.list_extraSets->get("ExtraSet_2"), "TCP_Male_Item_4");
+    EXPECT_EQ(look.list_extraSets->get("ExtraSet_3"), "TCP_Male_Item_2");
     EXPECT_EQ(look.idSkin, "TCP_Male_Skin_3");
     EXPECT_EQ(look.idHead, "TCP_Male_Head_2");
     EXPECT_EQ(look.price, 10);
@@ -231,6 +233,38 @@ TEST_F(PlayerPoints, UpdateParametrAddsPointsWritesTheSummaryAndSaves) {
         EXPECT_EQ(row.value, c.value);
         EXPECT_EQ(row.colorName, "orange");
         EXPECT_EQ(!save->writes().empty(), c.saves);
+    }
+}
+
+// A save may carry any multiplier and any points; sums stop at the 32-bit bounds.
+TEST_F(PlayerPoints, UpdateParametrSaturatesInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t coef;
+        const char* id;
+        int32_t MyPlayer::*field;
+        int32_t start, count;
+        int32_t after;
+        const char* value;
+    };
+    const Case cases[] = {
+        {1500000000, "points_charm", &MyPlayer::points_charm, 0, 2, kMax, "+2147483647"},
+        {1500000000, "points_charm", &MyPlayer::points_charm, 0, -2, kMin, "+-2147483648"},
+        {1, "points_business", &MyPlayer::points_business, 2000000000, 500000000, kMax, "+500000000"},
+        {1, "points_business", &MyPlayer::points_business, -2000000000, -500000000, kMin, "+-500000000"},
+        // Cooking adds the plain count; the sum still saturates.
+        {1500000000, "points_cooking", &MyPlayer::points_cooking, kMax - 1, 5, kMax, "+2147483647"},
+        {3, "points_sport", &MyPlayer::points_sport, 10, 4, 22, "+12"},
+    };
+    makeNewPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + " coef " + std::to_string(c.coef) + " count " + std::to_string(c.count));
+        player->coefPoints = c.coef;
+        player->*(c.field) = c.start;
+        player->updateParametr(c.id, c.count, false, true);
+        EXPECT_EQ(player->*(c.field), c.after);
+        EXPECT_EQ(player->list_infoEndDay.back().value, c.value);
     }
 }
 

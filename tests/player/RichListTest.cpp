@@ -178,6 +178,54 @@ TEST_F(RichListCycle, WriteCodeNeverReachesTheLog) {
     for (const auto& line : plat::Log::lines()) EXPECT_EQ(line.find(kWrite), std::string::npos) << line;
 }
 
+// The codes and the address go into request paths as they are: one out of
+// form could send requests elsewhere. It keeps the rich list off, said at
+// start without the codes themselves.
+TEST_F(RichListCycle, CodesAndAddressOutOfFormKeepTheRichListOff) {
+    const std::string write44 = kWrite;
+    struct Case {
+        RichListConfig config;
+        const char* why;
+    };
+    const Case cases[] = {
+        {{kUrl, "Wr1te/Code_abcdefghijklmnopqrstuvwxyz0123456", kRead}, "the write code"},
+        {{kUrl, "Wr1te#Code_abcdefghijklmnopqrstuvwxyz0123456", kRead}, "the write code"},
+        {{kUrl, "../../../abcdefghijklmnopqrstuvwxyz012345678", kRead}, "the write code"},
+        {{kUrl, "Wr1te+Code_abcdefghijklmnopqrstuvwxyz0123456", kRead}, "the write code"},  // plain base64
+        {{kUrl, write44.substr(1), kRead}, "the write code"},
+        {{kUrl, kWrite, "0123456789ABCDEF01234567"}, "the read code"},
+        {{kUrl, kWrite, "0123456789abcdef0123456"}, "the read code"},
+        {{kUrl, kWrite, "../../0123456789abcdef01"}, "the read code"},
+        {{"http://board.test/lb", kWrite, kRead}, "the address"},
+        {{"http://board.test/lb/x", kWrite, kRead}, "the address"},
+        {{"http://board.test/other/", kWrite, kRead}, "the address"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.config.webURL + " " + c.why);
+        plat::Log::clear();
+        http->clearRequested();
+        RichListClient::install(std::make_shared<BasicRichListClient>(c.config));
+        EXPECT_TRUE(plat::Log::contains("Rich list is off: " + std::string(c.why)));
+        player->UploadScore();
+        player->DownloadScores();
+        RichListClient::current().deleteEntry("AnnLee_321");
+        frames(5);
+        EXPECT_TRUE(http->requested().empty());
+        EXPECT_EQ(plat::Log::count("Rich list is off"), 1);
+        for (const auto& line : plat::Log::lines()) {
+            EXPECT_EQ(line.find(c.config.privateCode), std::string::npos) << line;
+            EXPECT_EQ(line.find(c.config.publicCode), std::string::npos) << line;
+        }
+    }
+    // Codes of the right form are taken without a word.
+    plat::Log::clear();
+    RichListClient::install(std::make_shared<BasicRichListClient>(RichListConfig{kUrl, kWrite, kRead}));
+    EXPECT_FALSE(plat::Log::contains("Rich list is off"));
+    player->DownloadScores();
+    frames(3);
+    EXPECT_EQ(http->requested(), std::vector<std::string>{list()});
+}
+
 TEST_F(RichListCycle, OversizedReplyIsRefusedAndTheOldListStays) {
     std::string huge;
     while (huge.size() <= kRichListMaxReplyBytes) huge += "Someone_123|42|0||date|1\n";

@@ -160,13 +160,112 @@ TEST_F(SaveDisk, AnUnreadableFileIsKeptAsideAndTheReserveCopyLoads) {
         ASSERT_TRUE(got) << what;
         EXPECT_EQ(got->balance, 5321) << what;
         EXPECT_TRUE(plat::Log::contains("Loaded the reserve copy")) << what;
-        EXPECT_FALSE(fs::exists(file("player.fun"))) << what;
+        EXPECT_EQ(bytes("player.fun"), good) << what << ": the reserve is the file again at once";
         const auto aside = others();
         ASSERT_EQ(aside.size(), 1u) << what;
         EXPECT_TRUE(plat::Log::contains(aside[0])) << what << ": the new name is logged";
         EXPECT_EQ(plat::Files::read(dir / aside[0]).value_or("?"), broken) << what;
         fs::remove(dir / aside[0]);
     }
+}
+
+// A well-formed file holding far more than a game makes (a million homes
+// would log a line each when the city looks for them) is no save of ours.
+TEST_F(SaveDisk, AFileWithFarMoreHomesCarsTasksOrEventsThanTheGameMakesIsRefused) {
+    struct Case {
+        const char* what;
+        void (*grow)(MyPlayerData&, std::size_t);
+        std::size_t most;
+    };
+    const Case cases[] = {
+        {"homes", [](MyPlayerData& d, std::size_t n) { d.apartments.assign(n, "build_house_2"); },
+         MyPlayerData::kMaxHomes},
+        {"cars",
+         [](MyPlayerData& d, std::size_t n) {
+             for (std::size_t i = 0; i < n; ++i) d.cars.set("car_" + std::to_string(i), std::make_shared<Car>());
+         },
+         MyPlayerData::kMaxCars},
+        {"tasks",
+         [](MyPlayerData& d, std::size_t n) {
+             for (std::size_t i = 0; i < n; ++i) d.tasks.set("task_" + std::to_string(i), std::make_shared<Task>());
+         },
+         MyPlayerData::kMaxTasks},
+        {"events",
+         [](MyPlayerData& d, std::size_t n) {
+             for (std::size_t i = 0; i < n; ++i) d.list_events.push_back(std::make_shared<CityEvent>());
+         },
+         MyPlayerData::kMaxEvents},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (std::size_t n : {c.most, c.most + 1}) {
+            MyPlayerData data;
+            c.grow(data, n);
+            const auto b = plat::nrbf::serialize(data);
+            put("player.fun", std::string(b.begin(), b.end()));
+            std::string why;
+            const auto got = FileSaveGateway::readFile(file("player.fun"), &why);
+            EXPECT_EQ(got.has_value(), n == c.most) << n << ": " << why;
+            if (n > c.most) {
+                EXPECT_NE(why.find(std::to_string(n) + " " + c.what), std::string::npos) << why;
+            }
+        }
+    }
+    // Such a file is kept aside like any other that does not read, and the reserve goes on.
+    makeNewPlayer();
+    player->saveData(true);
+    MyPlayerData flooded;
+    flooded.apartments.assign(MyPlayerData::kMaxHomes + 1, "build_house_2");
+    const auto b = plat::nrbf::serialize(flooded);
+    put("player.fun", std::string(b.begin(), b.end()));
+    plat::Log::clear();
+    auto got = SaveController::loadMyPlayer();
+    ASSERT_TRUE(got);
+    EXPECT_EQ(got->apartments, std::vector<std::string>{"build_apartments_1"});
+    EXPECT_TRUE(plat::Log::contains("more than the game makes: 1001 homes"));
+    EXPECT_EQ(others().size(), 1u);
+}
+
+// A crash after a broken file was moved aside leaves the reserve copy alone:
+// "Continue" goes on from it, and the next exit cannot put a new player over it.
+TEST_F(SaveDisk, AMissingFileWithAReadableReserveLoadsTheReserveAndWritesTheFileAgain) {
+    makeNewPlayer("Ann");
+    player->updateBalance(4321, false);
+    player->saveData(true);
+    const std::string reserve = bytes("playerReserve.fun");
+    fs::remove(file("player.fun"));
+
+    settings->setInt("firstLaunch", 1);  // "Continue"
+    plat::Log::clear();
+    player->balance = 0;
+    player->loadFirstData();
+    EXPECT_TRUE(plat::Log::contains("Save file not found " + file("player.fun").string()));
+    EXPECT_TRUE(plat::Log::contains("Loaded the reserve copy"));
+    EXPECT_FALSE(plat::Log::contains("a new player starts"));
+    EXPECT_EQ(player->balance, 5321);
+    EXPECT_EQ(player->namePlayer, "Ann");
+    EXPECT_EQ(bytes("player.fun"), reserve) << "written again before anything else can happen";
+
+    player->saveData(true);  // leaving for the title menu
+    std::string why;
+    auto got = FileSaveGateway::readFile(file("playerReserve.fun"), &why);
+    ASSERT_TRUE(got) << why;
+    EXPECT_EQ(got->balance, 5321);
+
+    // With neither file there, a new player starts and nothing is written for it here.
+    fs::remove(file("player.fun"));
+    fs::remove(file("playerReserve.fun"));
+    plat::Log::clear();
+    EXPECT_FALSE(SaveController::loadMyPlayer());
+    EXPECT_FALSE(fs::exists(file("player.fun")));
+    EXPECT_TRUE(others().empty());
+
+    // A broken reserve beside a missing file is kept aside, not read and not overwritten later.
+    put("playerReserve.fun", "not a save at all");
+    EXPECT_FALSE(SaveController::loadMyPlayer());
+    EXPECT_TRUE(plat::Log::contains("a new player starts"));
+    ASSERT_EQ(others().size(), 1u);
+    EXPECT_EQ(plat::Files::read(dir / others()[0]).value_or("?"), "not a save at all");
 }
 
 TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {

@@ -46,6 +46,12 @@ void expectLateGamePlayer(const MyPlayerData& got) {
     EXPECT_EQ(worn.idBeard, std::optional<std::string>(""));
     EXPECT_EQ(third.idBeard, std::nullopt);
     EXPECT_EQ(third.idSunglasses, std::optional<std::string>(""));
+    ASSERT_TRUE(got.clothes.at("Set_4_100001").list_extraSets) << "an empty dictionary stays a dictionary";
+    EXPECT_TRUE(got.clothes.at("Set_4_100001").list_extraSets->empty());
+    EXPECT_EQ(got.clothes.at("Set_1_100003").list_extraSets, nullptr) << "a null dictionary stays null";
+    ASSERT_TRUE(got.clothes.at("Set_9_100004").list_extraSets);
+    EXPECT_EQ(got.clothes.at("Set_9_100004").list_extraSets.get(), got.clothes.at("Set_9_100005").list_extraSets.get())
+        << "one dictionary, not copies";
     EXPECT_EQ(got.cars.at("car_415263702")->idBuild, std::nullopt);
     EXPECT_EQ(got.tasks.at("task_1")->idIcon, std::nullopt);
 
@@ -88,6 +94,8 @@ TEST(SaveFile, RoundTripKeepsEveryMemberOrderNullsAndSharing) {
     EXPECT_EQ(got->companies.keys().back(), "company_2");
     EXPECT_EQ(got->list_events[0]->carRace.get(), got->list_events[1]->carRace.get());
     EXPECT_EQ(got->job.get(), got->companies.at("company_3")->jobs.at("job_12").get());
+    EXPECT_EQ(got->clothes.at("Set_1_100003").list_extraSets, nullptr);
+    EXPECT_EQ(got->clothes.at("Set_9_100004").list_extraSets.get(), got->clothes.at("Set_9_100005").list_extraSets.get());
 }
 
 TEST(SaveFile, AnEmptyNewPlayerRoundTrips) {

@@ -1,8 +1,9 @@
 #pragma once
 // A full late-game player for the save tests, the bench and the fuzz seeds:
 // 52 companies with 198-day price histories and their upgrades, 132 tasks,
-// three cars, homes with goods, three looks, events sharing one race car, a
-// job also listed by a company, summary lines and a bank with a loan.
+// three cars, homes with goods, six looks (one without pieces, two sharing
+// theirs), events sharing one race car, a job also listed by a company,
+// summary lines and a bank with a loan.
 // tools/save-interop/SaveInterop.cs builds the very same player; keep the
 // two in step, value for value.
 #include <memory>
@@ -187,11 +188,12 @@ inline std::shared_ptr<MyPlayerData> buildLateGamePlayer() {
         structClothesPlayer look;
         look.idLook = k == 0 ? p->idLook : "Set_" + num(k + 3) + "_10000" + num(k);
         look.idMainSet = "Set_" + num(k == 0 ? 8 : k + 3);
+        look.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>();
         if (k == 0) {
-            look.list_extraSets.set("ExtraSet_1", "TCP_Male_Item_1_2");
-            look.list_extraSets.set("ExtraSet_2", "TCP_Male_Item_4");
+            look.list_extraSets->set("ExtraSet_1", "TCP_Male_Item_1_2");
+            look.list_extraSets->set("ExtraSet_2", "TCP_Male_Item_4");
         }
-        if (k == 2) look.list_extraSets.set("ExtraSet_3", "");
+        if (k == 2) look.list_extraSets->set("ExtraSet_3", "");
         if (k == 1) look.idGlasses = "Glasses_2";
         if (k == 2) look.idSunglasses = "";
         if (k == 0) look.idWatches = "Watch_1";
@@ -202,6 +204,19 @@ inline std::shared_ptr<MyPlayerData> buildLateGamePlayer() {
         if (k == 0) look.idBeard = "";
         look.price = 10.0 + 90 * k;
         look.points_charm = 3 * k;
+        p->clothes.set(*look.idLook, look);
+    }
+    // A look without pieces (null, not empty) and two looks sharing theirs.
+    auto sharedSets = std::make_shared<structClothesPlayer::ExtraSets>();
+    sharedSets->set("ExtraSet_1", "TCP_Male_Item_9_1");
+    for (int k = 3; k < 6; ++k) {
+        structClothesPlayer look;
+        look.idLook = "Set_" + num(k == 3 ? 1 : 9) + "_10000" + num(k);
+        look.idMainSet = "Set_" + num(k == 3 ? 1 : 9);
+        if (k > 3) look.list_extraSets = sharedSets;
+        look.idSkin = "Skin_2";
+        look.price = 25.5 * k;
+        look.points_charm = k;
         p->clothes.set(*look.idLook, look);
     }
 

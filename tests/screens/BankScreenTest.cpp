@@ -210,7 +210,7 @@ TEST_F(BankScreen, DepositsTakeTheBoundsAndTheMoneyAndWithdrawalsTheDeposit) {
         bool enabled;
     };
     // A new account takes 100 to 1000000 per deposit, and never more than the money (1000).
-    for (const Case& c : {Case{"99", false}, Case{"100", true}, Case{"1000", true}, Case{"1000.5", false},
+    for (const Case& c : {Case{"99", false}, Case{"100", true}, Case{"1000", true}, Case{"1000.6", false},
                           Case{"12abc", false}, Case{"", false}}) {
         enter(kDeposit + "InputField_PutDeposit", c.amount);
         EXPECT_EQ(on(kDeposit + "Button_PutAmountDeposit"), c.enabled) << "'" << c.amount << "'";
@@ -235,6 +235,46 @@ TEST_F(BankScreen, DepositsTakeTheBoundsAndTheMoneyAndWithdrawalsTheDeposit) {
     EXPECT_EQ(bank().summUnderPercents, 750);
     EXPECT_EQ(bank().paymentProfit, 8);  // 7.5 rounds to the even 8
     EXPECT_EQ(save->file(save->writes().back())->balance, 250);
+}
+
+// The deposit fields take fractions; the bank moves whole dollars (halves to
+// even), so the buttons judge the amount that will really move.
+TEST_F(BankScreen, DepositButtonsJudgeTheWholeAmountThatMoves) {
+    struct Case {
+        const char* field;
+        const char* button;
+        double money, deposit;
+        const char* typed;
+        bool enabled;
+        double moneyAfter, depositAfter;
+    };
+    const std::string put = kDeposit + "InputField_PutDeposit", putButton = kDeposit + "Button_PutAmountDeposit";
+    const std::string take = kDeposit + "InputField_TakeDeposit", takeButton = kDeposit + "Button_TakeAmountDeposit";
+    const Case cases[] = {
+        {put.c_str(), putButton.c_str(), 101.5, 0, "101.5", false, 101.5, 0},  // 102 would be taken
+        {put.c_str(), putButton.c_str(), 100.5, 0, "100.5", true, 0.5, 100},
+        {put.c_str(), putButton.c_str(), 1000, 0, "99.5", true, 900, 100},  // 100, the minimum
+        {put.c_str(), putButton.c_str(), 1000, 0, "99.4", false, 1000, 0},
+        {take.c_str(), takeButton.c_str(), 0, 100, "0.4", false, 0, 100},  // would move nothing
+        {take.c_str(), takeButton.c_str(), 0, 100, "100.4", true, 100, 0},
+        {take.c_str(), takeButton.c_str(), 0, 100, "100.5", true, 100, 0},  // the even 100
+        {take.c_str(), takeButton.c_str(), 0, 100, "100.6", false, 0, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " '" + c.typed + "'");
+        player->balance = c.money;
+        bank().summUnderPercents = c.deposit;
+        bank().paymentProfit = 0;
+        open();
+        enter(c.field, c.typed);
+        EXPECT_EQ(on(c.button), c.enabled);
+        if (c.enabled) {
+            ASSERT_TRUE(harness.click(c.button));
+        }
+        EXPECT_EQ(player->balance, c.moneyAfter);
+        EXPECT_EQ(bank().summUnderPercents, c.depositAfter);
+        EXPECT_GE(player->balance, 0) << "never below zero from a deposit";
+    }
 }
 
 TEST(FieldAmount, ReadsOnlyPlainFiniteNumbers) {

@@ -31,7 +31,8 @@ protected:
             structClothesPlayer look;
             look.idLook = "look_" + std::to_string(i);
             look.idMainSet = "Set_" + set;
-            look.list_extraSets.set("ExtraSet_1", "TCP_Male_Set_" + set + "_Item_1_1");
+            look.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>();
+            look.list_extraSets->set("ExtraSet_1", "TCP_Male_Set_" + set + "_Item_1_1");
             look.price = prices[i];
             player->clothes.set(*look.idLook, look);
         }

@@ -185,6 +185,36 @@ TEST_F(ShareMarketScreen, BuyingChargesThePriceCountsTheGoalsAndIsRefusedBeyondM
     EXPECT_EQ(counted(typeTask::buyStocksSumm_100000000), INT32_MAX);
 }
 
+// The purchase itself refuses, as the sale does, whatever its button shows.
+TEST_F(ShareMarketScreen, APurchaseBeyondMoneyOrIssueIsRefusedByTheActionItself) {
+    struct Case {
+        const char* what;
+        double money;
+        int32_t held;
+        double count;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"not enough money", 1000, 0, 100, "Not enough money! Your balance 1000$."},
+        {"beyond the issue", 1e9, 749950, 100,
+         "The number of stocks purchased will exceed the maximum number of stocks issued. Available stocks 50."},
+    };
+    openFromList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        player->balance = c.money;
+        company->myStocks = c.held;
+        screen->countBuyStocks = c.count;  // as if the button had been left on
+        const int32_t counter = counted(typeTask::buyStocksSumm_10000);
+        screen->buyStocksAction();
+        EXPECT_EQ(company->myStocks, c.held);
+        EXPECT_EQ(player->balance, c.money);
+        EXPECT_EQ(counted(typeTask::buyStocksSumm_10000), counter);
+        EXPECT_EQ(richList->uploads, 0);
+        EXPECT_EQ(operation(), c.why);
+    }
+}
+
 TEST_F(ShareMarketScreen, HalfTheControllingStakeNeedsTheCompanysPoints) {
     player->balance = 1e9;
     openFromList();

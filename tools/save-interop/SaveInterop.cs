@@ -510,6 +510,19 @@ public static class SaveInterop {
             look.points_charm = 3 * k;
             p.clothes.Add(look.idLook, look);
         }
+        // A look without pieces (null, not empty) and two looks sharing theirs.
+        var sharedSets = new Dictionary<string, string>();
+        sharedSets.Add("ExtraSet_1", "TCP_Male_Item_9_1");
+        for (int k = 3; k < 6; k++) {
+            var look = new structClothesPlayer();
+            look.idLook = S("Set_" + N(k == 3 ? 1 : 9) + "_10000" + N(k));
+            look.idMainSet = S("Set_" + N(k == 3 ? 1 : 9));
+            if (k > 3) look.list_extraSets = sharedSets;
+            look.idSkin = "Skin_2";
+            look.price = 25.5 * k;
+            look.points_charm = k;
+            p.clothes.Add(look.idLook, look);
+        }
 
         for (int n = 1; n <= 132; n++) {
             var t = new Task();
@@ -645,6 +658,10 @@ public static class SaveInterop {
             errors.Add("player.list_events: the shared race car came back as copies");
         if (!ReferenceEquals(got.job, got.companies["company_3"].jobs["job_12"]))
             errors.Add("player.job: the company's job came back as a copy");
+        if (got.clothes["Set_1_100003"].list_extraSets != null)
+            errors.Add("player.clothes: a null list_extraSets came back as a dictionary");
+        if (!ReferenceEquals(got.clothes["Set_9_100004"].list_extraSets, got.clothes["Set_9_100005"].list_extraSets))
+            errors.Add("player.clothes: the shared list_extraSets came back as copies");
         foreach (var e in errors) Console.Error.WriteLine("mismatch " + e);
         if (errors.Count > 0) return 1;
         Console.WriteLine("save check ok: all 59 members equal, position null, items empty, shared objects kept");
