@@ -20,7 +20,8 @@ run_scenarios() {
     mkdir -p "$dir"
     local opts=(--headless)
     [ "$mode" = headless ] || opts=(--frame-times "$dir/frames.txt")
-    if ! (cd "$dir" && "$@" "$root/$bin" "${opts[@]}" --script "$root/$s" --data-dir "$dir") >"$dir.log" 2>&1; then
+    # A fixed seed: the same run each time, whatever the machine.
+    if ! (cd "$dir" && "$@" "$root/$bin" "${opts[@]}" --seed 11 --script "$root/$s" --data-dir "$dir") >"$dir.log" 2>&1; then
       echo "FAILED ($mode): $s"; tail -20 "$dir.log"; return 1
     fi
     echo "ok ($mode): $s"

@@ -20,7 +20,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export LIBGL_ALWAYS_SOFTWARE=1
 if ! (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$root/$bin" --script "$root/tests/scenarios/first_session.txt" \
-        --data-dir "$work" --frame-times "$work/frames.txt") >"$work/run.log" 2>&1; then
+        --seed 11 --data-dir "$work" --frame-times "$work/frames.txt") >"$work/run.log" 2>&1; then
   echo "FAILED: the first session in the window"; tail -20 "$work/run.log"; exit 1
 fi
 echo "ok (window, optimised build): tests/scenarios/first_session.txt"
