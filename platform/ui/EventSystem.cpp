@@ -5,6 +5,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiRaycast.h"
@@ -49,9 +50,17 @@ void EventSystem::onDestroy() {
 ScrollRect* EventSystem::scrollViewAt(const Scene& scene, Vec2f point, int w, int h) {
     auto hits = uiRaycast(scene, point, w, h);
     if (hits.empty()) return nullptr;
-    for (GameObject* o = hits.front().object; o && o != scene.root(); o = o->parent())
+    GameObject* top = hits.front().object;
+    for (GameObject* o = top; o && o != scene.root(); o = o->parent())
         if (auto* sr = o->getComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) return sr;
-    return nullptr;
+    // Between two rows the press lands on the panel behind the list: the list
+    // of that panel that holds the point takes it all the same.
+    ScrollRect* found = nullptr;
+    for (ScrollRect* sr : top->getComponentsInChildren<ScrollRect>()) {
+        Rect view = RectTransform::screenRectOf(sr->gameObject(), w, h).intersect(RectTransform::clipRectOf(sr->gameObject(), w, h));
+        if (sr->enabled() && view.contains(point)) found = sr;  // the innermost, drawn last
+    }
+    return found;
 }
 
 bool EventSystem::pressBackButton(const Scene& scene, int w, int h) {

@@ -155,6 +155,20 @@ TEST_F(ListScene, ADragScrollsTheListAndClicksNothingWhileATapClicks) {
     EXPECT_EQ(clicks, (std::vector<int>{7}));
 }
 
+TEST_F(ListScene, APressBetweenTwoRowsScrollsTheListToo) {
+    rows(10);
+    view->parent()->addComponent<Image>();  // the panel behind the list takes the press in the gaps
+    Rect a = rectOf(content->child(1)), b = rectOf(content->child(2));
+    Vec2f gap{a.center().x, (a.y + b.top()) / 2};
+    ASSERT_GT(a.y, b.top()) << "the rows stand apart";
+    press(gap);
+    moveTo({gap.x, gap.y + 60});
+    moveTo({gap.x, gap.y + 60});
+    release();
+    EXPECT_LT(scroll->verticalNormalizedPosition(), 1);
+    EXPECT_TRUE(clicks.empty());
+}
+
 TEST_F(ListScene, ASliderInAListKeepsItsDrag) {
     rows(10);
     GameObject* s = rectObject(content, "Slider", 0, 0, 380, 30);
