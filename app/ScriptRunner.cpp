@@ -51,6 +51,11 @@ std::string after(const std::string& line, int n) {
 }
 }  // namespace
 
+bool ScriptRunner::isPointerVerb(const std::string& verb) {
+    return verb == "click" || verb == "type" || verb == "tap" || verb == "drag" || verb == "tap-object" ||
+           verb == "work-day" || verb == "drag-to-see";
+}
+
 bool ScriptRunner::loadFile(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
@@ -74,7 +79,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (w.empty() || w[0][0] == '#') continue;
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
-            {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"drag-to-see", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
+            {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"drag-to-see", 1}, {"dismiss", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
             {"screenshot", 1}, {"work-day", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
@@ -142,6 +147,21 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             scene.quit();
             return;
         }
+        if (phase_ == 0 && commands_[next_].verb == "dismiss") {
+            dismiss_.push_back(commands_[next_].args[0]);
+            ++next_;
+            continue;
+        }
+        // What a player taps away whenever it comes up (a reward, the hero's
+        // word) goes before the next thing the finger does.
+        if (phase_ == 0 && isPointerVerb(commands_[next_].verb) && !commands_[next_].dismissing)
+            for (const std::string& path : dismiss_)
+                if (plat::GameObject* g = scene.find(path); g && g->activeInHierarchy()) {
+                    Command tapAway{commands_[next_].line, "click", {path}, {}};
+                    tapAway.dismissing = true;
+                    commands_.insert(commands_.begin() + static_cast<std::ptrdiff_t>(next_), tapAway);
+                    break;
+                }
         const Command& c = commands_[next_];
         if (phase_ == 0 && loggedLine_ != c.line) {
             loggedLine_ = c.line;

@@ -5,6 +5,8 @@
 //   click PATH            press and release over a control found by object path; fails when
 //                         a finger could not reach it there (hidden, off screen, covered, scrolled away)
 //   click-if-shown PATH   the same when the object is shown, else nothing
+//   dismiss PATH          from here on, whenever PATH is shown before a tap or drag,
+//                         tap it first (a reward popup, the hero's bubble)
 //   type PATH TEXT        focus an input field by pointer, then type TEXT into it
 //   tap X Y               press and release at a screen point (pixels, top-left origin)
 //   tap-object PATH       a tap where the main camera sees a world object
@@ -56,7 +58,9 @@ private:
         std::string verb;
         std::vector<std::string> args;
         std::string rest;  // text after the path, for type / expect-text / expect-log
+        bool dismissing = false;  // a tap put in to take something away
     };
+    static bool isPointerVerb(const std::string& verb);
     void fail(const Command& c, const std::string& message);
     void pressAt(float x, float y);
     void releaseAt(float x, float y);
@@ -67,6 +71,7 @@ private:
     int phase_ = 0;        // progress inside a multi-frame command
     int movesMade_ = 0;
     int loggedLine_ = 0;
+    std::vector<std::string> dismiss_;
     double waitUntil_ = 0;
     float dragFrom_[2] = {0, 0}, dragTo_[2] = {0, 0};
     plat::Ref<plat::GameObject> target_;
