@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 #include "platform/RichText.h"
 #include "platform/Scene.h"
+#include "platform/SpriteArt.h"
 #include "platform/desktop/DrawCommon.h"
+#include "platform/desktop/SpriteDraw.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ChartView.h"
@@ -76,6 +80,9 @@ struct UiPainter {
         dl->PopClipRect();
     }
 
+    // The sprite's art when there is some (tinted by the image colour, its
+    // own shape kept when the image asks), else a box of the name's colour.
+    // A filled image shows the filled part of either.
     void image(const Image& img, const Rect& r) {
         ImVec2 a = top(r), b = bottom(r);
         if (const char* glyph = iconGlyph(img.sprite)) {
@@ -85,14 +92,35 @@ struct UiPainter {
                         imColor(img.color), glyph);
             return;
         }
-        Color c = img.color;
-        if (!img.sprite.empty() && c == Color::white()) c = colorForName(img.sprite);
-        if (img.type == Image::Type::Filled) {
+        ImVec2 fa = a, fb = b;
+        const bool filled = img.type == Image::Type::Filled && img.fillAmount() < 1;
+        if (filled) {
             float f = img.fillAmount();
-            if (img.fillMethod == Image::FillMethod::Vertical) a.y = b.y - (b.y - a.y) * f;
-            else b.x = a.x + (b.x - a.x) * f;
+            if (img.fillMethod == Image::FillMethod::Vertical) fa.y = fb.y - (fb.y - fa.y) * f;
+            else fb.x = fa.x + (fb.x - fa.x) * f;
         }
-        dl->AddRectFilled(a, b, imColor(c), 6.0f * scale);
+        const SpriteArtEntry* art = img.sprite.empty() ? nullptr : SpriteArt::library().find(img.sprite);
+        if (art) {
+            if (img.preserveAspect) {
+                const float s = std::min(r.width / art->size.x, r.height / art->size.y);
+                const ImVec2 half{art->size.x * s * 0.5f, art->size.y * s * 0.5f}, mid{(a.x + b.x) * 0.5f, (a.y + b.y) * 0.5f};
+                a = {mid.x - half.x, mid.y - half.y};
+                b = {mid.x + half.x, mid.y + half.y};
+            }
+            if (filled) dl->PushClipRect(fa, fb, true);
+            drawSpriteArt(dl, *art, a, b, 0, imColor(img.color));
+            if (filled) dl->PopClipRect();
+            return;
+        }
+        Color c = img.color;
+        if (!img.sprite.empty()) {
+            static std::unordered_set<std::string> named;
+            if (named.insert(img.sprite).second)
+                Log::warning("Window: no sprite art for '" + img.sprite + "' (image " + img.gameObject()->name +
+                             "); it is drawn as a plain box");
+            if (c == Color::white()) c = colorForName(img.sprite);
+        }
+        dl->AddRectFilled(fa, fb, imColor(c), 6.0f * scale);
     }
 
     // The line through the points, across the whole rectangle, the y range
