@@ -34,6 +34,7 @@ struct Drawn {
     const Selectable* control = nullptr;  // a slider, toggle or field a text must keep off
     bool opaque = false;  // an image that hides what lies under it
     bool blocks = false;  // an image that takes the presses over it (a popup's dimmed backdrop too)
+    bool picture = false;  // an image that shows a sprite
     bool cutOff = false;
     bool runsOver = false;
     bool outlined = false;  // drawn with an outline whatever its object says (the world's labels)
@@ -146,7 +147,8 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
                 } else if (const auto* img = dynamic_cast<const Image*>(c)) {
                     d.opaque = img->color.a >= 0.85f;
                     d.blocks = img->raycastTarget && img->color.a > 0.01f;
-                    if (!d.opaque && !d.blocks) continue;
+                    d.picture = !img->sprite.empty() && img->color.a > 0.3f;  // an icon shows whatever its alpha
+                    if (!d.opaque && !d.blocks && !d.picture) continue;
                 } else if (const auto* b = dynamic_cast<const Button*>(c)) {
                     d.button = b;
                 } else if (const auto* sel = dynamic_cast<const Selectable*>(c)) {
@@ -187,6 +189,13 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
             for (const Drawn& c : all)
                 if (c.control && c.control->isInteractable() && overlaps(c.rect, d.rect, kSlack) && d.object != c.object)
                     out.push_back("text " + quoted(*d.text) + " at " + d.object->path() + " lies on " + c.object->path());
+            // A picture (an icon, a mark) drawn over part of a text hides what it covers.
+            for (std::size_t k = i + 1; k < all.size(); ++k) {
+                const Drawn& p = all[k];
+                if (!p.picture || p.object == d.object || d.object->isChildOf(p.object)) continue;
+                if (overlaps(p.rect, d.rect, kSlack) && !covers(p.rect, d.rect))
+                    out.push_back("text " + quoted(*d.text) + " at " + d.object->path() + " is partly under " + p.object->path());
+            }
             // Over the city, a text needs a panel under it or an outline to be read.
             bool backed = d.outlined || d.object->getComponent<Shadow>() != nullptr;
             for (std::size_t k = 0; k < i && !backed; ++k) backed = all[k].opaque && covers(all[k].rect, d.rect);

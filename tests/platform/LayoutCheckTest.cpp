@@ -114,6 +114,15 @@ TEST_F(CheckedScreen, TextsOnTheCityNeedAPanelOrAnOutlineAndStayOnTheirPanels) {
     EXPECT_TRUE(says("'Sticks out' at Canvas/Panel/Card/Title sticks out of Canvas/Panel/Card"));
 }
 
+TEST_F(CheckedScreen, AnIconOverPartOfATextIsNamed) {
+    label(panel, "Name", 400, 300, 200, 30, "Coffee");
+    GameObject* mark = box(panel, "task_effect", 305, 300, 24, 24);
+    mark->addComponent<Image>()->sprite = "task_effect";
+    EXPECT_TRUE(says("'Coffee' at Canvas/Panel/Name is partly under Canvas/Panel/task_effect"));
+    mark->getComponent<RectTransform>()->anchoredPosition = {280, 300};  // beside the word
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
 TEST_F(CheckedScreen, ALabelOnASliderItWorksIsNamed) {
     GameObject* s = box(panel, "SliderSound", 400, 300, 300, 30);
     s->addComponent<Slider>();
