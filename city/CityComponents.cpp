@@ -1,6 +1,7 @@
 #include "city/CityComponents.h"
 
 #include "Tarnwick/TarnwickComponents.h"
+#include "city/HeroOnMap.h"
 #include "city/Panel_BuildActions.h"
 #include "city/Panel_Butik.h"
 #include "city/Panel_CarDealership.h"
@@ -15,6 +16,7 @@ void registerCityComponents(plat::ComponentRegistry& registry) {
     registry.add<SceneControl>("SceneControl");
     registry.add<GameUI>("GameUI");
     registerTarnwickComponents(registry);  // the work game lives in the city scene
+    registry.add<HeroOnMap>("HeroOnMap");
     registry.add<Panel_Butik>("Panel_Butik");
     registry.add<Panel_CarDealership>("Panel_CarDealership");
     registry.add<Panel_MyCars>("Panel_MyCars");

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "city/HeroOnMap.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -49,6 +50,7 @@ plat::Ref<plat::GameObject> HeroPreview::make(plat::GameObject* hero, plat::Game
     HeroModel::hideChildrenObjects(copy, false);
     removeAll<plat::Rigidbody>(copy);
     removeAll<MyPlayer>(copy);
+    removeAll<HeroOnMap>(copy);
     // The scene's hero carries its map marker as second child; a hero tree
     // that starts with its outfits has none, and the outfits must stay.
     if (plat::GameObject* second = copy->child(1); second && !wearablePart(second->name)) second->setActive(false);

@@ -1,7 +1,7 @@
 #pragma once
 // The hero on a full-screen preview (clothes shop, character screen): a copy
-// of the player's object standing on the screen's stand, without physics or
-// a player record of its own, posing idle.
+// of the player's object standing on the screen's stand, without physics, a
+// player record or a place on the map of its own, posing idle.
 #include "platform/Ref.h"
 
 namespace plat {

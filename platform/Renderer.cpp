@@ -1,5 +1,7 @@
 #include "platform/Renderer.h"
 
+#include <stdexcept>
+
 #include "platform/PropReaders.h"
 
 namespace plat {
@@ -7,6 +9,13 @@ namespace plat {
 void Renderer::load(const nlohmann::json& j) {
     props::read(j, "material", material);
     props::read(j, "color", color);
+    std::string s;
+    props::read(j, "shape", s);
+    if (s == "box") shape = Shape::Box;
+    else if (s == "sphere") shape = Shape::Sphere;
+    else if (s == "cylinder") shape = Shape::Cylinder;
+    else if (s == "capsule") shape = Shape::Capsule;
+    else if (!s.empty()) throw std::invalid_argument("unknown shape " + s + "; a box is drawn");
 }
 
 void SpriteRenderer::load(const nlohmann::json& j) {

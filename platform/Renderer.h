@@ -1,6 +1,7 @@
 #pragma once
-// What draws an object: a mesh renderer (switched on and off, a material and
-// a tint) and a sprite renderer (a sprite by name, tint, sorting order).
+// What draws an object: a mesh renderer (switched on and off, a material, a
+// tint and the primitive it draws) and a sprite renderer (a sprite by name,
+// tint, sorting order).
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -12,8 +13,13 @@ namespace plat {
 
 class Renderer : public ComponentOf<Renderer> {
 public:
+    // Each fills the unit cube round the object's origin before its scale:
+    // a capsule's ends are round whatever its length (axis y, width x).
+    enum class Shape { Box, Sphere, Cylinder, Capsule };
+
     std::string material;
     Color color = Color::white();
+    Shape shape = Shape::Box;
     void load(const nlohmann::json& j) override;
 };
 

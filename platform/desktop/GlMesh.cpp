@@ -2,8 +2,10 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -64,10 +66,10 @@ const char* kVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 uniform mat4 uMvp;
-uniform mat4 uModel;
+uniform mat3 uNormal;
 out vec3 vNormal;
 void main() {
-    vNormal = mat3(uModel) * aNormal;
+    vNormal = uNormal * aNormal;
     gl_Position = uMvp * vec4(aPos, 1.0);
 })";
 const char* kFragment = R"(#version 330 core
@@ -96,9 +98,63 @@ unsigned compile(GLenum type, const char* src) {
     }
     return s;
 }
+
+constexpr float kPi = 3.14159265f;
+// Enough facets that a head filling the screen still reads round, few enough
+// for the software renderer.
+constexpr int kSegments = 20, kRings = 12;
+
+struct MeshBuilder {
+    std::vector<float> data;
+    void vertex(const Vec3& p, const Vec3& n) {
+        for (float f : {p.x, p.y, p.z, n.x, n.y, n.z}) data.push_back(f);
+    }
+    int count() const { return static_cast<int>(data.size() / 6); }
+};
+
+// Unit cube centred on the origin: 6 faces x 2 triangles.
+void addBox(MeshBuilder& m) {
+    static const float faces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
+    for (auto& n : faces) {
+        Vec3 nn{n[0], n[1], n[2]};
+        Vec3 u = std::fabs(nn.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
+        Vec3 v = Vec3::cross(nn, u);
+        Vec3 c = nn * 0.5f;
+        Vec3 corners[4] = {c - u * 0.5f - v * 0.5f, c + u * 0.5f - v * 0.5f, c + u * 0.5f + v * 0.5f, c - u * 0.5f + v * 0.5f};
+        for (int k : {0, 1, 2, 0, 2, 3}) m.vertex(corners[k], nn);
+    }
+}
+
+// Sphere of diameter 1, smooth.
+void addSphere(MeshBuilder& m) {
+    auto at = [](int ring, int seg) {
+        const float theta = kPi * static_cast<float>(ring) / kRings, phi = 2 * kPi * static_cast<float>(seg) / kSegments;
+        return Vec3{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+    };
+    for (int r = 0; r < kRings; ++r)
+        for (int s = 0; s < kSegments; ++s) {
+            const Vec3 a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
+            for (const Vec3& p : {a, b, c, a, c, d}) m.vertex(p * 0.5f, p);
+        }
+}
+
+// Cylinder of diameter 1 along y from -0.5 to 0.5: a smooth side and flat ends.
+void addCylinder(MeshBuilder& m) {
+    for (int s = 0; s < kSegments; ++s) {
+        const float p0 = 2 * kPi * static_cast<float>(s) / kSegments, p1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
+        const Vec3 n0{std::cos(p0), 0, std::sin(p0)}, n1{std::cos(p1), 0, std::sin(p1)};
+        const Vec3 b0 = n0 * 0.5f + Vec3{0, -0.5f, 0}, b1 = n1 * 0.5f + Vec3{0, -0.5f, 0};
+        const Vec3 t0 = n0 * 0.5f + Vec3{0, 0.5f, 0}, t1 = n1 * 0.5f + Vec3{0, 0.5f, 0};
+        m.vertex(b0, n0), m.vertex(t0, n0), m.vertex(t1, n1);
+        m.vertex(b0, n0), m.vertex(t1, n1), m.vertex(b1, n1);
+        m.vertex({0, 0.5f, 0}, Vec3::up()), m.vertex(t1, Vec3::up()), m.vertex(t0, Vec3::up());
+        m.vertex({0, -0.5f, 0}, -Vec3::up()), m.vertex(b0, -Vec3::up()), m.vertex(b1, -Vec3::up());
+    }
+}
+
 }  // namespace
 
-bool BoxDrawer::init() {
+bool MeshDrawer::init() {
     unsigned vs = compile(GL_VERTEX_SHADER, kVertex), fs = compile(GL_FRAGMENT_SHADER, kFragment);
     program_ = glCreateProgram();
     glAttachShader(program_, vs);
@@ -113,34 +169,26 @@ bool BoxDrawer::init() {
         return false;
     }
     locMvp_ = glGetUniformLocation(program_, "uMvp");
-    locModel_ = glGetUniformLocation(program_, "uModel");
+    locNormal_ = glGetUniformLocation(program_, "uNormal");
     locColour_ = glGetUniformLocation(program_, "uColour");
     locLight_ = glGetUniformLocation(program_, "uLight");
     locAmbient_ = glGetUniformLocation(program_, "uAmbient");
     locLightColour_ = glGetUniformLocation(program_, "uLightColour");
 
-    // Unit cube centred on the origin: 6 faces x 2 triangles, position + normal.
-    static const float faces[6][3] = {{1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}, {0, 0, 1}, {0, 0, -1}};
-    float data[6 * 6 * 6];
-    int i = 0;
-    for (auto& n : faces) {
-        Vec3 nn{n[0], n[1], n[2]};
-        Vec3 u = std::fabs(nn.y) > 0.5f ? Vec3{1, 0, 0} : Vec3{0, 1, 0};
-        Vec3 v = Vec3::cross(nn, u);
-        Vec3 c = nn * 0.5f;
-        Vec3 corners[4] = {c - u * 0.5f - v * 0.5f, c + u * 0.5f - v * 0.5f, c + u * 0.5f + v * 0.5f, c - u * 0.5f + v * 0.5f};
-        int order[6] = {0, 1, 2, 0, 2, 3};
-        for (int k : order) {
-            Vec3 p = corners[k];
-            float vals[6] = {p.x, p.y, p.z, nn.x, nn.y, nn.z};
-            for (float f : vals) data[i++] = f;
-        }
-    }
+    MeshBuilder m;
+    auto add = [&m](Range& range, void (*build)(MeshBuilder&)) {
+        range.first = m.count();
+        build(m);
+        range.count = m.count() - range.first;
+    };
+    add(box_, addBox);
+    add(sphere_, addSphere);
+    add(cylinder_, addCylinder);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-    glBufferData(GL_ARRAY_BUFFER, sizeof data, data, GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m.data.size() * sizeof(float)), m.data.data(), GL_STATIC_DRAW);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
@@ -149,14 +197,14 @@ bool BoxDrawer::init() {
     return true;
 }
 
-void BoxDrawer::shutdown() {
+void MeshDrawer::shutdown() {
     if (vbo_) glDeleteBuffers(1, &vbo_);
     if (vao_) glDeleteVertexArrays(1, &vao_);
     if (program_) glDeleteProgram(program_);
     vbo_ = vao_ = program_ = 0;
 }
 
-void BoxDrawer::begin(const Mat4& vp, const Vec3& light, float ambient, const Rgba& lightColour) {
+void MeshDrawer::begin(const Mat4& vp, const Vec3& light, float ambient, const Rgba& lightColour) {
     viewProjection_ = vp;
     glUseProgram(program_);
     glUniform3f(locLight_, light.x, light.y, light.z);
@@ -167,15 +215,40 @@ void BoxDrawer::begin(const Mat4& vp, const Vec3& light, float ambient, const Rg
     glDisable(GL_CULL_FACE);
 }
 
-void BoxDrawer::draw(const Mat4& model, const Rgba& c) {
-    Mat4 mvp = mat4Multiply(viewProjection_, model);
+void MeshDrawer::drawMesh(const Range& mesh, const Vec3& t, const Quat& r, const Vec3& s, const Rgba& c) {
+    const Mat4 mvp = mat4Multiply(viewProjection_, mat4Trs(t, r, s));
+    // Normals go through the inverse transpose, R * S^-1: a squashed sphere stays lit as its surface faces.
+    auto inv = [](float v) { return std::fabs(v) > 1e-6f ? 1.0f / v : 0.0f; };
+    const Mat4 n = mat4Trs({}, r, {inv(s.x), inv(s.y), inv(s.z)});
+    const float normal[9] = {n[0], n[1], n[2], n[4], n[5], n[6], n[8], n[9], n[10]};
     glUniformMatrix4fv(locMvp_, 1, GL_FALSE, mvp.data());
-    glUniformMatrix4fv(locModel_, 1, GL_FALSE, model.data());
+    glUniformMatrix3fv(locNormal_, 1, GL_FALSE, normal);
     glUniform4f(locColour_, c.r, c.g, c.b, c.a);
-    glDrawArrays(GL_TRIANGLES, 0, 36);
+    glDrawArrays(GL_TRIANGLES, mesh.first, mesh.count);
 }
 
-void BoxDrawer::end() {
+void MeshDrawer::draw(Renderer::Shape shape, const Vec3& t, const Quat& r, const Vec3& s, const Rgba& c) {
+    switch (shape) {
+        case Renderer::Shape::Box: drawMesh(box_, t, r, s, c); return;
+        case Renderer::Shape::Sphere: drawMesh(sphere_, t, r, s, c); return;
+        case Renderer::Shape::Cylinder: drawMesh(cylinder_, t, r, s, c); return;
+        case Renderer::Shape::Capsule: {
+            // A cylinder between two balls as wide as it; a capsule no longer than wide is a ball.
+            const float body = s.y - s.x;
+            if (body <= 0) {
+                drawMesh(sphere_, t, r, s, c);
+                return;
+            }
+            const Vec3 ball{s.x, s.x, s.z}, end = r.rotate({0, body * 0.5f, 0});
+            drawMesh(cylinder_, t, r, {s.x, body, s.z}, c);
+            drawMesh(sphere_, t + end, r, ball, c);
+            drawMesh(sphere_, t - end, r, ball, c);
+            return;
+        }
+    }
+}
+
+void MeshDrawer::end() {
     glBindVertexArray(0);
     glUseProgram(0);
     glDisable(GL_DEPTH_TEST);

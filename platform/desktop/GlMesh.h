@@ -1,9 +1,11 @@
 #pragma once
-// A lit box drawer: one unit cube mesh and one shader, drawn many times with
-// a model matrix and a colour. Enough for the city's blocks, cars and markers.
+// A lit primitive drawer: unit box, sphere and cylinder meshes and one
+// shader, drawn many times with a transform and a colour. Enough for the
+// city's blocks, cars and markers and the figures made of round parts.
 #include <array>
 
 #include "platform/Math.h"
+#include "platform/Renderer.h"
 
 namespace plat::desktop {
 
@@ -21,17 +23,24 @@ struct Rgba {
     float r = 1, g = 1, b = 1, a = 1;
 };
 
-class BoxDrawer {
+class MeshDrawer {
 public:
     bool init();
     void shutdown();
     void begin(const Mat4& viewProjection, const Vec3& lightDirection, float ambient, const Rgba& lightColour);
-    void draw(const Mat4& model, const Rgba& colour);
+    // A shape at a world position, rotation and scale.
+    void draw(Renderer::Shape shape, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour);
     void end();
 
 private:
+    struct Range {
+        int first = 0, count = 0;
+    };
+    void drawMesh(const Range& mesh, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour);
+
     unsigned program_ = 0, vao_ = 0, vbo_ = 0;
-    int locMvp_ = -1, locModel_ = -1, locColour_ = -1, locLight_ = -1, locAmbient_ = -1, locLightColour_ = -1;
+    int locMvp_ = -1, locNormal_ = -1, locColour_ = -1, locLight_ = -1, locAmbient_ = -1, locLightColour_ = -1;
+    Range box_, sphere_, cylinder_;
     Mat4 viewProjection_{};
 };
 

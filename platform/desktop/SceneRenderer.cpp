@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "platform/desktop/UiPainter.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 namespace plat::desktop {
@@ -86,14 +88,75 @@ void plainBox(ImDrawList* dl, const SpriteRenderer& r, ImVec2 c, float w, float 
                       ImGui::ColorConvertFloat4ToU32(ImVec4(k.r * t.x, k.g * t.y, k.b * t.z, k.a * t.w)), 3.0f);
 }
 
+// The outermost canvas above an object, or null.
+Canvas* rootCanvasOf(const GameObject* o) {
+    Canvas* root = nullptr;
+    for (; o; o = o->parent())
+        if (auto* c = o->getComponent<Canvas>()) root = c;
+    return root;
+}
+
+struct SunLight {
+    Vec3 direction{0.3f, -1.0f, 0.4f};
+    Rgba colour{1, 1, 1, 1};
+};
+
+// A view may bring its own light: a directional light beside its camera (a
+// preview stage's) or under its canvas lights it; otherwise the first one
+// in the world, the sun. The sun stands overhead at noon, which leaves the
+// front of a figure in the dark.
+SunLight lightFor(const std::vector<Light*>& lights, const GameObject* stage) {
+    const Light* chosen = nullptr;
+    for (const Light* l : lights) {
+        if (!l->isActiveAndEnabled() || l->type != Light::Type::Directional) continue;
+        const GameObject* o = l->gameObject();
+        if (stage && o->parent() == stage) {
+            chosen = l;
+            break;
+        }
+        if (!chosen && !hasCanvasAncestor(o)) chosen = l;
+    }
+    SunLight s;
+    if (chosen) {
+        s.direction = chosen->transform().forward();
+        s.colour = {chosen->color.r * chosen->intensity, chosen->color.g * chosen->intensity,
+                    chosen->color.b * chosen->intensity, 1};
+    }
+    return s;
+}
+
+// A screen canvas draws the models in it (the title menu's hero) in its own
+// frame: canvas units to pixels round the canvas's centre, seen straight on
+// down +z, nearer than the world.
+Mat4 canvasViewProjection(const Canvas& canvas, int width, int height) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    const float scale = canvas.scaleFor(width, height);
+    const Vec2f centre = RectTransform::screenRectOf(canvas.gameObject(), width, height).center();
+    constexpr float kDepth = 100000;  // pixels of depth either side of the canvas
+    Mat4 toScreen = mat4Identity();
+    toScreen[0] = 2 * scale / w;
+    toScreen[5] = 2 * scale / h;
+    toScreen[10] = scale / kDepth;
+    toScreen[12] = 2 * centre.x / w - 1;
+    toScreen[13] = 2 * centre.y / h - 1;
+    // Into the canvas object's own frame first.
+    const Transform& ct = canvas.transform();
+    const Vec3 cs = ct.lossyScale();
+    auto inv = [](float v) { return std::fabs(v) > 1e-6f ? 1.0f / v : 1.0f; };
+    const Quat back = ct.rotation().inverse();
+    const Mat4 toCanvas = mat4Multiply(mat4Trs({}, Quat::identity(), {inv(cs.x), inv(cs.y), inv(cs.z)}),
+                                       mat4Trs(back.rotate(-ct.position()), back, Vec3::one()));
+    return mat4Multiply(toScreen, toCanvas);
+}
+
 }  // namespace
 
 bool SceneRenderer::init() {
-    ready_ = boxes_.init();
+    ready_ = meshes_.init();
     return ready_;
 }
 
-void SceneRenderer::shutdown() { boxes_.shutdown(); }
+void SceneRenderer::shutdown() { meshes_.shutdown(); }
 
 void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     Camera* cam = scene ? Camera::main() : nullptr;
@@ -102,36 +165,56 @@ void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     const float k = std::clamp(RenderSettings::reflectionIntensity, 0.0f, 1.0f);
     glClearColor(sky.r * k, sky.g * k, sky.b * k, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (!cam || !ready_ || width <= 0 || height <= 0) return;
+    if (!scene || !ready_ || width <= 0 || height <= 0) return;
 
-    float aspect = static_cast<float>(width) / static_cast<float>(height);
-    Mat4 proj = cam->orthographic ? mat4Ortho(cam->orthographicSize, aspect, cam->nearClipPlane, cam->farClipPlane)
-                                  : mat4Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
-    const Transform& ct = cam->transform();
-    Mat4 vp = mat4Multiply(proj, mat4View(ct.position(), ct.rotation()));
+    const std::vector<Light*> lights = scene->findObjectsOfType<Light>();
+    const float ambient = std::clamp(RenderSettings::ambientIntensity * 0.45f, 0.05f, 1.0f);
+    auto draw = [this](const Renderer& r) {
+        const Transform& t = r.transform();
+        Color c = r.color;
+        if (c == Color::white()) c = colorForName(r.material.empty() ? r.gameObject()->name : r.material);
+        meshes_.draw(r.shape, t.position(), t.rotation(), t.lossyScale(), rgba(c));
+    };
 
-    Vec3 lightDir{0.3f, -1.0f, 0.4f};
-    Rgba lightColour{1, 1, 1, 1};
-    for (Light* l : scene->findObjectsOfType<Light>()) {
-        if (!l->isActiveAndEnabled() || l->type != Light::Type::Directional) continue;
-        lightDir = l->transform().forward();
-        lightColour = {l->color.r * l->intensity, l->color.g * l->intensity, l->color.b * l->intensity, 1};
-        break;
+    // The world through the main camera; models under screen canvases are
+    // gathered by canvas and drawn after it.
+    std::vector<std::pair<Canvas*, std::vector<const Renderer*>>> inCanvases;
+    std::optional<ViewVolume> view;
+    if (cam) {
+        const float aspect = static_cast<float>(width) / static_cast<float>(height);
+        const Mat4 proj = cam->orthographic
+                              ? mat4Ortho(cam->orthographicSize, aspect, cam->nearClipPlane, cam->farClipPlane)
+                              : mat4Perspective(cam->fieldOfView, aspect, cam->nearClipPlane, cam->farClipPlane);
+        const Transform& ct = cam->transform();
+        const SunLight sun = lightFor(lights, cam->gameObject()->parent());
+        meshes_.begin(mat4Multiply(proj, mat4View(ct.position(), ct.rotation())), sun.direction, ambient, sun.colour);
+        view.emplace(*cam, aspect);
     }
-    float ambient = std::clamp(RenderSettings::ambientIntensity * 0.45f, 0.05f, 1.0f);
-    boxes_.begin(vp, lightDir, ambient, lightColour);
-    const ViewVolume view(*cam, aspect);
     for (Renderer* r : scene->findObjectsOfType<Renderer>()) {
         // Sprites are pictures, drawn by the sprite pass.
-        if (!r->isActiveAndEnabled() || dynamic_cast<SpriteRenderer*>(r) || hasCanvasAncestor(r->gameObject())) continue;
+        if (!r->isActiveAndEnabled() || dynamic_cast<SpriteRenderer*>(r)) continue;
+        if (Canvas* canvas = rootCanvasOf(r->gameObject())) {
+            if (canvas->renderMode == Canvas::RenderMode::World || !canvas->isActiveAndEnabled()) continue;
+            auto it = std::find_if(inCanvases.begin(), inCanvases.end(),
+                                   [canvas](const auto& e) { return e.first == canvas; });
+            if (it == inCanvases.end()) it = inCanvases.insert(inCanvases.end(), {canvas, {}});
+            it->second.push_back(r);
+            continue;
+        }
+        if (!view) continue;
         const Transform& t = r->transform();
         const Vec3 ls = t.lossyScale();
-        if (!view.mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
-        Color c = r->color;
-        if (c == Color::white()) c = colorForName(r->material.empty() ? r->gameObject()->name : r->material);
-        boxes_.draw(mat4Trs(t.position(), t.rotation(), ls), rgba(c));
+        if (!view->mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
+        draw(*r);
     }
-    boxes_.end();
+    if (cam) meshes_.end();
+    for (const auto& [canvas, renderers] : inCanvases) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        const SunLight sun = lightFor(lights, canvas->gameObject());
+        meshes_.begin(canvasViewProjection(*canvas, width, height), sun.direction, ambient, sun.colour);
+        for (const Renderer* r : renderers) draw(*r);
+        meshes_.end();
+    }
 }
 
 void drawWorldSprites(Scene* scene, int width, int height) {

@@ -1,8 +1,9 @@
 #pragma once
-// Draws what the scene holds: lit boxes for 3D renderers through the main
-// camera, the sprite renderers' pictures and the texts of world-space
-// canvases projected the same way, then the world labels and every screen
-// canvas with Dear ImGui's draw lists.
+// Draws what the scene holds: the 3D renderers' lit shapes through the main
+// camera (those under a screen canvas in the canvas's own frame), the sprite
+// renderers' pictures and the texts of world-space canvases projected the
+// same way, then the world labels and every screen canvas with Dear ImGui's
+// draw lists.
 #include "platform/desktop/GlMesh.h"
 
 namespace plat {
@@ -25,7 +26,7 @@ public:
     void drawUi(Scene* scene, int width, int height, float dpiScale);
 
 private:
-    BoxDrawer boxes_;
+    MeshDrawer meshes_;
     bool ready_ = false;
 };
 

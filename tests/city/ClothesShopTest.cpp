@@ -14,6 +14,7 @@
 #include "platform/Animator.h"
 #include "platform/Camera.h"
 #include "platform/Numbers.h"
+#include "tests/support/HeroParts.h"
 
 namespace {
 
@@ -253,6 +254,44 @@ TEST_F(ClothesShop, AManIsNeverOfferedEarringsChokersOrBracelets) {
             EXPECT_FALSE(shop->idMainSet.empty());
         }
         ASSERT_TRUE(harness.click("Game/HUD/Panel_Butik/Button_Close"));
+    }
+}
+
+// Whatever look a shop dresses the preview in, the preview draws exactly its
+// pieces besides the hero's own hair: every piece a shop can pick is on the
+// figure and draws, for a man and for a woman at every level with outfits.
+TEST_F(ClothesShop, EveryLookItDressesIsDrawnPieceForPiece) {
+    plat::GameObject* woman = harness.load("hero/female.json");
+    const char* groups[] = {"Hats", "Sunglasses", "Glasses", "Watches", "Headphones", "Earrings", "Chokers", "Bracelets"};
+    for (::sex s : {::sex::male, ::sex::female}) {
+        const std::string who = s == ::sex::male ? "Male" : "Female";
+        settings->setString("skinId", "TCP_" + who + "_Skin_2");
+        settings->setString("headId", "TCP_" + who + "_Head_2");
+        const std::set<std::string> hair = s == ::sex::male ? std::set<std::string>{"Hairstyles/Hairstyles/TCP_Male_Hairstyle_02B",
+                                                                                   "Hairstyles/Beards/TCP_Male_Beard_02B"}
+                                                            : std::set<std::string>{};
+        for (int32_t level = 1; level <= 5; ++level) {
+            if (ClothesShopStock::setsFor(s, level).empty()) continue;
+            player->sex = s;
+            openAt("build_butik_1", level);
+            if (s == ::sex::female) {
+                shop->myPlayerObject = woman;
+                shop->addMyPlayer();
+            }
+            for (int i = 0; i < 30; ++i) {
+                shop->generateLookAction();
+                std::set<std::string> want = hair;
+                for (const auto& [slot, piece] : shop->list_extraSets) want.insert(shop->idMainSet + "/" + slot + "/" + piece);
+                want.insert(shop->idMainSet + "/Skin/TCP_" + who + "_Skin_2");
+                want.insert("Head/TCP_" + who + "_Head_2");
+                const std::string* ids[] = {&shop->idHat, &shop->idSunglasses, &shop->idGlasses, &shop->idWatches,
+                                            &shop->idHeadphones, &shop->idEarrings, &shop->idChoker, &shop->idBracelet};
+                for (std::size_t k = 0; k < std::size(ids); ++k)
+                    if (!ids[k]->empty()) want.insert(std::string("Accessories/") + groups[k] + "/" + *ids[k]);
+                ASSERT_EQ(heroparts::drawn(*preview()), want) << who << " at level " << level << " in " << shop->idMainSet;
+            }
+            ASSERT_TRUE(harness.click("Game/HUD/Panel_Butik/Button_Close"));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
 
@@ -59,4 +60,28 @@ TEST_F(LoaderTest, ResourcePathsStayInsideTheAssetsFolder) {
     EXPECT_TRUE(Assets::resolve("row").has_value());
     EXPECT_FALSE(Assets::resolve("../loader/row.json").has_value());
     EXPECT_FALSE(Assets::resolve("/etc/passwd").has_value());
+}
+
+// A mesh renderer names the primitive it draws; an unknown one is logged and
+// drawn as a box, keeping the part's colour.
+TEST_F(LoaderTest, ARendererDrawsTheShapeItNames) {
+    struct Case {
+        const char* shape;  // null: not given
+        Renderer::Shape drawn;
+        bool logged;
+    };
+    const Case cases[] = {{nullptr, Renderer::Shape::Box, false},          {"box", Renderer::Shape::Box, false},
+                          {"sphere", Renderer::Shape::Sphere, false},      {"cylinder", Renderer::Shape::Cylinder, false},
+                          {"capsule", Renderer::Shape::Capsule, false},    {"cone", Renderer::Shape::Box, true}};
+    for (const Case& c : cases) {
+        Log::clear();
+        nlohmann::json component = {{"type", "Renderer"}, {"color", "#336699"}};
+        if (c.shape) component["shape"] = c.shape;
+        auto part = SceneLoader::build({{"name", "Part"}, {"components", {component}}});
+        auto* r = part ? part->getComponent<Renderer>() : nullptr;
+        ASSERT_TRUE(r) << (c.shape ? c.shape : "none");
+        EXPECT_EQ(r->shape, c.drawn) << (c.shape ? c.shape : "none");
+        EXPECT_EQ(r->color, *Color::parse("#336699"));
+        EXPECT_EQ(Log::contains("unknown shape"), c.logged) << (c.shape ? c.shape : "none");
+    }
 }

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "PlayerFixture.h"
 #include "platform/Animator.h"
+#include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
 #include "player/HeroModel.h"
+#include "tests/support/HeroParts.h"
 
 namespace {
 
@@ -111,6 +115,10 @@ TEST_F(HeroModelTest, AFemaleHeroWearsJewelleryAndHairWithoutGroups) {
     EXPECT_TRUE(on("Accessories/Earrings/TCP_Female_Earrings_2"));
     EXPECT_TRUE(on("Accessories/Chokers/TCP_Female_Chokers_1"));
     EXPECT_TRUE(on("Accessories/Bracelets/TCP_Female_Bracelets_1"));
+    const std::set<std::string> drawn = {"Set_1/ExtraSet_1/TCP_Female_Set_1_Item_1_2", "Hairstyles/TCP_Female_Hairstyle_02B",
+                                         "Accessories/Earrings/TCP_Female_Earrings_2", "Accessories/Chokers/TCP_Female_Chokers_1",
+                                         "Accessories/Bracelets/TCP_Female_Bracelets_1"};
+    EXPECT_EQ(heroparts::drawn(*playerObject), drawn);
 
     player->hideAllClothes(playerObject, false);
     EXPECT_FALSE(on("Accessories/Earrings/TCP_Female_Earrings_2"));
@@ -144,4 +152,102 @@ TEST_F(HeroModelTest, HideHeroSwitchesOnlyTheDirectChildren) {
     EXPECT_TRUE(on("Head/TCP_Male_Head_2"));
     EXPECT_FALSE(on("Head/TCP_Male_Head_1"));
     EXPECT_FALSE(on("Set_8/ExtraSet_1/TCP_Male_Item_1_2"));
+}
+
+// Both figures as files: every piece draws, inside the figure, in a colour of
+// its own (a white one would be drawn in a stand-in colour), and every skin
+// and head the picker and the shop switch on by number is there in every outfit.
+TEST_F(HeroModelTest, EveryPieceOfBothFiguresDrawsOnTheFigure) {
+    struct Case {
+        const char* file;
+        const char* sex;
+        float height;
+    };
+    for (const Case& c : {Case{"hero/male.json", "Male", 1.8f}, Case{"hero/female.json", "Female", 1.72f}}) {
+        plat::Log::clear();
+        auto tree = plat::SceneLoader::loadFile(c.file);
+        ASSERT_TRUE(tree) << c.file;
+        EXPECT_FALSE(plat::Log::contains("bad properties")) << c.file;
+        int pieces = 0;
+        std::function<void(const plat::GameObject&, const plat::GameObject*)> walk;
+        walk = [&](const plat::GameObject& o, const plat::GameObject* piece) {
+            if (o.name.starts_with("TCP_")) {
+                piece = &o;
+                ++pieces;
+                EXPECT_FALSE(o.getComponentsInChildren<plat::Renderer>(true).empty())
+                    << c.file << ": " << o.name << " draws nothing";
+            }
+            for (const plat::Renderer* r : o.getComponents<plat::Renderer>()) {
+                EXPECT_TRUE(piece) << c.file << ": " << o.name << " draws outside every piece";
+                EXPECT_NE(r->color, plat::Color::white()) << c.file << ": " << o.name;
+                const plat::Vec3 p = r->transform().position(), s = r->transform().lossyScale();
+                EXPECT_TRUE(std::fabs(p.x) < 0.45f && p.y > 0 && p.y < c.height && std::fabs(p.z) < 0.3f)
+                    << c.file << ": " << (piece ? piece->name : "") << "/" << o.name << " stands off the figure";
+                EXPECT_TRUE(s.x < 0.6f && s.y < c.height && s.z < 0.6f)
+                    << c.file << ": " << o.name << " is larger than the figure";
+            }
+            for (const auto& k : o.children()) walk(*k, piece);
+        };
+        walk(*tree, nullptr);
+        EXPECT_GT(pieces, 0) << c.file;
+        for (int k = 1; k <= 5; ++k) {
+            const std::string n = std::to_string(k);
+            EXPECT_TRUE(tree->findChild(std::string("Head/TCP_") + c.sex + "_Head_" + n)) << c.file << " head " << n;
+            for (int set = 1; set <= 11; ++set)
+                EXPECT_TRUE(tree->findChild("Set_" + std::to_string(set) + "/Skin/TCP_" + c.sex + "_Skin_" + n))
+                    << c.file << " Set_" << set << " skin " << n;
+        }
+    }
+}
+
+// A look draws exactly its pieces: its outfit's items and skin, its head,
+// the hair and beard of the settings and its accessories; the next look
+// leaves nothing of the previous one, and undressing leaves only the hair.
+TEST_F(HeroModelTest, ALookDrawsExactlyItsPieces) {
+    loadHero("hero/male.json", sex::male);
+    settings->setString("idHairstyle", "TCP_Male_Hairstyle_02B");
+    settings->setString("idBeard", "TCP_Male_Beard_02B");
+    const std::set<std::string> hair = {"Hairstyles/Hairstyles/TCP_Male_Hairstyle_02B",
+                                        "Hairstyles/Beards/TCP_Male_Beard_02B"};
+    EXPECT_TRUE(heroparts::drawn(*playerObject).empty());
+
+    structClothesPlayer first;  // the new player's
+    first.idMainSet = "Set_8";
+    first.list_extraSets = {{"ExtraSet_1", "TCP_Male_Item_1_2"}, {"ExtraSet_2", "TCP_Male_Item_4"},
+                            {"ExtraSet_3", "TCP_Male_Item_2"}};
+    first.idSkin = "TCP_Male_Skin_1";
+    first.idHead = "TCP_Male_Head_1";
+    structClothesPlayer dressy;
+    dressy.idMainSet = "Set_7";
+    dressy.list_extraSets = {{"ExtraSet_1", "TCP_Male_Set_7_Item_1_1"},
+                             {"ExtraSet_2", "TCP_Male_Set_7_Item_2_2"},
+                             {"ExtraSet_3", "TCP_Male_Set_7_Item_3_1"}};
+    dressy.idSkin = "TCP_Male_Skin_4";
+    dressy.idHead = "TCP_Male_Head_4";
+    dressy.idHat = "TCP_Male_Hats_2";
+    dressy.idGlasses = "TCP_Male_Glasses_1";
+    dressy.idSunglasses = "TCP_Male_Sunglasses_2";
+    dressy.idWatches = "TCP_Male_Watches_2";
+    dressy.idHeadphones = "TCP_Male_Headphones_1";
+    const std::pair<structClothesPlayer, std::set<std::string>> looks[] = {
+        {first, {"Set_8/ExtraSet_1/TCP_Male_Item_1_2", "Set_8/ExtraSet_2/TCP_Male_Item_4", "Set_8/ExtraSet_3/TCP_Male_Item_2",
+                 "Set_8/Skin/TCP_Male_Skin_1", "Head/TCP_Male_Head_1"}},
+        {dressy, {"Set_7/ExtraSet_1/TCP_Male_Set_7_Item_1_1", "Set_7/ExtraSet_2/TCP_Male_Set_7_Item_2_2",
+                  "Set_7/ExtraSet_3/TCP_Male_Set_7_Item_3_1", "Set_7/Skin/TCP_Male_Skin_4", "Head/TCP_Male_Head_4",
+                  "Accessories/Hats/TCP_Male_Hats_2", "Accessories/Glasses/TCP_Male_Glasses_1",
+                  "Accessories/Sunglasses/TCP_Male_Sunglasses_2", "Accessories/Watches/TCP_Male_Watches_2",
+                  "Accessories/Headphones/TCP_Male_Headphones_1"}},
+        {first, {"Set_8/ExtraSet_1/TCP_Male_Item_1_2", "Set_8/ExtraSet_2/TCP_Male_Item_4", "Set_8/ExtraSet_3/TCP_Male_Item_2",
+                 "Set_8/Skin/TCP_Male_Skin_1", "Head/TCP_Male_Head_1"}},
+    };
+    for (const auto& [look, pieces] : looks) {
+        wear(look);
+        std::set<std::string> want = pieces;
+        want.insert(hair.begin(), hair.end());
+        EXPECT_EQ(heroparts::drawn(*playerObject), want) << *look.idMainSet;
+    }
+    player->hideAllClothes(playerObject, false);
+    EXPECT_EQ(heroparts::drawn(*playerObject), hair);
+    player->hideAllClothes(playerObject, true);
+    EXPECT_TRUE(heroparts::drawn(*playerObject).empty());
 }

@@ -12,6 +12,7 @@
 #include "platform/ui/Toggle.h"
 #include "player/MainMenu.h"
 #include "player/PlayerComponents.h"
+#include "tests/support/HeroParts.h"
 
 namespace {
 
@@ -133,6 +134,27 @@ TEST_F(TitleMenu, SkinArrowsStopAtOneAndFive) {
     EXPECT_TRUE(menu->heroMaleObject->findChild("Head/TCP_Male_Head_5")->activeSelf());
     EXPECT_FALSE(menu->heroMaleObject->findChild("Head/TCP_Male_Head_1")->activeSelf());
     EXPECT_EQ(menu->skin_text->color, menu->colorsSkin[4]);
+}
+
+// The picker's figure stands dressed in the new player's look, facing the
+// screen, and each arrow swaps the head and the skin it draws.
+TEST_F(TitleMenu, ThePickersFigureWearsTheFirstLookAndTheArrowsSwapSkinAndHead) {
+    openMenu();
+    click("Panel_Buttons/Button_NewGame");
+    plat::GameObject* hero = menu->heroMaleObject;
+    ASSERT_TRUE(hero);
+    EXPECT_FALSE(plat::Log::contains("HeroWornParts"));
+    EXPECT_NEAR(hero->transform.localEulerAngles().y, 180, 0.01);
+    const std::set<std::string> look = {"Set_8/ExtraSet_1/TCP_Male_Item_1_2", "Set_8/ExtraSet_2/TCP_Male_Item_4",
+                                        "Set_8/ExtraSet_3/TCP_Male_Item_2", "Hairstyles/Hairstyles/TCP_Male_Hairstyle_02B",
+                                        "Hairstyles/Beards/TCP_Male_Beard_02B"};
+    for (int k = 1; k <= 3; ++k) {
+        std::set<std::string> want = look;
+        want.insert("Head/TCP_Male_Head_" + std::to_string(k));
+        want.insert("Set_8/Skin/TCP_Male_Skin_" + std::to_string(k));
+        EXPECT_EQ(heroparts::drawn(*hero), want) << "skin " << k;
+        click("Panel_ChooseHero/Panel_Skin/Button_Skin_Right");
+    }
 }
 
 TEST_F(TitleMenu, TheNameMustNotBeEmptyButMayBeBlank) {
