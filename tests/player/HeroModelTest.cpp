@@ -213,15 +213,16 @@ TEST_F(HeroModelTest, ALookDrawsExactlyItsPieces) {
 
     structClothesPlayer first;  // the new player's
     first.idMainSet = "Set_8";
-    first.list_extraSets = {{"ExtraSet_1", "TCP_Male_Item_1_2"}, {"ExtraSet_2", "TCP_Male_Item_4"},
-                            {"ExtraSet_3", "TCP_Male_Item_2"}};
+    first.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(structClothesPlayer::ExtraSets{
+        {"ExtraSet_1", "TCP_Male_Item_1_2"}, {"ExtraSet_2", "TCP_Male_Item_4"}, {"ExtraSet_3", "TCP_Male_Item_2"}});
     first.idSkin = "TCP_Male_Skin_1";
     first.idHead = "TCP_Male_Head_1";
     structClothesPlayer dressy;
     dressy.idMainSet = "Set_7";
-    dressy.list_extraSets = {{"ExtraSet_1", "TCP_Male_Set_7_Item_1_1"},
-                             {"ExtraSet_2", "TCP_Male_Set_7_Item_2_2"},
-                             {"ExtraSet_3", "TCP_Male_Set_7_Item_3_1"}};
+    dressy.list_extraSets = std::make_shared<structClothesPlayer::ExtraSets>(
+        structClothesPlayer::ExtraSets{{"ExtraSet_1", "TCP_Male_Set_7_Item_1_1"},
+                                       {"ExtraSet_2", "TCP_Male_Set_7_Item_2_2"},
+                                       {"ExtraSet_3", "TCP_Male_Set_7_Item_3_1"}});
     dressy.idSkin = "TCP_Male_Skin_4";
     dressy.idHead = "TCP_Male_Head_4";
     dressy.idHat = "TCP_Male_Hats_2";
