@@ -9,6 +9,7 @@ namespace plat {
 void Renderer::load(const nlohmann::json& j) {
     props::read(j, "material", material);
     props::read(j, "color", color);
+    props::read(j, "emission", emission);
     std::string s;
     props::read(j, "shape", s);
     if (s == "box") shape = Shape::Box;

@@ -19,6 +19,9 @@ public:
 
     std::string material;
     Color color = Color::white();
+    // Light the surface gives off itself, added to what the lights give it:
+    // lit windows and lamps stay bright when the sun goes down.
+    Color emission{0, 0, 0, 1};
     Shape shape = Shape::Box;
     void load(const nlohmann::json& j) override;
 };

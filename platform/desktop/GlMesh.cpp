@@ -78,10 +78,11 @@ uniform vec4 uColour;
 uniform vec3 uLight;
 uniform float uAmbient;
 uniform vec3 uLightColour;
+uniform vec3 uEmission;
 out vec4 fragColour;
 void main() {
     float d = max(dot(normalize(vNormal), -normalize(uLight)), 0.0);
-    vec3 c = uColour.rgb * (uAmbient + d * uLightColour);
+    vec3 c = min(uColour.rgb * (uAmbient + d * uLightColour) + uEmission, vec3(1.0));
     fragColour = vec4(c, uColour.a);
 })";
 
@@ -174,6 +175,7 @@ bool MeshDrawer::init() {
     locLight_ = glGetUniformLocation(program_, "uLight");
     locAmbient_ = glGetUniformLocation(program_, "uAmbient");
     locLightColour_ = glGetUniformLocation(program_, "uLightColour");
+    locEmission_ = glGetUniformLocation(program_, "uEmission");
 
     MeshBuilder m;
     auto add = [&m](Range& range, void (*build)(MeshBuilder&)) {
@@ -215,7 +217,8 @@ void MeshDrawer::begin(const Mat4& vp, const Vec3& light, float ambient, const R
     glDisable(GL_CULL_FACE);
 }
 
-void MeshDrawer::drawMesh(const Range& mesh, const Vec3& t, const Quat& r, const Vec3& s, const Rgba& c) {
+void MeshDrawer::drawMesh(const Range& mesh, const Vec3& t, const Quat& r, const Vec3& s, const Rgba& c,
+                          const Rgba& e) {
     const Mat4 mvp = mat4Multiply(viewProjection_, mat4Trs(t, r, s));
     // Normals go through the inverse transpose, R * S^-1: a squashed sphere stays lit as its surface faces.
     auto inv = [](float v) { return std::fabs(v) > 1e-6f ? 1.0f / v : 0.0f; };
@@ -224,25 +227,27 @@ void MeshDrawer::drawMesh(const Range& mesh, const Vec3& t, const Quat& r, const
     glUniformMatrix4fv(locMvp_, 1, GL_FALSE, mvp.data());
     glUniformMatrix3fv(locNormal_, 1, GL_FALSE, normal);
     glUniform4f(locColour_, c.r, c.g, c.b, c.a);
+    glUniform3f(locEmission_, e.r, e.g, e.b);
     glDrawArrays(GL_TRIANGLES, mesh.first, mesh.count);
 }
 
-void MeshDrawer::draw(Renderer::Shape shape, const Vec3& t, const Quat& r, const Vec3& s, const Rgba& c) {
+void MeshDrawer::draw(Renderer::Shape shape, const Vec3& t, const Quat& r, const Vec3& s, const Rgba& c,
+                      const Rgba& e) {
     switch (shape) {
-        case Renderer::Shape::Box: drawMesh(box_, t, r, s, c); return;
-        case Renderer::Shape::Sphere: drawMesh(sphere_, t, r, s, c); return;
-        case Renderer::Shape::Cylinder: drawMesh(cylinder_, t, r, s, c); return;
+        case Renderer::Shape::Box: drawMesh(box_, t, r, s, c, e); return;
+        case Renderer::Shape::Sphere: drawMesh(sphere_, t, r, s, c, e); return;
+        case Renderer::Shape::Cylinder: drawMesh(cylinder_, t, r, s, c, e); return;
         case Renderer::Shape::Capsule: {
             // A cylinder between two balls as wide as it; a capsule no longer than wide is a ball.
             const float body = s.y - s.x;
             if (body <= 0) {
-                drawMesh(sphere_, t, r, s, c);
+                drawMesh(sphere_, t, r, s, c, e);
                 return;
             }
             const Vec3 ball{s.x, s.x, s.z}, end = r.rotate({0, body * 0.5f, 0});
-            drawMesh(cylinder_, t, r, {s.x, body, s.z}, c);
-            drawMesh(sphere_, t + end, r, ball, c);
-            drawMesh(sphere_, t - end, r, ball, c);
+            drawMesh(cylinder_, t, r, {s.x, body, s.z}, c, e);
+            drawMesh(sphere_, t + end, r, ball, c, e);
+            drawMesh(sphere_, t - end, r, ball, c, e);
             return;
         }
     }

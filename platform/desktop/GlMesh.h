@@ -29,17 +29,19 @@ public:
     void shutdown();
     void begin(const Mat4& viewProjection, const Vec3& lightDirection, float ambient, const Rgba& lightColour);
     // A shape at a world position, rotation and scale.
-    void draw(Renderer::Shape shape, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour);
+    void draw(Renderer::Shape shape, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour,
+              const Rgba& emission = {0, 0, 0, 1});
     void end();
 
 private:
     struct Range {
         int first = 0, count = 0;
     };
-    void drawMesh(const Range& mesh, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour);
+    void drawMesh(const Range& mesh, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour,
+                  const Rgba& emission);
 
     unsigned program_ = 0, vao_ = 0, vbo_ = 0;
-    int locMvp_ = -1, locNormal_ = -1, locColour_ = -1, locLight_ = -1, locAmbient_ = -1, locLightColour_ = -1;
+    int locMvp_ = -1, locNormal_ = -1, locColour_ = -1, locLight_ = -1, locAmbient_ = -1, locLightColour_ = -1, locEmission_ = -1;
     Range box_, sphere_, cylinder_;
     Mat4 viewProjection_{};
 };

@@ -173,7 +173,7 @@ void SceneRenderer::draw3D(Scene* scene, int width, int height) {
         const Transform& t = r.transform();
         Color c = r.color;
         if (c == Color::white()) c = colorForName(r.material.empty() ? r.gameObject()->name : r.material);
-        meshes_.draw(r.shape, t.position(), t.rotation(), t.lossyScale(), rgba(c));
+        meshes_.draw(r.shape, t.position(), t.rotation(), t.lossyScale(), rgba(c), rgba(r.emission));
     };
 
     // The world through the main camera; models under screen canvases are

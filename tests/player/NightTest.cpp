@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "GameUITestWorld.h"
 #include "content/CityEvent.h"
@@ -90,11 +91,20 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
 }
 
 TEST_F(NightTest, SkyTurnsOnceWindowsLightAtTenAndDarkenAtTwenty) {
-    // The city's own windows: every place has its band of them, dark by day.
+    // The city's own windows: every place has some of them, dark by day.
     const std::vector<plat::Renderer*> windows = hub->list_windowR;
     const plat::GameObject* places = harness.scene().find("BuildingsActive");
     ASSERT_TRUE(places);
-    EXPECT_EQ(windows.size(), places->childCount());
+    std::set<const plat::GameObject*> withWindows;
+    for (const plat::Renderer* r : windows) {
+        const plat::GameObject* place = r->gameObject();
+        while (place->parent() && place->parent() != places) place = place->parent();
+        withWindows.insert(place);
+    }
+    EXPECT_EQ(withWindows.size(), places->childCount());
+    // They give off their own light, or the dark sky would leave them dark too.
+    for (const plat::Renderer* r : windows)
+        EXPECT_GT(r->emission.r + r->emission.g + r->emission.b, 1.0f) << r->gameObject()->parent()->name;
     auto lit = [&] {
         return std::count_if(windows.begin(), windows.end(), [](const plat::Renderer* r) { return r->enabled(); });
     };
