@@ -14,7 +14,7 @@
 #include "Tarnwick/MoveSearch.h"
 #include "Tarnwick/Square.h"
 #include "app/GameHost.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "content/Job.h"
 #include "platform/Camera.h"
@@ -24,7 +24,7 @@
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/desktop/GameWindow.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MainMenu.h"
 #include "player/MyPlayer.h"
 

@@ -3,7 +3,7 @@
 #include "city/CarDriver.h"
 #include "city/CarDriverAI.h"
 #include "city/CarTraffic.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Car.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
@@ -11,7 +11,7 @@
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/ui/Button.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace CarShowroom {

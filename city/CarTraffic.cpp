@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/DriveProps.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"

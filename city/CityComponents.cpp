@@ -8,9 +8,9 @@
 #include "city/Panel_Moving.h"
 #include "city/Panel_MyCars.h"
 #include "city/Panel_Navigation.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "platform/SceneLoader.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 
 void registerCityComponents(plat::ComponentRegistry& registry) {
     registry.add<SceneControl>("SceneControl");

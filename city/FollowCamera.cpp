@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/DriveProps.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
 #include "platform/Camera.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

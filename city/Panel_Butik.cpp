@@ -6,7 +6,7 @@
 
 #include "city/ClothesShopStock.h"
 #include "city/HeroPreview.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/DataGame.h"
@@ -20,7 +20,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "player/SettingsKeys.h"
 

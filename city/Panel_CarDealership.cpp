@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/CarShowroom.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/DataGame.h"

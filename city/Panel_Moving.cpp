@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "city/TravelRules.h"
 #include "content/Build.h"
 #include "content/Car.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "city/CarPrices.h"
 #include "city/CarShowroom.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/GlobalFunctions.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_Hooks.h"
 

@@ -4,7 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/Panel_Moving.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

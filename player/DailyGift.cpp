@@ -8,7 +8,7 @@
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The goal-task judge, its counters and the per-day limits of place actions.
 #include <string>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/Company.h"
@@ -9,7 +9,7 @@
 #include "content/TaskCounter.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/GoalTaskRules.h"
 #include "player/MyPlayer.h"
 #include "screens/Popup_GetReward.h"

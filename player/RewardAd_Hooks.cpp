@@ -6,7 +6,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

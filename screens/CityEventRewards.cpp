@@ -1,6 +1,6 @@
 #include "screens/CityEventRewards.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/CityEvent.h"
 #include "content/GlobalFunctions.h"
 #include "platform/Numbers.h"

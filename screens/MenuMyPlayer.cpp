@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "city/HeroPreview.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_GetPointsBonus.h"
 #include "player/RewardAd_Hooks.h"

@@ -1,6 +1,6 @@
 #include "screens/Panel_Bank.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Bank.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/CityEvent.h"
@@ -16,7 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "screens/CityEventRewards.h"
 #include "screens/Panel_ControlCompany.h"

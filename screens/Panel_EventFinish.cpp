@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/CityEvent.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
@@ -11,7 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "screens/CityEventRewards.h"
 

@@ -1,6 +1,6 @@
 #include "screens/Panel_Forbes.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"

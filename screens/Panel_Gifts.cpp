@@ -1,10 +1,10 @@
 #include "screens/Panel_Gifts.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

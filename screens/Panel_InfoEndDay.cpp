@@ -1,11 +1,11 @@
 #include "screens/Panel_InfoEndDay.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 void Panel_InfoEndDay::load(const nlohmann::json& props) { wiring_.read(props); }

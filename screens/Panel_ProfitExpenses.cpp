@@ -1,6 +1,6 @@
 #include "screens/Panel_ProfitExpenses.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "content/PlaceQueries.h"
 #include "platform/GameObject.h"

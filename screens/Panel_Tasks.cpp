@@ -3,7 +3,7 @@
 #include <tuple>
 #include <utility>
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "content/Task.h"
 #include "platform/GameObject.h"
@@ -15,7 +15,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/GoalTaskRules.h"
 #include "player/MyPlayer.h"
 #include "screens/TaskIconSprite.h"

@@ -1,11 +1,11 @@
 #include "screens/PlainScreen.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 
 bool PlainScreen::onMessage(const std::string& op) {
     if (op != "closePanel") return false;

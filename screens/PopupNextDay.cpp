@@ -1,6 +1,6 @@
 #include "screens/PopupNextDay.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"

@@ -1,6 +1,6 @@
 #include "screens/Popup_GetReward.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "content/Task.h"
 #include "platform/GameObject.h"
@@ -9,7 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "screens/TaskIconSprite.h"
 

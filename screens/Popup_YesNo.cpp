@@ -1,11 +1,11 @@
 #include "screens/Popup_YesNo.h"
 
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 
 void Popup_YesNo::load(const nlohmann::json& props) { wiring_.read(props); }
 

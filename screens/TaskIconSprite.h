@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 
 // The sprite of an icon index; "" when the list has no such icon (logged),
 // so a save made with a longer list still opens.

@@ -9,7 +9,7 @@
 #include "city/CameraTarget.h"
 #include "city/DriveComponents.h"
 #include "city/FollowCamera.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
 #include "platform/Harness.h"

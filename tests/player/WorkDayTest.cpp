@@ -12,7 +12,7 @@
 #include "platform/Numbers.h"
 #include "platform/ui/Text.h"
 #include "player/InterAd_1.h"
-#include "player/MiniGameBridge.h"
+#include "hubs/MiniGameBridge.h"
 #include "player/RewardAd_Hooks.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "app/GameComponents.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "platform/Harness.h"
 #include "platform/Input.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/InputField.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MainMenu.h"
 #include "player/MyPlayer.h"
 #include "tests/player/TestServices.h"

@@ -6,7 +6,7 @@
 #include "city/CameraRace.h"
 #include "city/CarDriver.h"
 #include "city/CarDriverAI.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "city/WaypointPoints.h"
 #include "content/Car.h"
 #include "content/DataGame.h"
@@ -18,7 +18,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // purchase of an office, the travel dialog, or for a home for sale the
 // purchase question and the purchase.
 #include "city/Panel_Moving.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "screens/Popup_YesNo.h"
 

@@ -1,4 +1,4 @@
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -8,7 +8,7 @@
 #include "city/Panel_Butik.h"
 #include "city/Panel_CarDealership.h"
 #include "city/Panel_Moving.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
@@ -30,7 +30,7 @@
 #include "platform/ui/UiEvent.h"
 #include "player/DailyGift.h"
 #include "player/MainMenu.h"
-#include "player/MiniGameBridge.h"
+#include "hubs/MiniGameBridge.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_GetCashBonus.h"
 #include "screens/Panel_BuyCompany.h"

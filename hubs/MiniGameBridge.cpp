@@ -1,4 +1,4 @@
-#include "player/MiniGameBridge.h"
+#include "hubs/MiniGameBridge.h"
 
 #include <cmath>
 #include <memory>
@@ -8,7 +8,7 @@
 #include "Tarnwick/LevelManager.h"
 #include "Tarnwick/MapCamera.h"
 #include "Tarnwick/Square.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/DataGame.h"
@@ -22,7 +22,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/InterAd_1.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_Hooks.h"

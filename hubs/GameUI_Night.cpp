@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "city/Panel_Moving.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Bank.h"
 #include "content/Build.h"
 #include "content/CityEvent.h"
@@ -20,7 +20,7 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "player/Night.h"
 #include "screens/Panel_InfoEndDay.h"

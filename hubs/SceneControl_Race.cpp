@@ -8,7 +8,7 @@
 #include "city/CarDriver.h"
 #include "city/CarDriverAI.h"
 #include "city/RaceResultView.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "content/Car.h"
 #include "content/CityEvent.h"
 #include "content/GlobalFunctions.h"
@@ -19,7 +19,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 
 namespace {

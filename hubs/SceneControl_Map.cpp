@@ -5,7 +5,7 @@
 
 #include "city/CarDriver.h"
 #include "city/CarDriverAI.h"
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 #include "city/WaypointPath.h"
 #include "content/Build.h"
 #include "content/Car.h"
@@ -21,7 +21,7 @@
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
 #include "player/SettingsKeys.h"
 

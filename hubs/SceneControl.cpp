@@ -1,4 +1,4 @@
-#include "city/SceneControl.h"
+#include "hubs/SceneControl.h"
 
 #include <cmath>
 #include <exception>
@@ -20,7 +20,7 @@
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Text.h"
-#include "player/GameUI.h"
+#include "hubs/GameUI.h"
 #include "player/MainMenu.h"
 #include "player/MyPlayer.h"
 #include "player/SettingsKeys.h"
