@@ -146,8 +146,9 @@ void WorkDayFrame(benchmark::State& state) {
 #ifdef VANTOREL_BENCH_DRAWING
         io.DeltaTime = 1.0f / 60.0f;
         ImGui::NewFrame();
-        plat::desktop::drawWorldSprites(&harness.scene(), 1280, 720);
-        plat::desktop::drawWorldCanvasTexts(&harness.scene(), 1280, 720);
+        plat::Camera* cam = plat::Camera::main();
+        plat::desktop::drawWorldSprites(&harness.scene(), cam, 1280, 720);
+        plat::desktop::drawWorldCanvasTexts(&harness.scene(), cam, 1280, 720);
         plat::desktop::drawCanvases(&harness.scene(), 1280, 720);
         ImGui::Render();
         vertices = ImGui::GetDrawData()->TotalVtxCount;

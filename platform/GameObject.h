@@ -143,15 +143,12 @@ public:
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
-        if (auto* t = getComponent<T>()) return t;
-        for (auto& ch : children_)
-            if (auto* t = ch->getComponentInChildren<T>(includeInactive)) return t;
-        return nullptr;
+        return firstInChildren<T>(includeInactive);
     }
     template <class T>
     std::vector<T*> getComponentsInChildren(bool includeInactive = false) const {
         std::vector<T*> out;
-        collectInChildren<T>(out, includeInactive);
+        if (includeInactive || activeInHierarchy()) collectInChildren<T>(out, includeInactive);
         return out;
     }
     template <class T>
@@ -175,10 +172,22 @@ private:
     friend class Scene;
     friend class Component;
     template <class T>
+    // This object is known to be active in the hierarchy (or inactive ones are
+    // wanted): a child then needs only its own flag, not a walk to the root.
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
-        if (!includeInactive && !activeInHierarchy()) return;
-        for (auto* t : getComponents<T>()) out.push_back(t);
-        for (auto& ch : children_) ch->collectInChildren<T>(out, includeInactive);
+        for (auto& c : components_)
+            if (!c->isDestroyed())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children_)
+            if (includeInactive || ch->active_) ch->collectInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    T* firstInChildren(bool includeInactive) const {
+        if (auto* t = getComponent<T>()) return t;
+        for (auto& ch : children_)
+            if (includeInactive || ch->active_)
+                if (auto* t = ch->firstInChildren<T>(includeInactive)) return t;
+        return nullptr;
     }
 
     GameObject* parent_ = nullptr;

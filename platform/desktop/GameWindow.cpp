@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/desktop/SceneRenderer.h"
@@ -124,11 +125,12 @@ void GameWindow::toggleFullscreen() {
 
 void GameWindow::draw(Scene* scene) {
     glViewport(0, 0, drawW_, drawH_);
-    renderer_->draw3D(scene, drawW_, drawH_);
+    Camera* cam = scene ? Camera::main() : nullptr;
+    renderer_->draw3D(scene, cam, drawW_, drawH_);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
-    renderer_->drawUi(scene, drawW_, drawH_, dpiScale_);
+    renderer_->drawUi(scene, cam, drawW_, drawH_, dpiScale_);
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
 }

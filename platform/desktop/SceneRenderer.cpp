@@ -158,8 +158,8 @@ bool SceneRenderer::init() {
 
 void SceneRenderer::shutdown() { meshes_.shutdown(); }
 
-void SceneRenderer::draw3D(Scene* scene, int width, int height) {
-    Camera* cam = scene ? Camera::main() : nullptr;
+void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
+    if (!scene) cam = nullptr;
     Color sky = cam ? cam->backgroundColor : Color{0.05f, 0.06f, 0.09f, 1};
     // The sky goes dark with the night as the city's reflections do.
     const float k = std::clamp(RenderSettings::reflectionIntensity, 0.0f, 1.0f);
@@ -217,9 +217,8 @@ void SceneRenderer::draw3D(Scene* scene, int width, int height) {
     }
 }
 
-void drawWorldSprites(Scene* scene, int width, int height) {
-    Camera* cam = scene ? Camera::main() : nullptr;
-    if (!cam || width <= 0 || height <= 0) return;
+void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
+    if (!scene || !cam || width <= 0 || height <= 0) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const Transform& ct = cam->transform();
     const Vec3 camPos = ct.position(), camForward = ct.forward();
@@ -269,9 +268,8 @@ void drawWorldSprites(Scene* scene, int width, int height) {
     }
 }
 
-void drawWorldCanvasTexts(Scene* scene, int width, int height) {
-    Camera* cam = scene ? Camera::main() : nullptr;
-    if (!cam || width <= 0 || height <= 0) return;
+void drawWorldCanvasTexts(Scene* scene, Camera* cam, int width, int height) {
+    if (!scene || !cam || width <= 0 || height <= 0) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     ImFont* font = ImGui::GetFont();
     const float fh = static_cast<float>(height);
@@ -303,10 +301,10 @@ void drawWorldCanvasTexts(Scene* scene, int width, int height) {
     }
 }
 
-void SceneRenderer::drawUi(Scene* scene, int width, int height, float dpiScale) {
-    drawWorldSprites(scene, width, height);
-    drawWorldCanvasTexts(scene, width, height);
-    drawWorldLabels(scene, width, height, dpiScale);
+void SceneRenderer::drawUi(Scene* scene, Camera* cam, int width, int height, float dpiScale) {
+    drawWorldSprites(scene, cam, width, height);
+    drawWorldCanvasTexts(scene, cam, width, height);
+    drawWorldLabels(scene, cam, width, height, dpiScale);
     drawCanvases(scene, width, height);
 }
 

@@ -8,6 +8,7 @@
 
 namespace plat {
 class Scene;
+class Camera;
 }
 
 namespace plat::desktop {
@@ -15,15 +16,16 @@ namespace plat::desktop {
 // Into ImGui's background draw list, through the main camera: the sprite
 // renderers' pictures by sorting layer, sorting order, then from the far ones
 // to the near, and the texts of world-space canvases.
-void drawWorldSprites(Scene* scene, int width, int height);
-void drawWorldCanvasTexts(Scene* scene, int width, int height);
+// The passes of a frame share the main camera, found once (null: none).
+void drawWorldSprites(Scene* scene, Camera* cam, int width, int height);
+void drawWorldCanvasTexts(Scene* scene, Camera* cam, int width, int height);
 
 class SceneRenderer {
 public:
     bool init();
     void shutdown();
-    void draw3D(Scene* scene, int width, int height);
-    void drawUi(Scene* scene, int width, int height, float dpiScale);
+    void draw3D(Scene* scene, Camera* cam, int width, int height);
+    void drawUi(Scene* scene, Camera* cam, int width, int height, float dpiScale);
 
 private:
     MeshDrawer meshes_;

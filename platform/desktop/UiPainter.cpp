@@ -222,10 +222,8 @@ struct UiPainter {
 
 }  // namespace
 
-void drawWorldLabels(Scene* scene, int width, int height, float dpiScale) {
-    if (!scene) return;
-    Camera* cam = Camera::main();
-    if (!cam) return;
+void drawWorldLabels(Scene* scene, Camera* cam, int width, int height, float dpiScale) {
+    if (!scene || !cam) return;
     ImDrawList* dl = ImGui::GetBackgroundDrawList();
     const Input& input = Input::get();
     for (const WorldLabel& l : placeWorldLabels(*scene, *cam, width, height, dpiScale)) {

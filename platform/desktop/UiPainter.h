@@ -3,11 +3,12 @@
 // the world (texts outside any canvas) projected to the screen.
 namespace plat {
 class Scene;
+class Camera;
 }
 
 namespace plat::desktop {
 
-void drawWorldLabels(Scene* scene, int width, int height, float dpiScale);
+void drawWorldLabels(Scene* scene, Camera* cam, int width, int height, float dpiScale);
 void drawCanvases(Scene* scene, int width, int height);
 
 }  // namespace plat::desktop

@@ -269,6 +269,28 @@ TEST(Scene, FindByNameSeesActiveObjectsOnlyChildPathSeesAll) {
     EXPECT_EQ(text->path(), "CanvasGlobal/Panel_Bank/ImageLayer/Text_Name");
 }
 
+// Components are found in tree order under active objects only, however deep
+// the inactive one sits, unless inactive ones are asked for.
+TEST(Scene, ComponentSearchesSkipWhatLiesUnderAnInactiveObject) {
+    Scene scene;
+    GameObject* city = scene.createObject("City");
+    GameObject* block = scene.createObject("Block", city);
+    GameObject* deep = scene.createObject("Deep", scene.createObject("Floor", block));
+    GameObject* side = scene.createObject("Side", city);
+    Worker* inDeep = deep->addComponent<Worker>();
+    Worker* inSide = side->addComponent<Worker>();
+    EXPECT_EQ(scene.findObjectsOfType<Worker>(), (std::vector<Worker*>{inDeep, inSide}));
+    block->setActive(false);
+    EXPECT_EQ(scene.findObjectsOfType<Worker>(), (std::vector<Worker*>{inSide}));
+    EXPECT_EQ(scene.findObjectOfType<Worker>(), inSide);
+    EXPECT_EQ(scene.findObjectsOfType<Worker>(true), (std::vector<Worker*>{inDeep, inSide}));
+    EXPECT_TRUE(deep->getComponentsInChildren<Worker>().empty()) << "searched from inside the inactive part";
+    EXPECT_EQ(deep->getComponentInChildren<Worker>(), nullptr);
+    EXPECT_EQ(deep->getComponentInChildren<Worker>(true), inDeep);
+    city->setActive(false);
+    EXPECT_EQ(scene.findObjectOfType<Worker>(), nullptr);
+}
+
 TEST(Scene, TagsAndNameSearches) {
     Scene scene;
     GameObject* city = scene.createObject("BuildingsActive");
