@@ -157,7 +157,7 @@ public:
 
     bool actualPlaceBool(const Build* selectedPlace) const;
 
-    // Screen openers.
+    // Screen openers (GameUI_Screens.cpp; the three lists in GameUI_Lists.cpp).
     void openPanelBuildActions();
     void showPanelActions(Build* build_);
     void openPanelMoveActions();
