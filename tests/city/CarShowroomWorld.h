@@ -6,19 +6,19 @@
 #include <string>
 #include <vector>
 
-#include "../player/GameUITestWorld.h"
 #include "city/Panel_CarDealership.h"
 #include "city/Panel_MyCars.h"
 #include "content/Car.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
+#include "tests/support/SceneWorld.h"
 
-class CarShowroomWorld : public GameUITestWorld {
+class CarShowroomWorld : public RecordingHubsWorld {
 protected:
     static constexpr const char* kDealership = "build_carDealirship_1";
 
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         for (const auto& [idCar, car] : DataGame::dict_Cars) {
             if (hub->dict_cars.contains(idCar)) continue;
@@ -48,11 +48,6 @@ protected:
         return player->saveCar(*model, plat::Vec3{1, 1, 1}, place(where));
     }
     void openGarage() { ui->openMyCars(); }
-    int32_t countDone(typeTask type) const {
-        for (const auto& [id, t] : player->tasks)
-            if (t && t->type == type) return t->countDone;
-        return -1;
-    }
     std::string shown(plat::Text* t) const { return t && t->gameObject()->activeInHierarchy() ? text(t) : "<hidden>"; }
     static bool visible(const plat::Button* b) { return b && b->gameObject()->activeInHierarchy(); }
     static bool usable(const plat::Button* b) { return b && b->isInteractable(); }

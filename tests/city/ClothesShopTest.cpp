@@ -6,7 +6,6 @@
 #include <set>
 #include <utility>
 
-#include "../player/GameUITestWorld.h"
 #include "city/ClothesShopStock.h"
 #include "city/HeroPreview.h"
 #include "city/Panel_Butik.h"
@@ -15,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Numbers.h"
 #include "tests/support/HeroParts.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
@@ -85,10 +85,10 @@ TEST(ClothesShopStockTest, PricesFactorsAndCharm) {
     for (const auto& [price, points] : charm) EXPECT_EQ(Stock::charmBonus(price), points) << price;
 }
 
-class ClothesShop : public GameUITestWorld {
+class ClothesShop : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         screen = hudAt("Panel_Butik");
         ASSERT_TRUE(screen);

@@ -121,7 +121,7 @@ TEST_F(Garage, ARefuelThePlayerCannotPayIsRefused) {
 TEST_F(Garage, StagesAreBoughtInOrderAndTheLastCountsTheFullUpgradeTasks) {
     auto car = ownCar("Car_1A");  // 4000: each stage 400
     player->balance = 5000;
-    const int32_t full1 = countDone(typeTask::upgradeFullCar_1), full5 = countDone(typeTask::upgradeFullCar_5);
+    const int32_t full1 = taskCount(typeTask::upgradeFullCar_1), full5 = taskCount(typeTask::upgradeFullCar_5);
     openGarage();
     EXPECT_EQ(stageRow(), "123");
 
@@ -150,8 +150,8 @@ TEST_F(Garage, StagesAreBoughtInOrderAndTheLastCountsTheFullUpgradeTasks) {
     EXPECT_FLOAT_EQ(car->hp, 77);
     EXPECT_DOUBLE_EQ(car->petrolMax, 55);
     EXPECT_EQ(text(garage->text_PriceSell), "3136$");
-    EXPECT_EQ(countDone(typeTask::upgradeFullCar_1), full1 + 1);
-    EXPECT_EQ(countDone(typeTask::upgradeFullCar_5), full5 + 1);
+    EXPECT_EQ(taskCount(typeTask::upgradeFullCar_1), full1 + 1);
+    EXPECT_EQ(taskCount(typeTask::upgradeFullCar_5), full5 + 1);
 }
 
 TEST_F(Garage, AStageOutOfOrderOrBoughtTwiceIsRefusedPastTheButtons) {

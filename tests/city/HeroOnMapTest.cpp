@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
-#include "../player/GameUITestWorld.h"
 #include "city/HeroOnMap.h"
 #include "city/HeroPreview.h"
 #include "city/Panel_Butik.h"
 #include "platform/Physics.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class HeroOnMapTest : public GameUITestWorld {
+class HeroOnMapTest : public RecordingHubsWorld {
 protected:
     plat::GameObject* hero() const { return player->gameObject(); }
     static plat::Bounds boxOf(const plat::GameObject* place) { return place->getComponent<plat::BoxCollider>()->bounds(); }

@@ -11,12 +11,11 @@
 #include "city/WaypointPath.h"
 #include "content/Company.h"
 #include "platform/Camera.h"
-
-#include "CityHubWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-using MapObjects = CityHubWorld;
+using MapObjects = SceneHubWorld;
 
 float yaw(const plat::GameObject* o) { return o->transform.eulerAngles().y; }
 
@@ -130,10 +129,10 @@ TEST_F(MapObjects, TrafficIsMadeOncePerStartOfAGameOnTheCityPaths) {
     EXPECT_EQ(hub->carsTrafficFolderObject->childCount(), made);
 }
 
-class EventMarkers : public CityHubWorld {
+class EventMarkers : public SceneHubWorld {
 protected:
     void SetUp() override {
-        CityHubWorld::SetUp();
+        SceneHubWorld::SetUp();
         newGame();
         ASSERT_FALSE(player->companies.empty());
         company = player->companies.entryAt(0).second;

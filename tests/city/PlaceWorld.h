@@ -6,18 +6,18 @@
 #include <memory>
 #include <string>
 
-#include "../player/GameUITestWorld.h"
 #include "city/Panel_BuildActions.h"
 #include "city/Panel_Moving.h"
 #include "city/Panel_Navigation.h"
 #include "content/Car.h"
 #include "content/GlobalFunctions.h"
 #include "platform/ui/Image.h"
+#include "tests/support/SceneWorld.h"
 
-class PlaceWorld : public GameUITestWorld {
+class PlaceWorld : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         moving = hudAt("Panel_Moving")->getComponent<Panel_Moving>();
         navigation = hudAt("Panel_Navigation")->getComponent<Panel_Navigation>();

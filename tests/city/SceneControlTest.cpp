@@ -2,14 +2,14 @@
 
 #include "city/FollowCamera.h"
 
-#include "../player/GameUITestWorld.h"
 #include "content/CityEvent.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-using SceneHub = GameUITestWorld;
+using SceneHub = RecordingHubsWorld;
 
 TEST_F(SceneHub, BalanceLabelRoundsHalvesToEvenAndKeepsTheSign) {
     newGame();
@@ -62,10 +62,10 @@ TEST_F(SceneHub, NoGiftWhileAScreenIsOpenOrAfterANewGame) {
     EXPECT_EQ(hub->endTimeShowGift, 0);
 }
 
-class MapTap : public GameUITestWorld {
+class MapTap : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         target = place("build_cafe_1");
         ASSERT_TRUE(target);

@@ -7,15 +7,14 @@
 #include "platform/Camera.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
-
-#include "CityHubWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class Bubble : public CityHubWorld {
+class Bubble : public SceneHubWorld {
 protected:
     void SetUp() override {
-        CityHubWorld::SetUp();
+        SceneHubWorld::SetUp();
         settings->setInt("detailedGraphics", 0);
         newGame();
         player->currentNumberStoryTask = 0;  // no tutorial line in the way
@@ -200,10 +199,10 @@ TEST_F(StorySteps, AfterContinueTheCurrentLineIsSaidOnceWhenTheMapIsFree) {
     EXPECT_EQ(player->list_textInfo.size(), queued) << "said once";
 }
 
-class Intro : public CityHubWorld {
+class Intro : public SceneHubWorld {
 protected:
     void SetUp() override {
-        CityHubWorld::SetUp();
+        SceneHubWorld::SetUp();
         settings->setInt("detailedGraphics", 0);
     }
     // The name entry of a new game, as the player leaves it.

@@ -6,8 +6,7 @@
 #include "city/RaceResultView.h"
 #include "platform/Camera.h"
 #include "platform/Time.h"
-
-#include "CityHubWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
@@ -17,10 +16,10 @@ struct ResultProbe : plat::ComponentOf<ResultProbe>, RaceResultView {
     void showRaceResult(SceneControl&, const std::shared_ptr<CityEvent>& e) override { shown.push_back(e); }
 };
 
-class StreetRace : public CityHubWorld {
+class StreetRace : public SceneHubWorld {
 protected:
     void SetUp() override {
-        CityHubWorld::SetUp();
+        SceneHubWorld::SetUp();
         settings->setInt("detailedGraphics", 0);
         newGame();
         // The hub's side of the result: the real screen steps aside for a probe.

@@ -2,8 +2,8 @@
 // its restart after day 7 or a missed day.
 #include <gtest/gtest.h>
 
-#include "WorkDayWorld.h"
 #include "player/DailyGift.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 

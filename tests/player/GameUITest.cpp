@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "GameUITestWorld.h"
 #include "platform/Numbers.h"
 #include "platform/Time.h"
 #include "platform/ui/Slider.h"
 #include "screens/Popup_YesNo.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class HudTest : public GameUITestWorld {
+class HudTest : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
     }
     void standAt(Build* b) {

@@ -3,20 +3,20 @@
 #include <climits>
 #include <functional>
 
-#include "GameUITestWorld.h"
 #include "content/Bank.h"
 #include "content/Car.h"
 #include "content/Company.h"
 #include "content/Job.h"
 #include "content/Task.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class GoalTasks : public GameUITestWorld {
+class GoalTasks : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         // The judge waits out the new-game intro; these tests start after it.
         hub->introMode = false;
@@ -51,14 +51,6 @@ protected:
         std::vector<std::string> out;
         for (int i = 0; i < n; ++i) out.push_back(check());
         return out;
-    }
-    void giveJob(lineOfWork line, double pay, double coef = 1) {
-        auto job = std::make_shared<Job>();
-        job->id = "job_test";
-        job->lineOfWork = line;
-        job->profitDay = pay;
-        job->coefProfitWork = coef;
-        player->jobData = job;
     }
     void giveCar(const std::string& id, const std::string& name) {
         auto car = std::make_shared<Car>();
@@ -124,7 +116,7 @@ TEST_F(GoalTasks, AJobCountsOnlyForItsOwnLineAndByItsBasePay) {
         SCOPED_TRACE("line " + std::to_string(static_cast<int>(c.line)) + " pay " + std::to_string(c.pay));
         for (auto& [id, t] : player->tasks) t->done = false;
         player->balance = 0;  // the rewards must not reach the money goals
-        giveJob(c.line, c.pay, c.coef);
+        giveJob(c.line, c.pay)->coefProfitWork = c.coef;
         EXPECT_EQ(checks(static_cast<int>(c.completed.size())), c.completed);
     }
 }

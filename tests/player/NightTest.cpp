@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <set>
 
-#include "GameUITestWorld.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "platform/Numbers.h"
 #include "platform/Renderer.h"
 #include "player/Night.h"
 #include "screens/PopupNextDay.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class NightTest : public GameUITestWorld {
+class NightTest : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         player->list_infoEndDay.clear();
         player->list_events.clear();

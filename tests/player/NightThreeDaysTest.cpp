@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "GameUITestWorld.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-using ThreeDays = GameUITestWorld;
+using ThreeDays = RecordingHubsWorld;
 
 // A player who starts a new game from the title menu, goes nowhere and ends
 // three days through the Next-day button, answering the prompt and closing

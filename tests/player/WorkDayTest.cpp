@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-#include "WorkDayWorld.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
@@ -14,6 +13,7 @@
 #include "player/InterAd_1.h"
 #include "hubs/MiniGameBridge.h"
 #include "player/RewardAd_Hooks.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
@@ -354,8 +354,8 @@ TEST_F(WorkDay, TenthGoodDayRaisesThePayAndCountsOwnOpenCompanies) {
 }
 
 TEST_F(WorkDay, InterstitialOnEvenDaysFromDaySix) {
-    auto* ad = ui->gameObject()->addComponent<InterAd_1>();
-    ASSERT_TRUE(ad->isLoaded());
+    auto* ad = ui->gameObject()->getComponent<InterAd_1>();
+    ASSERT_TRUE(ad && ad->isLoaded()) << "the HUD carries the interstitial";
     struct Case {
         int32_t day;
         bool loaded, shown;

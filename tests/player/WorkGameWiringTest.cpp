@@ -9,7 +9,6 @@
 #include "Tarnwick/BoostIcon.h"
 #include "Tarnwick/Item.h"
 #include "Tarnwick/Square.h"
-#include "WorkDayWorld.h"
 #include "platform/AdNetwork.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -17,10 +16,10 @@
 #include "platform/Numbers.h"
 #include "player/RewardAd_RefuelAllCars.h"
 #include "player/RewardAd_GetPointsBonus.h"
-#include "player/AdsComponents.h"
 #include "player/InterAd_1.h"
 #include "player/RewardAd_GetCashBonus.h"
 #include "player/RewardAd_skipMinigame.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
@@ -33,29 +32,20 @@ constexpr const char* kBoosts = "Game/MiniGame/LevelMiniGame/CanvasMiniGame/Pane
 constexpr const char* kSkipButton = "Game/HUD/Panel_MiniGame/ButtonAdsSkip";
 constexpr const char* kCashButton = "Game/HUD/LowerUI/Button_AdsGetMoney";
 
-const char* const kAdTypes[] = {"RewardAd_GetBoosts",     "RewardAd_GetCashBonus", "RewardAd_GetPointsBonus",
-                                "RewardAd_RefuelAllCars", "RewardAd_fullIndicators", "RewardAd_skipMinigame",
-                                "InterAd_1"};
-
 class WorkGameWiring : public WorkDayWorld {
 protected:
     void SetUp() override {
-        // As the game boots: the ad components are known, their units configured.
-        registerAdsComponents(plat::ComponentRegistry::instance());
+        // As the game boots: the ad units configured.
         plat::OrderedDict<std::string, std::string> units;
         units.set(InterAd_1::kSlot, "unit/hud-interstitial");
         units.set(RewardAd_skipMinigame::kSlot, "unit/skip");
         units.set(RewardAd_GetCashBonus::kSlot, "unit/cash");
         plat::AdNetwork::configureUnits(units);
-        plat::Log::clear();
         WorkDayWorld::SetUp();
     }
     void TearDown() override {
         WorkDayWorld::TearDown();
         plat::AdNetwork::configureUnits({});
-        // The other scene tests of this binary load the HUD without ad components; keep it so.
-        for (const char* type : kAdTypes)
-            plat::ComponentRegistry::instance().add(type, [] { return std::shared_ptr<plat::Component>(); });
     }
 
     int32_t shows(const std::string& unit) const {

@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "../player/GameUITestWorld.h"
 #include "content/Bank.h"
 #include "platform/ui/InputField.h"
 #include "screens/FieldAmount.h"
 #include "screens/Panel_Bank.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
@@ -14,10 +14,10 @@ const std::string kPanel = "Game/HUD/Panel_Bank/";
 const std::string kCredit = kPanel + "Panel_Credit/";
 const std::string kDeposit = kPanel + "Panel_Deposit/";
 
-class BankScreen : public GameUITestWorld {
+class BankScreen : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         screen = hudAt("Panel_Bank")->getComponent<Panel_Bank>();
         ASSERT_TRUE(screen);

@@ -1,21 +1,22 @@
 #include <gtest/gtest.h>
 
-#include "../player/GameUITestWorld.h"
 #include "city/HeroPreview.h"
 #include "content/Car.h"
 #include "content/GlobalFunctions.h"
 #include "content/Job.h"
 #include "platform/Camera.h"
+#include "player/RewardAd_GetPointsBonus.h"
 #include "screens/MenuMyPlayer.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
 const std::string kScreen = "Game/HUD/Panel_MenuMyPlayer/";
 
-class CharacterScreen : public GameUITestWorld {
+class CharacterScreen : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         hub->introMode = false;
         screen = hudAt("Panel_MenuMyPlayer");
@@ -279,7 +280,13 @@ TEST_F(CharacterScreen, APointsRowOpensItsHelpAndAnUnknownIdNone) {
     EXPECT_FALSE(shown("Panel_Info"));
     EXPECT_EQ(menu->choosedId, "points_charm");
 
-    // The ad button asks the scene's points ad; without one it says so.
+    // The ad button asks the scene's points ad for the chosen kind; without one it says so.
+    auto* ad = harness.scene().findObjectOfType<RewardAd_GetPointsBonus>(true);
+    ASSERT_TRUE(ad);
+    menu->getPointsForWathcAdsAction();
+    EXPECT_EQ(ad->idPoints, "points_charm");
+    plat::destroy(ad);
+    harness.stepFrames(1);
     menu->getPointsForWathcAdsAction();
     EXPECT_TRUE(plat::Log::contains("Character screen: no points ad in the scene"));
 }

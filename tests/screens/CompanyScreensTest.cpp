@@ -4,20 +4,20 @@
 
 #include <string>
 
-#include "../player/GameUITestWorld.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
 #include "content/Task.h"
 #include "platform/ui/InputField.h"
 #include "screens/Panel_BuyCompany.h"
 #include "screens/Panel_ControlCompany.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class CompanyScreens : public GameUITestWorld {
+class CompanyScreens : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         buy = hudAt("Panel_BuyCompany")->getComponent<Panel_BuyCompany>();
         control = hudAt("Panel_ControlCompany")->getComponent<Panel_ControlCompany>();
@@ -74,11 +74,6 @@ protected:
     }
     bool locked(int32_t level) const { return row(level)->findChild("Image_lock")->activeSelf(); }
     bool done(int32_t level) const { return row(level)->findChild("Image_done")->activeSelf(); }
-    int32_t counted(typeTask type) const {
-        for (const auto& [id, task] : player->tasks)
-            if (task && task->type == type) return task->countDone;
-        return -1;
-    }
     void boughtUpTo(int32_t level) {
         for (int32_t k = 1; k <= level; ++k) {
             UpgradeValues u = company->dict_upgrades.get(k);
@@ -376,8 +371,8 @@ TEST_F(CompanyScreens, ProtectionLevelsSetTheirFlagsAndBadges) {
 TEST_F(CompanyScreens, LevelFiveAndAboveCountTheUpgradeGoalsAndTheLastLevelTheMaximum) {
     ownIt(750000);
     player->balance = 1e9;
-    const int32_t l5 = counted(typeTask::upgradeLevel5Business_1), l5x3 = counted(typeTask::upgradeLevel5Business_3);
-    const int32_t max1 = counted(typeTask::maxUpgradeBusiness_1), max3 = counted(typeTask::maxUpgradeBusiness_3);
+    const int32_t l5 = taskCount(typeTask::upgradeLevel5Business_1), l5x3 = taskCount(typeTask::upgradeLevel5Business_3);
+    const int32_t max1 = taskCount(typeTask::maxUpgradeBusiness_1), max3 = taskCount(typeTask::maxUpgradeBusiness_3);
     ASSERT_GE(l5, 0);
     ASSERT_GE(max1, 0);
     for (int32_t level = 1; level <= 12; ++level) {
@@ -386,10 +381,10 @@ TEST_F(CompanyScreens, LevelFiveAndAboveCountTheUpgradeGoalsAndTheLastLevelTheMa
         openCompany();
         ASSERT_TRUE(rowButton(level)->click());
         const int32_t fromFive = std::max(0, level - 4);
-        EXPECT_EQ(counted(typeTask::upgradeLevel5Business_1), l5 + fromFive);
-        EXPECT_EQ(counted(typeTask::upgradeLevel5Business_3), l5x3 + fromFive);
-        EXPECT_EQ(counted(typeTask::maxUpgradeBusiness_1), max1 + (level == 12 ? 1 : 0));
-        EXPECT_EQ(counted(typeTask::maxUpgradeBusiness_3), max3 + (level == 12 ? 1 : 0));
+        EXPECT_EQ(taskCount(typeTask::upgradeLevel5Business_1), l5 + fromFive);
+        EXPECT_EQ(taskCount(typeTask::upgradeLevel5Business_3), l5x3 + fromFive);
+        EXPECT_EQ(taskCount(typeTask::maxUpgradeBusiness_1), max1 + (level == 12 ? 1 : 0));
+        EXPECT_EQ(taskCount(typeTask::maxUpgradeBusiness_3), max3 + (level == 12 ? 1 : 0));
     }
     EXPECT_EQ(company->extraPointBusiness, 1);
     EXPECT_TRUE(control->list_bus1->activeSelf());

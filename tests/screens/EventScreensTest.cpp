@@ -226,15 +226,15 @@ TEST_F(EventScreens, ABribeReopensTheCompanyAndCountsTheBribeTasks) {
     e->idCompany = company->id;
     e->needMoney = 2250;
     player->balance = 3000;
-    const int32_t five = countDone(typeTask::payBribes_5), twenty = countDone(typeTask::payBribes_20);
+    const int32_t five = taskCount(typeTask::payBribes_5), twenty = taskCount(typeTask::payBribes_20);
     open(e);
     begin->beginEventAction();
 
     EXPECT_DOUBLE_EQ(player->balance, 750);
     EXPECT_FALSE(company->taxAudit || company->banditRaid || company->fireInspection || company->immigrationInsperction);
     EXPECT_EQ(company->daysClosed, 0);
-    EXPECT_EQ(countDone(typeTask::payBribes_5), five + 1);
-    EXPECT_EQ(countDone(typeTask::payBribes_20), twenty + 1);
+    EXPECT_EQ(taskCount(typeTask::payBribes_5), five + 1);
+    EXPECT_EQ(taskCount(typeTask::payBribes_20), twenty + 1);
     EXPECT_FALSE(listed(e));
     EXPECT_NE(player->textInfo_1.find("It cost a bribe!"), std::string::npos);
     EXPECT_EQ(mode(), 0);
@@ -327,8 +327,8 @@ TEST_F(EventScreens, TheRaceResultShowsAndBooksAWinOrADefeat) {
         player->emotions = 70;
         player->points_popularity = 0;
         settings->setInt("Bomb", 0);
-        const int32_t wins[] = {countDone(typeTask::winRaces_5), countDone(typeTask::winRaces_15),
-                                countDone(typeTask::winRaces_50)};
+        const int32_t wins[] = {taskCount(typeTask::winRaces_5), taskCount(typeTask::winRaces_15),
+                                taskCount(typeTask::winRaces_50)};
         auto e = race(2, 1000, 1);
         e->dict_bonus_points.set("points_popularity", 1);
         e->bonus_bombs = 1;
@@ -347,9 +347,9 @@ TEST_F(EventScreens, TheRaceResultShowsAndBooksAWinOrADefeat) {
         EXPECT_DOUBLE_EQ(player->balance, c.balance) << c.result;
         EXPECT_FLOAT_EQ(player->emotions, c.mood) << c.result;
         EXPECT_EQ(player->points_popularity, c.popularity) << c.result;
-        EXPECT_EQ(countDone(typeTask::winRaces_5), wins[0] + c.wins) << c.result;
-        EXPECT_EQ(countDone(typeTask::winRaces_15), wins[1] + c.wins) << c.result;
-        EXPECT_EQ(countDone(typeTask::winRaces_50), wins[2] + c.wins) << c.result;
+        EXPECT_EQ(taskCount(typeTask::winRaces_5), wins[0] + c.wins) << c.result;
+        EXPECT_EQ(taskCount(typeTask::winRaces_15), wins[1] + c.wins) << c.result;
+        EXPECT_EQ(taskCount(typeTask::winRaces_50), wins[2] + c.wins) << c.result;
         EXPECT_EQ(settings->getInt("Bomb"), 1) << c.result;
         EXPECT_FALSE(listed(e)) << c.result;
         EXPECT_FALSE(hudAt("Panel_EventFinish")->activeSelf()) << c.result;

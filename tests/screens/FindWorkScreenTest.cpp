@@ -4,19 +4,19 @@
 #include <string>
 #include <vector>
 
-#include "../player/GameUITestWorld.h"
 #include "content/Job.h"
 #include "platform/Numbers.h"
 #include "screens/Panel_FindWork.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
 const std::string kPanel = "Game/HUD/Panel_FindWork/";
 
-class FindWorkScreen : public GameUITestWorld {
+class FindWorkScreen : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         screen = hudAt("Panel_FindWork")->getComponent<Panel_FindWork>();
         ASSERT_TRUE(screen);

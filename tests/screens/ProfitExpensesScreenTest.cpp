@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
-#include "../player/GameUITestWorld.h"
 #include "content/Job.h"
 #include "platform/ui/Image.h"
 #include "screens/Panel_ProfitExpenses.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class ProfitExpensesScreen : public GameUITestWorld {
+class ProfitExpensesScreen : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         screen = hudAt("Panel_ProfitExpenses")->getComponent<Panel_ProfitExpenses>();
         ASSERT_TRUE(screen);

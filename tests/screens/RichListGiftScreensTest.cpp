@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../player/GameUITestWorld.h"
 #include "platform/Calendar.h"
 #include "platform/ui/Image.h"
 #include "player/DailyGift.h"
@@ -14,6 +13,7 @@
 #include "screens/Panel_Forbes.h"
 #include "screens/Panel_Gifts.h"
 #include "screens/Popup_GetGift.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
@@ -23,10 +23,10 @@ struct CountingRichList : QuietRichList {
     void startDownload(MyPlayer&) override { ++downloads; }
 };
 
-class RichListGiftScreens : public GameUITestWorld {
+class RichListGiftScreens : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         counting = std::make_shared<CountingRichList>();
         RichListClient::install(counting);
         newGame();

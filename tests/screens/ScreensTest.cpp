@@ -1,17 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "../player/GameUITestWorld.h"
 #include "platform/UrlOpener.h"
 #include "screens/Panel_InfoEndDay.h"
 #include "screens/PrivacyPolicy.h"
 #include "screens/Popup_YesNo.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class Screens : public GameUITestWorld {
+class Screens : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
     }
 };

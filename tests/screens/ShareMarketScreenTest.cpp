@@ -5,22 +5,22 @@
 #include <string>
 #include <vector>
 
-#include "../player/GameUITestWorld.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/Task.h"
 #include "platform/ui/ChartView.h"
 #include "platform/ui/InputField.h"
 #include "screens/Panel_ControlCompany.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
 const std::string kTrade = "Game/HUD/Panel_ControlCompany/Panel_ControlStocks/";
 
-class ShareMarketScreen : public GameUITestWorld {
+class ShareMarketScreen : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         screen = hudAt("Panel_ControlCompany")->getComponent<Panel_ControlCompany>();
         ASSERT_TRUE(screen);
@@ -50,11 +50,6 @@ protected:
     bool canBuy() const { return screen->button_buyStocks->interactable; }
     bool canSell() const { return screen->button_sellStocks->interactable; }
     std::string operation() const { return text(screen->text_OperationStocks); }
-    int32_t counted(typeTask type) const {
-        for (const auto& [id, task] : player->tasks)
-            if (task && task->type == type) return task->countDone;
-        return -1;
-    }
     std::string lastBubble() const { return player->list_textInfo.empty() ? "" : player->list_textInfo.back().text; }
     std::string lastTitle() const { return player->list_textInfo.empty() ? "" : player->list_textInfo.back().title; }
 
@@ -148,7 +143,7 @@ TEST_F(ShareMarketScreen, BuyingChargesThePriceCountsTheGoalsAndIsRefusedBeyondM
     }
     enter("InputField_BuyStocks", "100");
     EXPECT_TRUE(canBuy());
-    const int32_t before = counted(typeTask::buyStocksSumm_10000);
+    const int32_t before = taskCount(typeTask::buyStocksSumm_10000);
     ASSERT_TRUE(harness.click(kTrade + "Button_BuyStocks"));
     EXPECT_EQ(company->myStocks, 100);
     EXPECT_EQ(player->balance, 3800);
@@ -158,8 +153,8 @@ TEST_F(ShareMarketScreen, BuyingChargesThePriceCountsTheGoalsAndIsRefusedBeyondM
     EXPECT_EQ(lastTitle(), player->namePlayer);
     for (typeTask t : {typeTask::buyStocksSumm_10000, typeTask::buyStocksSumm_250000,
                        typeTask::buyStocksSumm_1000000, typeTask::buyStocksSumm_100000000})
-        EXPECT_EQ(counted(t), before + 1200) << static_cast<int>(t);
-    EXPECT_EQ(counted(typeTask::sellStocksSumm_10000), 0);
+        EXPECT_EQ(taskCount(t), before + 1200) << static_cast<int>(t);
+    EXPECT_EQ(taskCount(typeTask::sellStocksSumm_10000), 0);
     EXPECT_EQ(harness.object(kTrade + "InputField_BuyStocks").getComponent<plat::InputField>()->text(), "");
     EXPECT_EQ(screen->countBuyStocks, 0);
     EXPECT_EQ(text(screen->text_CountMyStocks), "100/750000");
@@ -182,7 +177,7 @@ TEST_F(ShareMarketScreen, BuyingChargesThePriceCountsTheGoalsAndIsRefusedBeyondM
     ASSERT_TRUE(harness.click(kTrade + "Button_BuyStocks"));
     EXPECT_EQ(company->myStocks, 300102);
     EXPECT_EQ(player->balance, 1e10 - 3e9);
-    EXPECT_EQ(counted(typeTask::buyStocksSumm_100000000), INT32_MAX);
+    EXPECT_EQ(taskCount(typeTask::buyStocksSumm_100000000), INT32_MAX);
 }
 
 // The purchase itself refuses, as the sale does, whatever its button shows.
@@ -205,11 +200,11 @@ TEST_F(ShareMarketScreen, APurchaseBeyondMoneyOrIssueIsRefusedByTheActionItself)
         player->balance = c.money;
         company->myStocks = c.held;
         screen->countBuyStocks = c.count;  // as if the button had been left on
-        const int32_t counter = counted(typeTask::buyStocksSumm_10000);
+        const int32_t counter = taskCount(typeTask::buyStocksSumm_10000);
         screen->buyStocksAction();
         EXPECT_EQ(company->myStocks, c.held);
         EXPECT_EQ(player->balance, c.money);
-        EXPECT_EQ(counted(typeTask::buyStocksSumm_10000), counter);
+        EXPECT_EQ(taskCount(typeTask::buyStocksSumm_10000), counter);
         EXPECT_EQ(richList->uploads, 0);
         EXPECT_EQ(operation(), c.why);
     }
@@ -290,7 +285,7 @@ TEST_F(ShareMarketScreen, SellingWarnsBeforeControlIsLostAndEndsItBelowFortyPerc
     EXPECT_FALSE(screen->panel_tabMenu->activeSelf());
     for (typeTask t : {typeTask::sellStocksSumm_10000, typeTask::sellStocksSumm_250000,
                        typeTask::sellStocksSumm_1000000, typeTask::sellStocksSumm_100000000})
-        EXPECT_EQ(counted(t), 24) << static_cast<int>(t);
+        EXPECT_EQ(taskCount(t), 24) << static_cast<int>(t);
 }
 
 TEST_F(ShareMarketScreen, ATradeCompletesTheNewsEventThatLedHereOnce) {
@@ -309,17 +304,17 @@ TEST_F(ShareMarketScreen, ATradeCompletesTheNewsEventThatLedHereOnce) {
 
     Panel_ControlCompany::open(ui->panel_controlCompany, place(company->idBuild), true, 3);
     EXPECT_EQ(screen->currentEvent, news);
-    const int32_t before = counted(typeTask::executeNewsEvents_10);
+    const int32_t before = taskCount(typeTask::executeNewsEvents_10);
     enter("InputField_BuyStocks", "1");
     ASSERT_TRUE(harness.click(kTrade + "Button_BuyStocks"));
     EXPECT_TRUE(player->list_events.empty());
     EXPECT_FALSE(screen->currentEvent);
     for (typeTask t : {typeTask::executeNewsEvents_10, typeTask::executeNewsEvents_30, typeTask::executeNewsEvents_100})
-        EXPECT_EQ(counted(t), before + 1) << static_cast<int>(t);
+        EXPECT_EQ(taskCount(t), before + 1) << static_cast<int>(t);
 
     enter("InputField_SellStocks", "1");
     ASSERT_TRUE(harness.click(kTrade + "Button_SellStocks"));
-    EXPECT_EQ(counted(typeTask::executeNewsEvents_10), before + 1) << "counted once";
+    EXPECT_EQ(taskCount(typeTask::executeNewsEvents_10), before + 1) << "counted once";
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../player/GameUITestWorld.h"
 #include "content/Job.h"
 #include "content/Task.h"
 #include "platform/ui/Image.h"
@@ -8,13 +7,14 @@
 #include "platform/ui/Slider.h"
 #include "screens/Panel_Tasks.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/SceneWorld.h"
 
 namespace {
 
-class TaskScreens : public GameUITestWorld {
+class TaskScreens : public RecordingHubsWorld {
 protected:
     void SetUp() override {
-        GameUITestWorld::SetUp();
+        RecordingHubsWorld::SetUp();
         newGame();
         hub->introMode = false;
         hub->mode = modeGame::none;

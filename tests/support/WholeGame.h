@@ -1,43 +1,25 @@
 #pragma once
-// The game as it runs: every component the game registers (the real scene
-// hub, HUD, screens and work game) built from the start scene, with an
-// in-memory settings store and save, a quiet rich list and a fixed seed.
+// The game as it runs: the scene world on the real scene hub and HUD, the
+// screens and the work game, in a 1280x720 window.
 // A test plays it as a player does: taps where a control is seen (a covered,
 // off-screen or scrolled-away control fails the tap), drags, keys, waiting.
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <cstdint>
 #include <string>
 
-#include "app/GameComponents.h"
-#include "hubs/SceneControl.h"
-#include "platform/Harness.h"
 #include "platform/Input.h"
-#include "platform/SceneLoader.h"
+#include "platform/Log.h"
 #include "platform/ui/InputField.h"
-#include "hubs/GameUI.h"
-#include "player/MainMenu.h"
-#include "player/MyPlayer.h"
-#include "tests/player/TestServices.h"
+#include "tests/support/SceneWorld.h"
 
-class WholeGame : public ::testing::Test {
+class WholeGame : public SceneWorld<SceneControl, GameUI> {
 protected:
-    void SetUp() override {
-        installTestServices(seed(), settings, save, richList);
+    uint64_t seed() const override { return 5; }
+    void beforeLoad() override {
         plat::Input::get().screenWidth = 1280;
         plat::Input::get().screenHeight = 720;
-        vantorel::registerGameComponents(plat::ComponentRegistry::instance());
-        game = harness.load("scenes/main.json");
-        harness.stepFrames(1);
-        hub = game->findChild("HUD/SceneControl")->getComponent<SceneControl>();
-        ui = game->findChild("HUD")->getComponent<GameUI>();
-        menu = game->findChild("MainMenu")->getComponent<MainMenu>();
-        ASSERT_TRUE(hub && ui && menu);
-        player = hub->myPlayer;
-        ASSERT_TRUE(player);
     }
-    void TearDown() override { uninstallTestServices(); }
-    virtual uint64_t seed() const { return 5; }
 
     // Taps what the path names; the test fails when a finger could not.
     void tap(const std::string& path) {
@@ -60,7 +42,6 @@ protected:
         plat::GameObject* o = game->findChild(path);
         return o && o->activeInHierarchy();
     }
-    int32_t mode() const { return static_cast<int32_t>(hub->mode); }
 
     // New game from the title menu through the intro, as a new player does it.
     void playNewGame(const std::string& name = "Alex") {
@@ -77,14 +58,4 @@ protected:
             if (l.find("harness:") != std::string::npos) last = l;
         return last;
     }
-
-    plat::Harness harness;
-    std::shared_ptr<plat::MemorySettingsStore> settings;
-    std::shared_ptr<MemorySaveGateway> save;
-    std::shared_ptr<QuietRichList> richList;
-    plat::GameObject* game = nullptr;
-    SceneControl* hub = nullptr;
-    GameUI* ui = nullptr;
-    MainMenu* menu = nullptr;
-    MyPlayer* player = nullptr;
 };
