@@ -1,14 +1,17 @@
 #include "platform/ui/WorldLabels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TextLayout.h"
 #include "platform/ui/UiWalk.h"
@@ -32,10 +35,32 @@ bool hasCanvasAncestor(const GameObject* o) {
 Rect grown(const Rect& r, float by) { return {r.x - by, r.y - by, r.width + 2 * by, r.height + 2 * by}; }
 bool meets(const Rect& a, const Rect& b) { return !a.intersect(b).empty(); }
 
+// The models a screen shows in its own frame (the hero on the hero choice)
+// take their room too: each part's square of its largest side, in pixels, as
+// the window draws canvas models (canvas units round the canvas's centre).
+void addModelRects(const Canvas& c, int w, int h, std::vector<Rect>& out) {
+    const float scale = c.scaleFor(w, h);
+    const Vec2f centre = RectTransform::screenRectOf(c.gameObject(), w, h).center();
+    const Transform& ct = c.transform();
+    const Quat back = ct.rotation().inverse();
+    const Vec3 cs = ct.lossyScale();
+    const float canvasScale = std::max({std::fabs(cs.x), std::fabs(cs.y), 1e-6f});
+    for (const Renderer* r : c.gameObject()->getComponentsInChildren<Renderer>()) {
+        if (!r->enabled() || dynamic_cast<const SpriteRenderer*>(r)) continue;
+        const Transform& t = r->transform();
+        const Vec3 at = back.rotate(t.position() - ct.position());
+        const Vec3 s = t.lossyScale();
+        const float half = 0.5f * std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)}) / canvasScale * scale;
+        const float x = centre.x + at.x / canvasScale * scale, y = centre.y + at.y / canvasScale * scale;
+        out.push_back({x - half, y - half, 2 * half, 2 * half});
+    }
+}
+
 // What of the screen the UI takes: a label may not lie under any of it.
 std::vector<Rect> uiRects(const Scene& scene, int w, int h) {
     std::vector<Rect> out;
-    for (Canvas* c : shownRootCanvases(scene))
+    for (Canvas* c : shownRootCanvases(scene)) {
+        addModelRects(*c, w, h, out);
         walkUi(c->gameObject(), w, h, [&](const UiNode& n) {
             if (n.clip.empty()) return false;
             for (const Graphic* g : n.object->getComponents<Graphic>())
@@ -52,6 +77,7 @@ std::vector<Rect> uiRects(const Scene& scene, int w, int h) {
                 }
             return true;
         });
+    }
     return out;
 }
 

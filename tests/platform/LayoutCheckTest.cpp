@@ -6,6 +6,7 @@
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
+#include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -186,4 +187,33 @@ TEST(WorldLabels, TheNearestPlaceKeepsItsNameAndNothingLandsOnTheUi) {
     EXPECT_TRUE(shown().empty());
     (void)far;
     (void)back;
+}
+
+// A model a screen shows in its own frame (the hero on the hero choice) takes
+// its room as a panel does; once it is hidden the label comes back.
+TEST(WorldLabels, NoLabelLandsOnAModelAScreenShows) {
+    Input::get().reset();
+    Input::get().screenWidth = 1280;
+    Input::get().screenHeight = 720;
+    Scene scene;
+    GameObject* camObject = scene.createObject("Main Camera");
+    camObject->addComponent<Camera>();
+    camObject->transform.setPosition({0, 0, -220});
+    GameObject* place = scene.createObject("place");
+    auto* label = scene.createObject("Text_NameOfPlace", place)->addComponent<Text>();
+    label->text = "Cafe";
+    label->fontSize = 30;
+    GameObject* canvas = scene.createObject("Canvas");
+    canvas->addComponent<Canvas>();
+    canvas->addComponent<RectTransform>()->sizeDelta = {1280, 720};
+    GameObject* figure = scene.createObject("Hero", canvas);
+    figure->transform.setLocalScale({200, 200, 200});  // canvas units round the canvas's centre
+    figure->addComponent<Renderer>();
+    auto shown = [&] { return placeWorldLabels(scene, *camObject->getComponent<Camera>(), 1280, 720).size(); };
+    EXPECT_EQ(shown(), 0u);
+    figure->transform.setLocalPosition({400, 0, 0});
+    EXPECT_EQ(shown(), 1u) << "beside the model the label shows";
+    figure->transform.setLocalPosition({0, 0, 0});
+    figure->setActive(false);
+    EXPECT_EQ(shown(), 1u);
 }
