@@ -88,14 +88,6 @@ void plainBox(ImDrawList* dl, const SpriteRenderer& r, ImVec2 c, float w, float 
                       ImGui::ColorConvertFloat4ToU32(ImVec4(k.r * t.x, k.g * t.y, k.b * t.z, k.a * t.w)), 3.0f);
 }
 
-// The outermost canvas above an object, or null.
-Canvas* rootCanvasOf(const GameObject* o) {
-    Canvas* root = nullptr;
-    for (; o; o = o->parent())
-        if (auto* c = o->getComponent<Canvas>()) root = c;
-    return root;
-}
-
 struct SunLight {
     Vec3 direction{0.3f, -1.0f, 0.4f};
     Rgba colour{1, 1, 1, 1};
@@ -190,23 +182,35 @@ void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
         meshes_.begin(mat4Multiply(proj, mat4View(ct.position(), ct.rotation())), sun.direction, ambient, sun.colour);
         view.emplace(*cam, aspect);
     }
-    for (Renderer* r : scene->findObjectsOfType<Renderer>()) {
-        // Sprites are pictures, drawn by the sprite pass.
-        if (!r->isActiveAndEnabled() || dynamic_cast<SpriteRenderer*>(r)) continue;
-        if (Canvas* canvas = rootCanvasOf(r->gameObject())) {
-            if (canvas->renderMode == Canvas::RenderMode::World || !canvas->isActiveAndEnabled()) continue;
-            auto it = std::find_if(inCanvases.begin(), inCanvases.end(),
-                                   [canvas](const auto& e) { return e.first == canvas; });
-            if (it == inCanvases.end()) it = inCanvases.insert(inCanvases.end(), {canvas, {}});
-            it->second.push_back(r);
-            continue;
+    // One walk over the active objects, knowing the outermost canvas above each.
+    auto visit = [&](auto& self, const GameObject* o, Canvas* canvas) -> void {
+        for (const auto& c : o->components()) {
+            if (c->isDestroyed()) continue;
+            if (!canvas)
+                if (auto* cv = dynamic_cast<Canvas*>(c.get())) canvas = cv;
         }
-        if (!view) continue;
-        const Transform& t = r->transform();
-        const Vec3 ls = t.lossyScale();
-        if (!view->mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
-        draw(*r);
-    }
+        for (const auto& c : o->components()) {
+            auto* r = dynamic_cast<Renderer*>(c.get());
+            // Sprites are pictures, drawn by the sprite pass.
+            if (!r || c->isDestroyed() || !r->enabled() || dynamic_cast<SpriteRenderer*>(r)) continue;
+            if (canvas) {
+                if (canvas->renderMode == Canvas::RenderMode::World || !canvas->enabled()) continue;
+                auto it = std::find_if(inCanvases.begin(), inCanvases.end(),
+                                       [canvas](const auto& e) { return e.first == canvas; });
+                if (it == inCanvases.end()) it = inCanvases.insert(inCanvases.end(), {canvas, {}});
+                it->second.push_back(r);
+                continue;
+            }
+            if (!view) continue;
+            const Transform& t = r->transform();
+            const Vec3 ls = t.lossyScale();
+            if (!view->mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
+            draw(*r);
+        }
+        for (const auto& ch : o->children())
+            if (ch->activeSelf()) self(self, ch.get(), canvas);
+    };
+    if (scene->root()->activeSelf()) visit(visit, scene->root(), nullptr);
     if (cam) meshes_.end();
     for (const auto& [canvas, renderers] : inCanvases) {
         glClear(GL_DEPTH_BUFFER_BIT);
