@@ -102,8 +102,10 @@ unsigned compile(GLenum type, const char* src) {
 
 constexpr float kPi = 3.14159265f;
 // Enough facets that a head filling the screen still reads round, few enough
-// for the software renderer.
+// for the software renderer; a round part far off (the hero on the map) takes
+// the coarse mesh, which reads as round at its few pixels.
 constexpr int kSegments = 20, kRings = 12;
+constexpr int kCoarseSegments = 8, kCoarseRings = 5;
 
 struct MeshBuilder {
     std::vector<float> data;
@@ -127,22 +129,24 @@ void addBox(MeshBuilder& m) {
 }
 
 // Sphere of diameter 1, smooth.
-void addSphere(MeshBuilder& m) {
-    auto at = [](int ring, int seg) {
-        const float theta = kPi * static_cast<float>(ring) / kRings, phi = 2 * kPi * static_cast<float>(seg) / kSegments;
+void addSphereOf(MeshBuilder& m, int rings, int segments) {
+    auto at = [&](int ring, int seg) {
+        const float theta = kPi * static_cast<float>(ring) / static_cast<float>(rings),
+                    phi = 2 * kPi * static_cast<float>(seg) / static_cast<float>(segments);
         return Vec3{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
     };
-    for (int r = 0; r < kRings; ++r)
-        for (int s = 0; s < kSegments; ++s) {
+    for (int r = 0; r < rings; ++r)
+        for (int s = 0; s < segments; ++s) {
             const Vec3 a = at(r, s), b = at(r + 1, s), c = at(r + 1, s + 1), d = at(r, s + 1);
             for (const Vec3& p : {a, b, c, a, c, d}) m.vertex(p * 0.5f, p);
         }
 }
 
 // Cylinder of diameter 1 along y from -0.5 to 0.5: a smooth side and flat ends.
-void addCylinder(MeshBuilder& m) {
-    for (int s = 0; s < kSegments; ++s) {
-        const float p0 = 2 * kPi * static_cast<float>(s) / kSegments, p1 = 2 * kPi * static_cast<float>(s + 1) / kSegments;
+void addCylinderOf(MeshBuilder& m, int segments) {
+    const float n = static_cast<float>(segments);
+    for (int s = 0; s < segments; ++s) {
+        const float p0 = 2 * kPi * static_cast<float>(s) / n, p1 = 2 * kPi * static_cast<float>(s + 1) / n;
         const Vec3 n0{std::cos(p0), 0, std::sin(p0)}, n1{std::cos(p1), 0, std::sin(p1)};
         const Vec3 b0 = n0 * 0.5f + Vec3{0, -0.5f, 0}, b1 = n1 * 0.5f + Vec3{0, -0.5f, 0};
         const Vec3 t0 = n0 * 0.5f + Vec3{0, 0.5f, 0}, t1 = n1 * 0.5f + Vec3{0, 0.5f, 0};
@@ -152,6 +156,14 @@ void addCylinder(MeshBuilder& m) {
         m.vertex({0, -0.5f, 0}, -Vec3::up()), m.vertex(b0, -Vec3::up()), m.vertex(b1, -Vec3::up());
     }
 }
+
+void addSphere(MeshBuilder& m) { addSphereOf(m, kRings, kSegments); }
+void addCylinder(MeshBuilder& m) { addCylinderOf(m, kSegments); }
+void addCoarseSphere(MeshBuilder& m) { addSphereOf(m, kCoarseRings, kCoarseSegments); }
+void addCoarseCylinder(MeshBuilder& m) { addCylinderOf(m, kCoarseSegments); }
+
+// Below this share of the view's height a round part is drawn coarse.
+constexpr float kCoarseBelow = 0.06f;
 
 }  // namespace
 
@@ -186,6 +198,8 @@ bool MeshDrawer::init() {
     add(box_, addBox);
     add(sphere_, addSphere);
     add(cylinder_, addCylinder);
+    add(coarseSphere_, addCoarseSphere);
+    add(coarseCylinder_, addCoarseCylinder);
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
@@ -235,22 +249,47 @@ void MeshDrawer::draw(Renderer::Shape shape, const Vec3& t, const Quat& r, const
                       const Rgba& e) {
     switch (shape) {
         case Renderer::Shape::Box: drawMesh(box_, t, r, s, c, e); return;
-        case Renderer::Shape::Sphere: drawMesh(sphere_, t, r, s, c, e); return;
-        case Renderer::Shape::Cylinder: drawMesh(cylinder_, t, r, s, c, e); return;
+        case Renderer::Shape::Sphere: drawMesh(round(sphere_, coarseSphere_, t, s), t, r, s, c, e); return;
+        case Renderer::Shape::Cylinder: drawMesh(round(cylinder_, coarseCylinder_, t, s), t, r, s, c, e); return;
         case Renderer::Shape::Capsule: {
             // A cylinder between two balls as wide as it; a capsule no longer than wide is a ball.
             const float body = s.y - s.x;
+            const bool coarse = isSmall(t, s);
+            const Range& ball = coarse ? coarseSphere_ : sphere_;
             if (body <= 0) {
-                drawMesh(sphere_, t, r, s, c, e);
+                drawMesh(ball, t, r, s, c, e);
                 return;
             }
-            const Vec3 ball{s.x, s.x, s.z}, end = r.rotate({0, body * 0.5f, 0});
-            drawMesh(cylinder_, t, r, {s.x, body, s.z}, c, e);
-            drawMesh(sphere_, t + end, r, ball, c, e);
-            drawMesh(sphere_, t - end, r, ball, c, e);
+            const Vec3 ends{s.x, s.x, s.z}, end = r.rotate({0, body * 0.5f, 0});
+            drawMesh(coarse ? coarseCylinder_ : cylinder_, t, r, {s.x, body, s.z}, c, e);
+            drawMesh(ball, t + end, r, ends, c, e);
+            drawMesh(ball, t - end, r, ends, c, e);
             return;
         }
     }
+}
+
+// How big the part looks: its largest side laid along the world's x and y at
+// its place, measured in the view (2 = the view's height).
+bool MeshDrawer::isSmall(const Vec3& t, const Vec3& s) const {
+    const Mat4& m = viewProjection_;
+    auto project = [&m](const Vec3& p, float& x, float& y) {
+        const float w = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+        if (std::fabs(w) < 1e-6f) return false;
+        x = (m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12]) / w;
+        y = (m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13]) / w;
+        return w > 0;
+    };
+    const float side = std::max({std::fabs(s.x), std::fabs(s.y), std::fabs(s.z)});
+    float x0, y0, x1, y1, x2, y2;
+    if (!project(t, x0, y0) || !project(t + Vec3{side, 0, 0}, x1, y1) || !project(t + Vec3{0, side, 0}, x2, y2))
+        return false;
+    const float seen = std::max(std::hypot(x1 - x0, y1 - y0), std::hypot(x2 - x0, y2 - y0));
+    return seen < 2 * kCoarseBelow;
+}
+
+const MeshDrawer::Range& MeshDrawer::round(const Range& fine, const Range& coarse, const Vec3& t, const Vec3& s) const {
+    return isSmall(t, s) ? coarse : fine;
 }
 
 void MeshDrawer::end() {

@@ -42,7 +42,10 @@ private:
 
     unsigned program_ = 0, vao_ = 0, vbo_ = 0;
     int locMvp_ = -1, locNormal_ = -1, locColour_ = -1, locLight_ = -1, locAmbient_ = -1, locLightColour_ = -1, locEmission_ = -1;
-    Range box_, sphere_, cylinder_;
+    bool isSmall(const Vec3& position, const Vec3& scale) const;
+    const Range& round(const Range& fine, const Range& coarse, const Vec3& position, const Vec3& scale) const;
+
+    Range box_, sphere_, cylinder_, coarseSphere_, coarseCylinder_;
     Mat4 viewProjection_{};
 };
 
