@@ -124,6 +124,24 @@ std::vector<typeTask> MiniGameBridge::sideJobTasks(lineOfWork line) {
     }
 }
 
+Tarnwick::WorkLine MiniGameBridge::workLine(lineOfWork line) {
+    switch (line) {
+        case lineOfWork::none: return Tarnwick::WorkLine::none;
+        case lineOfWork::sport: return Tarnwick::WorkLine::sport;
+        case lineOfWork::criminal: return Tarnwick::WorkLine::criminal;
+        default: return Tarnwick::WorkLine::other;
+    }
+}
+
+Tarnwick::SideJobEvent MiniGameBridge::sideJobEvent(typeEvent type) {
+    switch (type) {
+        case typeEvent::none: return Tarnwick::SideJobEvent::none;
+        case typeEvent::extraJobShowBusiness: return Tarnwick::SideJobEvent::showBusiness;
+        case typeEvent::extraJobPolitics: return Tarnwick::SideJobEvent::politics;
+        default: return Tarnwick::SideJobEvent::other;
+    }
+}
+
 // ---- starting a level ----
 
 void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_) {
@@ -311,10 +329,10 @@ void MiniGameBridge::installHooks(GameUI& ui) {
         if (!p) return f;
         if (p->jobData) {
             f.profitDay = p->jobData->profitDay;
-            f.line = p->jobData->lineOfWork;
+            f.line = workLine(p->jobData->lineOfWork);
         }
         f.sideJob = sideJobRunning(*hud);
-        f.eventType = f.sideJob ? hud->currentCityEvent->type : typeEvent::none;
+        f.eventType = sideJobEvent(f.sideJob ? hud->currentCityEvent->type : typeEvent::none);
         f.playerName = p->namePlayer;
         return f;
     };
