@@ -18,7 +18,6 @@ class Text;
 }
 class Company;
 class GameUI;
-class MyPlayer;
 class SceneControl;
 
 class Build : public plat::ComponentOf<Build> {
@@ -28,7 +27,7 @@ public:
     static Build* find(plat::Scene* scene, const std::string& idBuild);
 
     GameUI* gameUI = nullptr;
-    MyPlayer* myPlayer = nullptr;
+    const HoldingsSource* myPlayer = nullptr;  // the player, as places see it
     SceneControl* sceneControl = nullptr;
     plat::GameObject* sceneControlObject = nullptr;  // the hub's object, found before the first frame
     plat::Text* workTimes = nullptr;                 // label of the child "Text_WorkTimes"
