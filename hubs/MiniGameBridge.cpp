@@ -52,13 +52,13 @@ plat::Text* sceneText(const GameUI& ui, const std::string& name, const std::stri
 }
 
 LevelManager* levelOf(const GameUI& ui) {
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<LevelManager>() : nullptr;
 }
 
 Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
 }
@@ -159,7 +159,7 @@ void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, 
         ui.eventExtraWork = false;
         return;
     }
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     LevelManager* lm = levelOf(ui);
     if (!hub || !lm) {
         plat::Log::error("Work game: no minigame in the scene; the day is paid in full without it");
@@ -232,7 +232,7 @@ void MiniGameBridge::finishGameButtonAction(GameUI& ui, bool skipMinigame) {
 }
 
 void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget) {
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     show(ui.panel_MiniGame, false);
     if (hub) {
         enable(hub->cameraScene, true);

@@ -9,28 +9,29 @@
 #include <string>
 #include <vector>
 
-#include "platform/Log.h"
-#include "platform/Random.h"
-#include "platform/SettingsStore.h"
-#include "player/RichListClient.h"
-#include "player/SaveGateway.h"
-#include "tests/player/TestServices.h"
 #include "city/CityComponents.h"
 #include "city/DriveComponents.h"
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/ContentComponents.h"
 #include "content/DataGame.h"
+#include "hubs/GameUI.h"
+#include "hubs/HubComponents.h"
+#include "hubs/SceneControl.h"
 #include "platform/Harness.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
 #include "platform/SceneLoader.h"
+#include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
 #include "player/MainMenu.h"
 #include "player/MyPlayer.h"
 #include "player/PlayerComponents.h"
+#include "player/RichListClient.h"
+#include "player/SaveGateway.h"
 #include "screens/ScreenComponents.h"
+#include "tests/player/TestServices.h"
 
 struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneControl> {
     std::vector<float> judgedAt;
@@ -72,6 +73,7 @@ inline void registerSceneComponents(bool drivers = false) {
     registerContentComponents(registry);
     registerPlayerComponents(registry);
     registerCityComponents(registry);
+    registerHubComponents(registry);
     if (drivers) registerDriveComponents(registry);
     registerScreenComponents(registry);
 }
