@@ -3,6 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
+# The folders include each other only down the README's order.
+tools/folder-order.sh
+
 tools/install-deps.sh
 
 jobs=$(nproc)
