@@ -24,14 +24,14 @@ std::vector<JobPenalty> jobPenalties(const WorkFacts& f) {
     std::vector<JobPenalty> out;
     if (!(f.profitDay > 0)) return out;
     switch (f.line) {
-        case ::lineOfWork::none: out.push_back({"emotions", -20, "", ""}); break;
-        case ::lineOfWork::sport: out.push_back({"energy", -20, "", ""}); break;
-        case ::lineOfWork::criminal:
+        case WorkLine::none: out.push_back({"emotions", -20, "", ""}); break;
+        case WorkLine::sport: out.push_back({"energy", -20, "", ""}); break;
+        case WorkLine::criminal:
             out.push_back({"health", -30, "Today was a bad day! (Health -30)", f.playerName});
             break;
         default: break;
     }
-    if (f.sideJob && (f.eventType == ::typeEvent::extraJobShowBusiness || f.eventType == ::typeEvent::extraJobPolitics))
+    if (f.sideJob && (f.eventType == SideJobEvent::showBusiness || f.eventType == SideJobEvent::politics))
         out.push_back({"points_popularity", -1, "Today was a bad day! (Popularity -1)", f.playerName});
     return out;
 }

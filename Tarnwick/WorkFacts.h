@@ -1,17 +1,23 @@
 #pragma once
 // What a work game needs to know of the player's job, and a loss it books.
+// The game fills these in through its hooks; the package keeps its own kinds
+// so that it stands on the platform alone.
 #include <cstdint>
 #include <string>
 
-#include "content/Enums.h"
-
 namespace Tarnwick {
 
+// The job's line of work, as far as a lost day tells them apart.
+enum class WorkLine : int32_t { none, sport, criminal, other };
+
+// The city event behind a side job, as far as a lost day tells them apart.
+enum class SideJobEvent : int32_t { none, showBusiness, politics, other };
+
 struct WorkFacts {
-    double profitDay = 0;                   // the job's day pay; 0 without a job
-    ::lineOfWork line = ::lineOfWork::none;
-    bool sideJob = false;                   // started by a side-job city event
-    ::typeEvent eventType = ::typeEvent::none;
+    double profitDay = 0;  // the job's day pay; 0 without a job
+    WorkLine line = WorkLine::none;
+    bool sideJob = false;  // started by a side-job city event
+    SideJobEvent eventType = SideJobEvent::none;
     std::string playerName;
 };
 

@@ -3,6 +3,7 @@
 #include "city/CityComponents.h"
 #include "city/DriveComponents.h"
 #include "content/ContentComponents.h"
+#include "hubs/HubComponents.h"
 #include "platform/SceneLoader.h"
 #include "player/AdsComponents.h"
 #include "player/PlayerComponents.h"
@@ -15,6 +16,7 @@ void registerGameComponents(plat::ComponentRegistry& registry) {
     registerPlayerComponents(registry);
     registerCityComponents(registry);
     registerScreenComponents(registry);
+    registerHubComponents(registry);
     registerDriveComponents(registry);
     registerAdsComponents(registry);
 }

@@ -3,7 +3,6 @@
 #include "city/CarDriver.h"
 #include "city/CarDriverAI.h"
 #include "city/CarTraffic.h"
-#include "hubs/SceneControl.h"
 #include "content/Car.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
@@ -11,12 +10,13 @@
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/ui/Button.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace CarShowroom {
 
-plat::GameObject* showPreview(SceneControl* hub, const Car& car, plat::GameObject* stand,
+plat::GameObject* showPreview(SceneHub* hub, const Car& car, plat::GameObject* stand,
                               plat::GameObject* previous, float scale, const std::string& name) {
     if (previous) plat::destroy(previous);
     if (!hub || !stand) return nullptr;
@@ -39,7 +39,7 @@ plat::GameObject* showPreview(SceneControl* hub, const Car& car, plat::GameObjec
     return copy;
 }
 
-void closeScreen(plat::GameObject* screen, SceneControl* hub, plat::Camera* screenCamera,
+void closeScreen(plat::GameObject* screen, SceneHub* hub, plat::Camera* screenCamera,
                  plat::GameObject*& preview) {
     if (preview) plat::destroy(preview);
     preview = nullptr;
@@ -48,7 +48,7 @@ void closeScreen(plat::GameObject* screen, SceneControl* hub, plat::Camera* scre
     hub->mode = modeGame::none;
     if (hub->cameraScene) hub->cameraScene->setEnabled(true);
     if (screenCamera) screenCamera->setEnabled(false);
-    if (GameUI* ui = hub->gameUI; ui && !DataGame::mainMenuMode) ui->showFullHud(true);
+    if (HudHub* ui = hub->gameUI; ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (hub->myPlayer) hub->myPlayer->UploadScore();
 }
 

@@ -3,11 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "city/DriveProps.h"
-#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -61,6 +61,6 @@ void CarTraffic::update() {
     if (!o) return;
     myPlayer = o->getComponent<MyPlayer>();
     if (!myPlayer) return;
-    sceneControl = dynamic_cast<SceneControl*>(myPlayer->sceneControl);
+    sceneControl = dynamic_cast<SceneHub*>(myPlayer->sceneControl);
     gameUI = sceneControl ? sceneControl->gameUI : nullptr;
 }

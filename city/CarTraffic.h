@@ -12,9 +12,9 @@
 namespace plat {
 class BoxCollider;
 }
-class GameUI;
+class HudHub;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class CarTraffic : public plat::ComponentOf<CarTraffic> {
 public:
@@ -35,8 +35,8 @@ public:
     bool forSale = false;
 
     MyPlayer* myPlayer = nullptr;
-    SceneControl* sceneControl = nullptr;
-    GameUI* gameUI = nullptr;
+    SceneHub* sceneControl = nullptr;
+    HudHub* gameUI = nullptr;
 
     void load(const nlohmann::json& props) override;
     void start() override;

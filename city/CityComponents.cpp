@@ -8,13 +8,9 @@
 #include "city/Panel_Moving.h"
 #include "city/Panel_MyCars.h"
 #include "city/Panel_Navigation.h"
-#include "hubs/SceneControl.h"
 #include "platform/SceneLoader.h"
-#include "hubs/GameUI.h"
 
 void registerCityComponents(plat::ComponentRegistry& registry) {
-    registry.add<SceneControl>("SceneControl");
-    registry.add<GameUI>("GameUI");
     registerTarnwickComponents(registry);  // the work game lives in the city scene
     registry.add<HeroOnMap>("HeroOnMap");
     registry.add<Panel_Butik>("Panel_Butik");

@@ -1,8 +1,8 @@
 #pragma once
-// The city scene's hub component types, by the names scene files use.
+// The city's component types, by the names scene files use.
 namespace plat {
 class ComponentRegistry;
 }
 
-// The scene hub and the HUD hub it links.
+// The places' screens, the hero on the map and the work game's components.
 void registerCityComponents(plat::ComponentRegistry& registry);

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "city/DriveProps.h"
-#include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
 #include "platform/Camera.h"
@@ -16,6 +15,7 @@
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "player/SceneHub.h"
 #include "player/SceneWiring.h"
 
 bool DragRegion::contains(float x, float z) const {
@@ -112,10 +112,10 @@ void FollowCamera::load(const nlohmann::json& props) {
 void FollowCamera::awake() {
     if (!sceneControlPath_.empty())
         if (plat::GameObject* o = SceneWiring::resolve(gameObject(), sceneControlPath_))
-            sceneControl = o->getComponent<SceneControl>();
+            sceneControl = o->getComponent<SceneHub>();
     if (!sceneControl)
         if (plat::Scene* s = gameObject()->scene())
-            if (plat::GameObject* o = s->find("SceneControl")) sceneControl = o->getComponent<SceneControl>();
+            if (plat::GameObject* o = s->find("SceneControl")) sceneControl = o->getComponent<SceneHub>();
 }
 
 void FollowCamera::start() {

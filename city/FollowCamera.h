@@ -14,7 +14,7 @@ namespace plat {
 class Camera;
 class GameObject;
 }  // namespace plat
-class SceneControl;
+class SceneHub;
 
 // A part of the map the camera may not be dragged into: every bound given
 // must hold (strictly) for a position to fall inside.
@@ -30,7 +30,7 @@ public:
     static constexpr float kDragFactor = 2;  // the map moves twice the finger's world movement
     static constexpr float kGlideSnap = 0.01f;
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::Camera* mainCamera = nullptr;
     float x_diff = 0, y_diff = kNearHeight, z_diff = 0;
     float x_diff_move = 0, z_diff_move = 0;

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
@@ -12,13 +11,14 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
-#include "player/SaveGateway.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SaveGateway.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ void Panel_BuildActions::wireOnce() {
         if (w.has(field)) *into = w.text(field);
 
     plat::Scene* scene = me->scene() ? me->scene() : plat::Scene::current();
-    if (!sceneControl && scene) sceneControl = scene->findObjectOfType<SceneControl>(true);
+    if (!sceneControl && scene) sceneControl = scene->findObjectOfType<SceneHub>(true);
     if (!gameUI && sceneControl) gameUI = sceneControl->gameUI;
     if (!myPlayer && sceneControl) myPlayer = sceneControl->myPlayer;
     if (!sceneControl) plat::Log::error("Panel_BuildActions: no scene hub (SceneControl) in the scene");

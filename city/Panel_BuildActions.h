@@ -24,9 +24,9 @@ class Slider;
 class Text;
 }  // namespace plat
 class Build;
-class GameUI;
+class HudHub;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_BuildActions : public plat::ComponentOf<Panel_BuildActions> {
 public:
@@ -36,10 +36,10 @@ public:
     static constexpr const char* kRed = "FF2100";
     static constexpr const char* kFinishOnHub = "placeActionFinish";
 
-    GameUI* gameUI = nullptr;
+    HudHub* gameUI = nullptr;
     Build* build = nullptr;
     MyPlayer* myPlayer = nullptr;
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
 
     plat::Text* text_nameBuild = nullptr;
     plat::Text *text_fitnessPercent_1 = nullptr, *text_fitnessPercent_2 = nullptr;

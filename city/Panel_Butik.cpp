@@ -6,7 +6,6 @@
 
 #include "city/ClothesShopStock.h"
 #include "city/HeroPreview.h"
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/DataGame.h"
@@ -20,8 +19,9 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "player/SettingsKeys.h"
 
 namespace {
@@ -77,14 +77,14 @@ bool Panel_Butik::onMessage(const std::string& op) {
     return true;
 }
 
-SceneControl* Panel_Butik::hub() const {
+SceneHub* Panel_Butik::hub() const {
     if (sceneControl) return sceneControl;
     plat::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
-    return scene ? scene->findObjectOfType<SceneControl>(true) : nullptr;
+    return scene ? scene->findObjectOfType<SceneHub>(true) : nullptr;
 }
 
-GameUI* Panel_Butik::hud() const {
-    SceneControl* h = hub();
+HudHub* Panel_Butik::hud() const {
+    SceneHub* h = hub();
     return h ? h->gameUI : nullptr;
 }
 
@@ -106,7 +106,7 @@ void Panel_Butik::pose(bool dancing) const {
 
 void Panel_Butik::adoptPlayer() {
     if (!myPlayer)
-        if (SceneControl* h = hub()) myPlayer = h->myPlayer;
+        if (SceneHub* h = hub()) myPlayer = h->myPlayer;
     if (!myPlayerObject && myPlayer) myPlayerObject = myPlayer->playerObject();
 }
 
@@ -235,7 +235,7 @@ void Panel_Butik::buyAction() {
                            idEarrings, idChoker, idBracelet, bonusCharm, settings.getString(SettingsKeys::skinId),
                            settings.getString(SettingsKeys::headId), "", "", currentPriceSet);
     myPlayer->updateBalance(-currentPriceSet, false);
-    SceneControl* h = hub();
+    SceneHub* h = hub();
     if (h) {
         h->updateBalance();
         h->setDoneStoryTask(26);
@@ -279,13 +279,13 @@ void Panel_Butik::closePanel() {
     HeroPreview::remove(myPlayerMenuObject);
     cancelInvoke("MoveRoutine");
     gameObject()->setActive(false);
-    SceneControl* h = hub();
+    SceneHub* h = hub();
     if (h) {
         h->mode = modeGame::none;
         if (h->cameraScene) h->cameraScene->setEnabled(true);
         if (h->cameraButik) h->cameraButik->setEnabled(false);
     }
-    if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
+    if (HudHub* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (myPlayer) myPlayer->UploadScore();
     if (h) h->setDoneStoryTask(27);  // the tutorial's "Close panel"
 }

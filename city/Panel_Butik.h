@@ -19,9 +19,9 @@ class GameObject;
 class Text;
 }  // namespace plat
 class Build;
-class GameUI;
+class HudHub;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_Butik : public plat::ComponentOf<Panel_Butik> {
 public:
@@ -30,7 +30,7 @@ public:
 
     Build* build = nullptr;       // the shop, set by the opener
     MyPlayer* myPlayer = nullptr;  // set by the opener
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
 
     plat::Text* text_Price = nullptr;
     plat::Text* text_Charm = nullptr;
@@ -73,8 +73,8 @@ private:
     void wireOnce();
     // The live player and its object when the opener gave none.
     void adoptPlayer();
-    SceneControl* hub() const;
-    GameUI* hud() const;
+    SceneHub* hub() const;
+    HudHub* hud() const;
     plat::Button* buyButton() const;
     void pose(bool dancing) const;
     // Draws the accessories of the groups the shop offers; returns their price in cents.

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "city/CarShowroom.h"
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/DataGame.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void Panel_CarDealership::wireOnce() {
     w.bind(me, "effectBuy", effectBuy);
     w.bind(me, "positionObject", positionObject);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_CarDealership::onMessage(const std::string& op) {

@@ -19,12 +19,12 @@ class Text;
 }  // namespace plat
 class Build;
 struct Car;
-class SceneControl;
+class SceneHub;
 
 class Panel_CarDealership : public plat::ComponentOf<Panel_CarDealership> {
 public:
     Build* build = nullptr;  // the dealership, set by the opener
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
 
     plat::Text *text_Price = nullptr, *text_Speed = nullptr, *text_Tank = nullptr, *text_Hp = nullptr;
     plat::Text *text_Popularity = nullptr, *text_Attractiveness = nullptr, *text_Info = nullptr;

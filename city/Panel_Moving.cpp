@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "hubs/SceneControl.h"
 #include "city/TravelRules.h"
 #include "content/Build.h"
 #include "content/Car.h"
@@ -17,8 +16,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ void Panel_Moving::wireOnce() {
     w.bind(me, "imageLayerCar", imageLayerCar);
     w.bind(me, "imagePetrol", imagePetrol);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
     if (!sceneControl) plat::Log::error("Panel_Moving: no scene hub (SceneControl) in the scene");
 }
 

@@ -21,7 +21,7 @@ class Text;
 struct Car;
 class Build;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_Moving : public plat::ComponentOf<Panel_Moving> {
 public:
@@ -31,7 +31,7 @@ public:
 
     Build* build = nullptr;
     std::shared_ptr<Car> currentCar;
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
 
     plat::Text *text_nameBuild = nullptr, *text_distance = nullptr, *text_energyNeed = nullptr;
     plat::Text *text_priceTaxi = nullptr, *text_carFuelNeed = nullptr, *text_currentCar = nullptr;

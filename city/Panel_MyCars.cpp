@@ -6,7 +6,6 @@
 
 #include "city/CarPrices.h"
 #include "city/CarShowroom.h"
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/GlobalFunctions.h"
@@ -17,9 +16,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_Hooks.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ void Panel_MyCars::wireOnce() {
     };
     for (const auto& [field, member] : objects) w.bind(me, field, this->*member);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_MyCars::onMessage(const std::string& op) {

@@ -19,11 +19,11 @@ class GameObject;
 class Text;
 }  // namespace plat
 struct Car;
-class SceneControl;
+class SceneHub;
 
 class Panel_MyCars : public plat::ComponentOf<Panel_MyCars> {
 public:
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
 
     plat::Text *text_PriceSell = nullptr, *text_NameCar = nullptr, *text_Speed = nullptr, *text_Tank = nullptr;
     plat::Text *text_Hp = nullptr, *text_Popularity = nullptr, *text_Attractiveness = nullptr;

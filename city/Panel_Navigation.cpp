@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "city/Panel_Moving.h"
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
@@ -16,8 +15,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ void Panel_Navigation::wireOnce() {
     wiring_.bind(me, "placeObject", placeObject);
     for (int32_t i = 0; i < kTabs; ++i) wiring_.bind(me, "focusObject_" + std::to_string(i), focusObject(i));
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
     if (!sceneControl) plat::Log::error("Panel_Navigation: no scene hub (SceneControl) in the scene");
 }
 
@@ -167,7 +167,7 @@ void Panel_Navigation::findPlace() {
     if (!selectedPlace || !selectedPlace->gameObject()) return;
     if (sceneControl) sceneControl->updateCameraMoveToObject(selectedPlace->gameObject(), 0, 0);
     gameObject()->setActive(false);
-    GameUI* ui = sceneControl ? sceneControl->gameUI : nullptr;
+    HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr;
     if (!ui || !ui->actualPlaceBool(selectedPlace)) return;
     if (auto* moving = ui->panel_Moving ? ui->panel_Moving->getComponent<Panel_Moving>() : nullptr)
         moving->open(selectedPlace);

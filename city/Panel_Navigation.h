@@ -18,13 +18,13 @@ class GameObject;
 }  // namespace plat
 class Build;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_Navigation : public plat::ComponentOf<Panel_Navigation> {
 public:
     static constexpr int32_t kTabs = 7;
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::Button* buttonFindPlace = nullptr;
     plat::GameObject* contentPlaces = nullptr;
     plat::GameObject* placeObject = nullptr;

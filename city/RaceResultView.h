@@ -5,10 +5,10 @@
 #include <memory>
 
 class CityEvent;
-class SceneControl;
+class SceneHub;
 
 class RaceResultView {
 public:
     virtual ~RaceResultView() = default;
-    virtual void showRaceResult(SceneControl& hub, const std::shared_ptr<CityEvent>& event) = 0;
+    virtual void showRaceResult(SceneHub& hub, const std::shared_ptr<CityEvent>& event) = 0;
 };

@@ -14,7 +14,6 @@
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
-#include "player/MyPlayer.h"
 
 namespace {
 
@@ -138,7 +137,7 @@ void Build::update() {
     // The hub's player is the one on "MyPlayerObject"; it may not exist yet.
     if (plat::Scene* scene = gameObject()->scene())
         if (plat::GameObject* playerObject = scene->find("MyPlayerObject"))
-            myPlayer = playerObject->getComponent<MyPlayer>();
+            myPlayer = playerObject->getComponent<HoldingsSource>();
     updateText();
 }
 

@@ -17,9 +17,8 @@ class Scene;
 class Text;
 }
 class Company;
-class GameUI;
-class MyPlayer;
-class SceneControl;
+class HudHub;
+class SceneHub;
 
 class Build : public plat::ComponentOf<Build> {
 public:
@@ -27,9 +26,9 @@ public:
     static Build* of(plat::GameObject* object);
     static Build* find(plat::Scene* scene, const std::string& idBuild);
 
-    GameUI* gameUI = nullptr;
-    MyPlayer* myPlayer = nullptr;
-    SceneControl* sceneControl = nullptr;
+    HudHub* gameUI = nullptr;  // the hubs' back-links, set by the scene hub
+    const HoldingsSource* myPlayer = nullptr;  // the player, as places see it
+    SceneHub* sceneControl = nullptr;
     plat::GameObject* sceneControlObject = nullptr;  // the hub's object, found before the first frame
     plat::Text* workTimes = nullptr;                 // label of the child "Text_WorkTimes"
     plat::Text* nameOfPlaceText = nullptr;           // label of the child "Text_NameOfPlace", floating over the place

@@ -2,15 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
+#include "content/PointsSource.h"
 #include "platform/GameObject.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "player/MyPlayer.h"
 
 namespace {
 
@@ -284,20 +285,13 @@ int32_t CityEventGenerator::levelForPoints(int64_t s) {
     return level;
 }
 
-int32_t CityEventGenerator::getCurrentLevelEvent(const MyPlayer& p) {
-    const int64_t s = int64_t{p.points_strenght} + p.points_intellect + p.points_criminal + p.points_business +
-                      p.points_charm + p.points_popularity + p.points_sport + p.points_totalWork;
+int32_t CityEventGenerator::getCurrentLevelEvent(const PointsSource& p) {
+    static constexpr std::string_view kCounted[] = {"points_strenght", "points_intellect", "points_criminal",
+                                                    "points_business", "points_charm",     "points_popularity",
+                                                    "points_sport",    "points_totalWork"};
+    int64_t s = 0;
+    for (std::string_view id : kCounted) s += p.pointsOf(id).value_or(0);
     return levelForPoints(s);
-}
-
-EventWorld CityEventGenerator::worldOf(const MyPlayer& p) {
-    EventWorld w;
-    w.day = p.day;
-    w.points_criminal = p.points_criminal;
-    w.companies = &p.companies;
-    w.job = p.jobData;
-    w.cars = &DataGame::dict_Cars;
-    return w;
 }
 
 std::vector<EventPlace> CityEventGenerator::placesUnder(const plat::GameObject* buildingsActive) {

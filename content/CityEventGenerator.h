@@ -13,6 +13,7 @@
 
 #include "content/Car.h"
 #include "content/CityEvent.h"
+#include "content/DataGame.h"
 #include "content/Enums.h"
 #include "content/Job.h"
 #include "platform/OrderedDict.h"
@@ -21,7 +22,7 @@ namespace plat {
 class GameObject;
 }
 class Company;
-class MyPlayer;
+class PointsSource;
 
 // A place of the city as the generator sees it.
 struct EventPlace {
@@ -71,11 +72,21 @@ public:
 
     // Level 1..10 from the sum of the eight skill points that count.
     static int32_t levelForPoints(int64_t pointsSum);
-    static int32_t getCurrentLevelEvent(const MyPlayer& myPlayer);
+    static int32_t getCurrentLevelEvent(const PointsSource& myPlayer);
 
     // What the player gives the generator: day, criminal points, companies,
-    // job and the car catalogue. The places are the caller's to add.
-    static EventWorld worldOf(const MyPlayer& myPlayer);
+    // job and the car catalogue. The places are the caller's to add. Any
+    // record with those fields will do: the player sits above the catalogue.
+    template <class Player>
+    static EventWorld worldOf(const Player& p) {
+        EventWorld w;
+        w.day = p.day;
+        w.points_criminal = p.points_criminal;
+        w.companies = &p.companies;
+        w.job = p.jobData;
+        w.cars = &DataGame::dict_Cars;
+        return w;
+    }
     // The places under the scene's "BuildingsActive" object, in child order;
     // a child without a place component is skipped. Null gives none.
     static std::vector<EventPlace> placesUnder(const plat::GameObject* buildingsActive);

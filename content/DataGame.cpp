@@ -1,6 +1,6 @@
 #include "content/DataGame.h"
 
-void DataGame::loadData(MyPlayer*) {
+void DataGame::loadData(PlayerTables*) {
     // Products first: recipes and drinks take their names from them.
     loadProducts();
     loadFood();

@@ -20,7 +20,7 @@
 #include "platform/OrderedDict.h"
 
 class Company;
-class MyPlayer;
+class PlayerTables;
 class SceneControl;
 
 class DataGame {
@@ -52,7 +52,7 @@ public:
 
     // Builds the common tables: products first, so that recipes and drinks
     // find the names of their ingredients. The player is not read.
-    static void loadData(MyPlayer* myPlayer = nullptr);
+    static void loadData(PlayerTables* myPlayer = nullptr);
 
     // Food tables.
     static void loadProducts();
@@ -61,8 +61,8 @@ public:
     static void loadAlco();
 
     // Jobs, home goods, courses, help texts.
-    static void loadJobs(MyPlayer* myPlayer = nullptr);
-    static void fillJob(MyPlayer* myPlayer, int32_t number, const std::string& name, const std::string& idCompany,
+    static void loadJobs(PlayerTables* myPlayer = nullptr);
+    static void fillJob(PlayerTables* myPlayer, int32_t number, const std::string& name, const std::string& idCompany,
                         ::lineOfWork line, double profitDay, std::tuple<int32_t, int32_t> workDays,
                         const std::string& reqId_1, int32_t points_1, const std::string& reqId_2, int32_t points_2,
                         const std::string& reqId_3, int32_t points_3, float energy, float emotions,
@@ -92,7 +92,7 @@ public:
                               const std::string& idHuman, const std::string& title);
 
     // Goal tasks: built when a new game makes its player, then the player's.
-    static void loadTasks(MyPlayer* myPlayer, SceneControl* sceneControl);
+    static void loadTasks(PlayerTables* myPlayer, SceneControl* sceneControl);
     static void fillTask(SceneControl* sceneControl, int32_t& counter, const std::string& nameTask,
                          const std::string& infoTask, const std::string& idIcon, sectionTasks section, typeTask type,
                          double moneyBonus, const std::string& idPoints_1, int32_t countPoints_1, int32_t countNeed,
@@ -100,11 +100,11 @@ public:
     static int32_t getRandomIndexIconTask(SceneControl* sceneControl, sectionTasks section);
 
     // Companies: built when a new game makes its player, then the player's.
-    static void loadCompanies(MyPlayer* myPlayer);
+    static void loadCompanies(PlayerTables* myPlayer);
     static void fillCompany(int32_t number, const std::string& idBuild, const std::string& name,
                             int32_t countStocksTotal, double currentPriceStock, const std::string& reqId_1,
                             int32_t points_1, const std::string& reqId_2, int32_t points_2,
                             const std::string& reqId_3, int32_t points_3, const std::string& reqId_4,
-                            int32_t points_4, bool forSale, MyPlayer* myPlayer);
+                            int32_t points_4, bool forSale, PlayerTables* myPlayer);
     static void generateHistoryPricesOfStocks(const std::shared_ptr<Company>& company);
 };

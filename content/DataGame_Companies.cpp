@@ -5,13 +5,13 @@
 #include "content/Company.h"
 #include "content/CompanyPlaces.h"
 #include "content/DataGame.h"
+#include "content/PlayerTables.h"
 #include "content/SharePrice.h"
 #include "platform/Random.h"
-#include "player/MyPlayer.h"
 
 // Columns: number, building, name, shares issued, starting share price,
 // business points for the controlling stake.
-void DataGame::loadCompanies(MyPlayer* myPlayer) {
+void DataGame::loadCompanies(PlayerTables* myPlayer) {
     dict_Companies = {};
     auto row = [&](int32_t number, const char* idBuild, const char* name, int32_t shares, double price,
                    int32_t business) {
@@ -79,7 +79,7 @@ void DataGame::fillCompany(int32_t number, const std::string& idBuild, const std
                            int32_t countStocksTotal, double currentPriceStock, const std::string& reqId_1,
                            int32_t points_1, const std::string& reqId_2, int32_t points_2,
                            const std::string& reqId_3, int32_t points_3, const std::string& reqId_4,
-                           int32_t points_4, bool forSale, MyPlayer* myPlayer) {
+                           int32_t points_4, bool forSale, PlayerTables* myPlayer) {
     auto company = std::make_shared<Company>();
     company->id = "company_" + std::to_string(number);
     company->idBuild = idBuild;
@@ -100,7 +100,7 @@ void DataGame::fillCompany(int32_t number, const std::string& idBuild, const std
     company->updateInfoCompany(true, std::nullopt);
     dict_Companies.set(company->id, company);
     // The table becomes the player's own from the new game on.
-    if (myPlayer != nullptr) myPlayer->companies = dict_Companies;
+    if (myPlayer != nullptr) myPlayer->takeCompanies(dict_Companies);
 }
 
 void DataGame::generateHistoryPricesOfStocks(const std::shared_ptr<Company>& company) {

@@ -8,7 +8,7 @@
 
 // Columns: number, name, company, line, pay, (work, rest) days, up to three
 // requirements as points id and points, energy, mood, extra point.
-void DataGame::loadJobs(MyPlayer* myPlayer) {
+void DataGame::loadJobs(PlayerTables* myPlayer) {
     dict_Jobs = {};
     // Office career.
     fillJob(myPlayer, 1, "Supermarket security guard", "", lineOfWork::none, 95, {3, 1},
@@ -169,7 +169,7 @@ void DataGame::loadJobs(MyPlayer* myPlayer) {
             "points_criminal", 400, "points_strenght", 200, "points_popularity", 300, -20, 0, "points_popularity");
 }
 
-void DataGame::fillJob(MyPlayer*, int32_t number, const std::string& name, const std::string& idCompany,
+void DataGame::fillJob(PlayerTables*, int32_t number, const std::string& name, const std::string& idCompany,
                        ::lineOfWork line, double profitDay, std::tuple<int32_t, int32_t> workDays,
                        const std::string& reqId_1, int32_t points_1, const std::string& reqId_2, int32_t points_2,
                        const std::string& reqId_3, int32_t points_3, float energy, float emotions,

@@ -234,7 +234,7 @@ private:
 
 }  // namespace
 
-std::vector<Build*> getBuildsInDistrict(MyPlayer* myPlayer, int32_t typeSelection) {
+std::vector<Build*> getBuildsInDistrict(const HoldingsSource* myPlayer, int32_t typeSelection) {
     return getBuildsInDistrict(holdingsOf(myPlayer), typeSelection);
 }
 
@@ -258,7 +258,8 @@ std::vector<Build*> getBuildsInDistrict(const PlayerHoldings& player, int32_t ty
     return result;
 }
 
-DataGame::Table<ActionMyPlayer> getActionsFromPlaces(typeBuilds typeBuild, const Build* build, MyPlayer* myPlayer) {
+DataGame::Table<ActionMyPlayer> getActionsFromPlaces(typeBuilds typeBuild, const Build* build,
+                                                     const HoldingsSource* myPlayer) {
     return getActionsFromPlaces(typeBuild, build, holdingsOf(myPlayer));
 }
 
@@ -325,7 +326,7 @@ DataGame::Table<ActionMyPlayer> getActionsFromPlaces(typeBuilds typeBuild, const
     return DataGame::dict_Actions;
 }
 
-std::vector<ProfitExpenseRow> getProfitAndExpenses(MyPlayer* myPlayer) {
+std::vector<ProfitExpenseRow> getProfitAndExpenses(const HoldingsSource* myPlayer) {
     return getProfitAndExpenses(holdingsOf(myPlayer));
 }
 

@@ -4,33 +4,22 @@
 #include <vector>
 
 #include "content/DataGame.h"
+#include "content/PlayerTables.h"
 #include "content/TaskIconSource.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
-#include "player/MyPlayer.h"
 
 namespace {
 
 // One warning per table build when a section outgrows the icon list.
 bool iconShortageLogged = false;
 
-// The new game's player takes this very table; a player record without a
-// task table yet gets nothing, and says so.
-template <class Player>
-void handTasksTo(Player* myPlayer) {
-    if constexpr (requires { myPlayer->tasks = DataGame::dict_Tasks; }) {
-        myPlayer->tasks = DataGame::dict_Tasks;
-    } else {
-        plat::Log::warning("Goal tasks not handed over: the player record has no task table");
-    }
-}
-
 }  // namespace
 
 // Columns: name, text, icon id (unused), section, goal, money, reward points
 // id and points, counter target, add-new flag (unused). The task id follows
 // the row number, not the goal.
-void DataGame::loadTasks(MyPlayer* myPlayer, SceneControl* sceneControl) {
+void DataGame::loadTasks(PlayerTables* myPlayer, SceneControl* sceneControl) {
     dict_Tasks = {};
     iconShortageLogged = false;
     int32_t counter = 1;
@@ -306,7 +295,7 @@ void DataGame::loadTasks(MyPlayer* myPlayer, SceneControl* sceneControl) {
              typeTask::winCasino_5000000, 0, "points_popularity", 6, 5000000, false);
     fillTask(sceneControl, counter, "Successful Life", "Complete all the tasks in 'Life'", "", sectionTasks::life,
              typeTask::doneAllTasksLife, 500000, "points_popularity", 10, 0, false);
-    if (myPlayer) handTasksTo(myPlayer);
+    if (myPlayer) myPlayer->takeTasks(dict_Tasks);  // the new game's player takes this very table
 }
 
 void DataGame::fillTask(SceneControl* sceneControl, int32_t& counter, const std::string& nameTask,

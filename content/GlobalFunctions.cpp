@@ -2,43 +2,42 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "content/HeldIds.h"
+#include "content/PointsSource.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
-#include "player/MyPlayer.h"
 
 namespace {
 
 struct PointsName {
     std::string_view id;
     std::string_view name;
-    int32_t MyPlayer::*field;  // null for ids the player holds no points of
 };
 
-// One table for names and checks, so the two cannot drift apart.
 constexpr PointsName kPoints[] = {
-    {"points_cooking", "Cooking", &MyPlayer::points_cooking},
-    {"points_music", "Music", &MyPlayer::points_music},
-    {"points_dance", "Dance", &MyPlayer::points_dance},
-    {"points_charm", "Attractiveness", &MyPlayer::points_charm},
-    {"points_intellect", "Intellect", &MyPlayer::points_intellect},
-    {"points_rhetoric", "Rhetoric", &MyPlayer::points_rhetoric},
-    {"points_totalWork", "Career", &MyPlayer::points_totalWork},
-    {"points_sales", "Sales", &MyPlayer::points_sales},
-    {"points_IT", "IT", &MyPlayer::points_IT},
-    {"points_business", "Business", &MyPlayer::points_business},
-    {"points_design", "Design", &MyPlayer::points_design},
-    {"points_popularity", "Popularity", &MyPlayer::points_popularity},
-    {"points_sport", "Sport", &MyPlayer::points_sport},
-    {"points_strenght", "Strenght", &MyPlayer::points_strenght},
-    {"points_criminal", "Criminal", &MyPlayer::points_criminal},
-    {"health", "Health", nullptr},
+    {"points_cooking", "Cooking"},
+    {"points_music", "Music"},
+    {"points_dance", "Dance"},
+    {"points_charm", "Attractiveness"},
+    {"points_intellect", "Intellect"},
+    {"points_rhetoric", "Rhetoric"},
+    {"points_totalWork", "Career"},
+    {"points_sales", "Sales"},
+    {"points_IT", "IT"},
+    {"points_business", "Business"},
+    {"points_design", "Design"},
+    {"points_popularity", "Popularity"},
+    {"points_sport", "Sport"},
+    {"points_strenght", "Strenght"},
+    {"points_criminal", "Criminal"},
+    {"health", "Health"},
 };
 
 const PointsName* findPoints(const std::string& id) {
@@ -89,10 +88,9 @@ std::string GlobalFunctions::getNameFromID(const std::string& id) {
     return p ? std::string(p->name) : std::string();
 }
 
-bool GlobalFunctions::checkPointsPlayer(const std::string& id, int32_t needPoints, const MyPlayer* myPlayer) {
-    const PointsName* p = findPoints(id);
-    if (!myPlayer || !p || !p->field) return false;
-    return myPlayer->*(p->field) >= needPoints;
+bool GlobalFunctions::checkPointsPlayer(const std::string& id, int32_t needPoints, const PointsSource* myPlayer) {
+    const std::optional<int32_t> held = myPlayer ? myPlayer->pointsOf(id) : std::nullopt;
+    return held && *held >= needPoints;
 }
 
 std::string GlobalFunctions::getRandomID(const std::string& prefix) {

@@ -8,7 +8,7 @@
 namespace plat {
 class Component;
 }
-class MyPlayer;
+class PointsSource;
 
 class GlobalFunctions {
 public:
@@ -28,7 +28,7 @@ public:
 
     // True when the player holds at least `needPoints` of that points id.
     // "health", unknown ids and a missing player give false.
-    static bool checkPointsPlayer(const std::string& id, int32_t needPoints, const MyPlayer* myPlayer);
+    static bool checkPointsPlayer(const std::string& id, int32_t needPoints, const PointsSource* myPlayer);
 
     // prefix + "_" + two six-digit numbers written back to back; never an id the player holds.
     static std::string getRandomID(const std::string& prefix);

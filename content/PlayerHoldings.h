@@ -3,6 +3,7 @@
 // stands, the homes, the goods bought for them, the companies, the job and
 // the bank account. Built on demand from the live record (holdingsOf), so a
 // replaced company table is seen at once; tests build one from local tables.
+// The player record sits above the catalogue and implements HoldingsSource.
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,7 +16,6 @@ class GameObject;
 struct Bank;
 class Build;
 class Company;
-class MyPlayer;
 struct HomeGoods;
 struct Job;
 
@@ -34,5 +34,12 @@ struct PlayerHoldings {
     bool owns(const std::string& idBuild) const { return apartments && apartments->contains(idBuild); }
 };
 
+// What has holdings: the player record (or a test's stand-in).
+class HoldingsSource {
+public:
+    virtual ~HoldingsSource() = default;
+    virtual PlayerHoldings holdings() const = 0;
+};
+
 // The view of a live player; no player gives a view with known false.
-PlayerHoldings holdingsOf(const MyPlayer* player);
+inline PlayerHoldings holdingsOf(const HoldingsSource* player) { return player ? player->holdings() : PlayerHoldings{}; }

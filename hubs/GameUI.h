@@ -3,7 +3,8 @@
 // buttons, every screen and popup and their openers, the place panel, the
 // sliding control panel, the three lists of the apps panel, the cash-ad
 // amount, and the night with the day's end (GameUI_Night.cpp). Object
-// references come from the scene data by path, like the scene hub's.
+// references come from the scene data by path, like the scene hub's. What
+// the lower folders reach of it is HudHub, which holds its members.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,15 +13,12 @@
 #include "content/TaskIconSource.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "player/SceneHubHooks.h"
+#include "player/HudHub.h"
 #include "player/SceneWiring.h"
 
 namespace plat {
-class Button;
 class Camera;
 class GameObject;
-class Slider;
-class Text;
 }  // namespace plat
 class Build;
 class CityEvent;
@@ -28,113 +26,12 @@ class Company;
 class MyPlayer;
 class SceneControl;
 
-class GameUI : public plat::ComponentOf<GameUI>, public HudHooks, public TaskIconSource {
+class GameUI : public plat::ComponentOf<GameUI, HudHub>, public TaskIconSource {
 public:
     static constexpr float kPanelSlide = 210;  // how far the control panel moves out
     static constexpr double kNightTick = 0.1;
     static constexpr int32_t kNightTicks = 30;
     static constexpr int32_t kMaxEventRedraws = 50;  // per slot of the day's events
-
-    // scene links
-    plat::GameObject* clickSound = nullptr;
-    plat::Camera* mainCamera = nullptr;
-    SceneControl* sceneControl = nullptr;
-    std::string image_button_1;
-
-    // HUD texts
-    plat::Text* balancePlayer = nullptr;
-    plat::Text* textDay = nullptr;
-    plat::Text* titleInfo = nullptr;
-    plat::Text* textInfo = nullptr;
-    plat::Text* textInfoResults = nullptr;
-    plat::Text* textNameCurrentPlace = nullptr;
-    plat::Text* textEnergy = nullptr;
-    plat::Text* textMood = nullptr;
-    plat::Text* textFood = nullptr;
-    plat::Text* textRace = nullptr;
-    plat::Text* textBonusMoneyADS = nullptr;
-    plat::Text* textCountEvents = nullptr;
-    plat::Text* textCurrentPlace = nullptr;
-
-    // HUD groups
-    plat::GameObject* LowerUI = nullptr;
-    plat::GameObject* UpperUI = nullptr;
-    plat::GameObject* ControlUI = nullptr;
-    plat::GameObject* MyPlayerUI = nullptr;
-
-    // indicator sliders
-    plat::Slider* energyMyPlayerObject = nullptr;
-    plat::Slider* foodMyPlayerObject = nullptr;
-    plat::Slider* emotionsMyPlayerObject = nullptr;
-    plat::Slider* balancePlayerScreen = nullptr;
-
-    // screens
-    plat::GameObject *panel_MainMenu = nullptr, *panel_Main = nullptr, *panel_MainControl = nullptr;
-    plat::GameObject *panel_Actions = nullptr, *panel_InfoResults = nullptr, *panel_Info = nullptr;
-    plat::GameObject *panel_Moving = nullptr, *panel_FindWork = nullptr, *panel_MenuMyPlayer = nullptr;
-    plat::GameObject *panel_Butik = nullptr, *panel_Navigation = nullptr, *panel_ProfitExpenses = nullptr;
-    plat::GameObject *panel_CarDealership = nullptr, *panel_MyCars = nullptr, *panel_Forbes = nullptr;
-    plat::GameObject *panel_MiniGame = nullptr, *panel_infoEndDay = nullptr, *panel_bank = nullptr;
-    plat::GameObject *panel_menuControl = nullptr, *panel_myGames = nullptr, *panel_cityEvents = nullptr;
-    plat::GameObject *panel_stockMarket = nullptr, *panel_myCompanies = nullptr, *panel_buyCompany = nullptr;
-    plat::GameObject *panel_controlCompany = nullptr, *panel_currentPlace = nullptr, *panel_eventBegin = nullptr;
-    plat::GameObject *panel_eventFinish = nullptr, *panel_Gifts = nullptr, *panel_Tasks = nullptr;
-    plat::GameObject* panel_Screens = nullptr;
-
-    // popups
-    plat::GameObject *popup_getReward = nullptr, *popup_YesNo = nullptr, *popupNextDay_YesNo = nullptr;
-    plat::GameObject *popup_GetGift = nullptr, *popup_infoVersion = nullptr;
-
-    // buttons
-    plat::Button *buttonCurrentTask = nullptr, *buttonMainMenu = nullptr, *buttonFindCurrentBuild = nullptr;
-    plat::Button *buttonBuildActions = nullptr, *buttonNavigation = nullptr, *buttonShowControlMenu = nullptr;
-    plat::Button *buttonHideControlMenu = nullptr, *buttonNextDay = nullptr, *buttonAds = nullptr;
-    plat::Button *buttonAdsGetMoney = nullptr, *buttonManage = nullptr, *buttonGo = nullptr;
-    plat::Button *buttonFind = nullptr, *buttonOpen = nullptr;
-
-    std::vector<std::string> list_taskIcons;  // sprite names
-
-    // store-screenshot staging
-    plat::GameObject *textScreen = nullptr, *panelScreen = nullptr, *balanceScreen = nullptr;
-    plat::GameObject *screen2_object_1 = nullptr, *screen2_object_2 = nullptr, *screen4_object_1 = nullptr;
-    plat::GameObject *screen5_object_1 = nullptr, *screen7_object_1 = nullptr, *screen7_object_2 = nullptr;
-    plat::GameObject* screen3_object_1 = nullptr;
-    plat::GameObject *buttonScreen_2 = nullptr, *buttonScreen_3 = nullptr, *buttonScreen_4 = nullptr;
-    plat::GameObject *buttonScreen_5 = nullptr, *buttonScreen_6 = nullptr, *buttonScreen_7 = nullptr;
-    plat::GameObject* buttonScreen_8 = nullptr;
-
-    // apps-panel lists: rows made, content object, template row
-    std::vector<plat::GameObject*> list_cityEventsObjects;
-    plat::GameObject *contentCityEvents = nullptr, *cityEventObject = nullptr;
-    std::vector<plat::GameObject*> list_myCompaniesObjects;
-    plat::GameObject *contentMyCompanies = nullptr, *myCompaniesObject = nullptr;
-    std::vector<plat::GameObject*> list_stockMarketObjects;
-    plat::GameObject *contentStockMarket = nullptr, *stockMarketObject = nullptr;
-
-    int32_t stageMap = 0;
-    int32_t stageMapLast = 0;
-
-    // night
-    int32_t timeDayEffectValue = 15;
-    int32_t timeDay = 0;
-    bool pauseTimeDay = false;
-    bool nextDayStart = false;
-    bool check_H = false;
-
-    // control panel slide
-    bool hidePanelControl = false;
-    bool startedPanelHide = false;
-    plat::Vec3 pos_panelControl;  // the rest position the panel slides to
-
-    // work game
-    bool eventExtraWork = false;
-    std::shared_ptr<CityEvent> currentCityEvent;
-
-    // the amount the cash-bonus ad pays
-    double moneyBonusADS = 0;
-
-    bool modeScreen_1 = false, modeScreen_2 = false, modeScreen_3 = false, modeScreen_4 = false;
-    bool modeScreen_5 = false, modeScreen_6 = false, modeScreen_7 = false, modeScreen_8 = false;
 
     void load(const nlohmann::json& props) override;
     void awake() override;
@@ -147,7 +44,7 @@ public:
     void modeMainMenu() override;
     void resetHud() override;
     void hideControlPanelAction() override;
-    void showControlPanelAction();
+    void showControlPanelAction() override;
     void updateIndicators() override;
     void updateInfoCurrentPlace() override;
     bool nightRunning() const override { return nextDayStart; }
@@ -155,70 +52,69 @@ public:
     // TaskIconSource
     int32_t taskIconCount(const SceneControl*) const override { return static_cast<int32_t>(list_taskIcons.size()); }
 
-    bool actualPlaceBool(const Build* selectedPlace) const;
+    bool actualPlaceBool(const Build* selectedPlace) const override;
 
     // Screen openers (GameUI_Screens.cpp; the three lists in GameUI_Lists.cpp).
-    void openPanelBuildActions();
-    void showPanelActions(Build* build_);
-    void openPanelMoveActions();
-    void openPanelMoveActionsEvent(const std::shared_ptr<CityEvent>& event_);
-    void openPanelBuyCompanyAction();
-    void openPanelCompanyActions() { openPanelBuyCompanyAction(); }
-    void openPanelEventBegin(const std::shared_ptr<CityEvent>& event_);
-    void findWorkAction();
-    void openTasksAction();
-    void openNavigationCity();
-    void openProfitExpenses();
-    void openForbesAction();
-    void openPanelGifts();
-    void openMyCars();
-    void openMenuMyPlayerAction();
-    void openPanelMyGamesAction();
-    void openCityEvents();
-    void openMyCompanies();
-    void openStockMarket();
-    void backMyGameAction();
-    void closePanelInfoAction();
+    void openPanelBuildActions() override;
+    void showPanelActions(Build* build_) override;
+    void openPanelMoveActions() override;
+    void openPanelMoveActionsEvent(const std::shared_ptr<CityEvent>& event_) override;
+    void openPanelBuyCompanyAction() override;
+    void openPanelCompanyActions() override { openPanelBuyCompanyAction(); }
+    void openPanelEventBegin(const std::shared_ptr<CityEvent>& event_) override;
+    void findWorkAction() override;
+    void openTasksAction() override;
+    void openNavigationCity() override;
+    void openProfitExpenses() override;
+    void openForbesAction() override;
+    void openPanelGifts() override;
+    void openMyCars() override;
+    void openMenuMyPlayerAction() override;
+    void openPanelMyGamesAction() override;
+    void openCityEvents() override;
+    void openMyCompanies() override;
+    void openStockMarket() override;
+    void backMyGameAction() override;
+    void closePanelInfoAction() override;
 
-    void showHelp(const std::string& type);
-    void showCurrentTaskAction();
-    void updateBonusMoneyADS();
-    void findCurrentBuildAction();
-    void scaleMapAction();
-    void openMyGameAction(int32_t type);
-    void screenAction(int32_t number);
+    void showHelp(const std::string& type) override;
+    void showCurrentTaskAction() override;
+    void updateBonusMoneyADS() override;
+    void findCurrentBuildAction() override;
+    void scaleMapAction() override;
+    void openMyGameAction(int32_t type) override;
+    void screenAction(int32_t number) override;
 
     // The night and the day's end (GameUI_Night.cpp).
-    void nextDayAction();
-    void startNextDay();
-    void timer();
-    void timeCount();
-    bool checkHealthAndPutInHospital();
-    double getTotalProfit() const;
-    void updateDayForAllCompanies();
-    void generateEvents();
-    bool checkListRepeatedEvent(int32_t type_) const;
+    void nextDayAction() override;
+    void startNextDay() override;
+    void timer() override;
+    void timeCount() override;
+    bool checkHealthAndPutInHospital() override;
+    double getTotalProfit() const override;
+    void updateDayForAllCompanies() override;
+    void generateEvents() override;
+    bool checkListRepeatedEvent(int32_t type_) const override;
 
     // Steps built elsewhere, reached through here; the defaults log or do the
     // least that keeps the day going.
-    virtual void startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_);
-    virtual void startEveryDayADS();
-    virtual void getEverydayGift();
+    void startMiniGame(int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_) override;
+    void startEveryDayADS() override;
+    void getEverydayGift() override;
     // The work game's end: early as won for the skip ad, and its result.
-    void finishGameButtonAction(bool skipMinigame);
-    void finishMiniGame(double score, bool successWork, double scoreTarget);
+    void finishGameButtonAction(bool skipMinigame) override;
+    void finishMiniGame(double score, bool successWork, double scoreTarget) override;
     // The night's trip to hospital (the travel screen's move to the hospital).
-    virtual void moveToHospital();
+    void moveToHospital() override;
     // The day-night lighting at time / dayLength of a day.
-    virtual void updateSky(float time, float dayLength);
+    void updateSky(float time, float dayLength) override;
 
-    MyPlayer* player() const;
-    SceneControl* hub() const { return sceneControl; }
-    void setMode(int32_t mode) const;
-    int32_t mode() const;
+    MyPlayer* player() const override;
+    void setMode(int32_t mode) const override;
+    int32_t mode() const override;
     // Screens stay shut while a street race runs: each would set its own mode,
     // and the race's countdown goes on only in race mode.
-    bool duringRace() const;
+    bool duringRace() const override;
 
 private:
     void wire();
@@ -235,7 +131,7 @@ public:
     // by the full-screen screens and the work day and shown again when they end.
     // The opener shows only while the apps panel is folded away: with the panel
     // out it would lie under it.
-    void showFullHud(bool on);
+    void showFullHud(bool on) override;
 
 private:
     void bubble(const std::string& text, const std::string& title = {}) const;

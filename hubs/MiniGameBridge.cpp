@@ -52,13 +52,13 @@ plat::Text* sceneText(const GameUI& ui, const std::string& name, const std::stri
 }
 
 LevelManager* levelOf(const GameUI& ui) {
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<LevelManager>() : nullptr;
 }
 
 Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
 }
@@ -124,6 +124,24 @@ std::vector<typeTask> MiniGameBridge::sideJobTasks(lineOfWork line) {
     }
 }
 
+Tarnwick::WorkLine MiniGameBridge::workLine(lineOfWork line) {
+    switch (line) {
+        case lineOfWork::none: return Tarnwick::WorkLine::none;
+        case lineOfWork::sport: return Tarnwick::WorkLine::sport;
+        case lineOfWork::criminal: return Tarnwick::WorkLine::criminal;
+        default: return Tarnwick::WorkLine::other;
+    }
+}
+
+Tarnwick::SideJobEvent MiniGameBridge::sideJobEvent(typeEvent type) {
+    switch (type) {
+        case typeEvent::none: return Tarnwick::SideJobEvent::none;
+        case typeEvent::extraJobShowBusiness: return Tarnwick::SideJobEvent::showBusiness;
+        case typeEvent::extraJobPolitics: return Tarnwick::SideJobEvent::politics;
+        default: return Tarnwick::SideJobEvent::other;
+    }
+}
+
 // ---- starting a level ----
 
 void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_) {
@@ -141,7 +159,7 @@ void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, 
         ui.eventExtraWork = false;
         return;
     }
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     LevelManager* lm = levelOf(ui);
     if (!hub || !lm) {
         plat::Log::error("Work game: no minigame in the scene; the day is paid in full without it");
@@ -214,7 +232,7 @@ void MiniGameBridge::finishGameButtonAction(GameUI& ui, bool skipMinigame) {
 }
 
 void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget) {
-    SceneControl* hub = ui.hub();
+    SceneHub* hub = ui.hub();
     show(ui.panel_MiniGame, false);
     if (hub) {
         enable(hub->cameraScene, true);
@@ -311,10 +329,10 @@ void MiniGameBridge::installHooks(GameUI& ui) {
         if (!p) return f;
         if (p->jobData) {
             f.profitDay = p->jobData->profitDay;
-            f.line = p->jobData->lineOfWork;
+            f.line = workLine(p->jobData->lineOfWork);
         }
         f.sideJob = sideJobRunning(*hud);
-        f.eventType = f.sideJob ? hud->currentCityEvent->type : typeEvent::none;
+        f.eventType = sideJobEvent(f.sideJob ? hud->currentCityEvent->type : typeEvent::none);
         f.playerName = p->namePlayer;
         return f;
     };

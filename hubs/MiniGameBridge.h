@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Tarnwick/WorkFacts.h"
 #include "content/Enums.h"
 
 class CityEvent;
@@ -33,6 +34,9 @@ public:
     static std::string workPointsId(lineOfWork line);
     // The goal tasks a good side job of that line counts.
     static std::vector<typeTask> sideJobTasks(lineOfWork line);
+    // The work game's own kinds of a line of work and of a side job's event.
+    static Tarnwick::WorkLine workLine(lineOfWork line);
+    static Tarnwick::SideJobEvent sideJobEvent(typeEvent type);
 
     static void startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_);
     static void finishGameButtonAction(GameUI& ui, bool skipMinigame);

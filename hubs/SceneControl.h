@@ -3,106 +3,31 @@
 // player, the HUD hub and the cameras, keeps the input mode and the scene
 // clock, turns map taps into a selected place or an opened city event, and
 // keeps the balance label. Object references come from the scene data by
-// path (see assets/README.md, "HUD and screens").
+// path (see assets/README.md, "HUD and screens"). What the lower folders
+// reach of it is SceneHub, which holds its members.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "city/CarDriverAI.h"
-#include "city/modeGame.h"
 #include "platform/Component.h"
-#include "platform/OrderedDict.h"
-#include "player/SceneHubHooks.h"
+#include "player/SceneHub.h"
 #include "player/SceneWiring.h"
 
 namespace plat {
 class Camera;
 class GameObject;
-class Renderer;
 }  // namespace plat
 class Build;
 class CityEvent;
-class GameUI;
 class MyPlayer;
 struct Car;
 
-class SceneControl : public plat::ComponentOf<SceneControl>, public SceneHubHooks, public CarRaceHooks {
+class SceneControl : public plat::ComponentOf<SceneControl, SceneHub>, public CarRaceHooks {
 public:
     static constexpr float kMapRayLength = 200;
     static constexpr int kTaskCheckEvery = 15;  // clock seconds between goal-task checks
     static constexpr float kGiftDelay = 10;     // clock seconds after a start of a game
-
-    MyPlayer* myPlayer = nullptr;
-    GameUI* gameUI = nullptr;
-
-    plat::Camera* cameraCanvas = nullptr;
-    plat::Camera* cameraScene = nullptr;
-    plat::Camera* cameraMiniGame = nullptr;
-    plat::Camera* cameraMenuPlayer = nullptr;
-    plat::Camera* cameraButik = nullptr;
-    plat::Camera* cameraMyCars = nullptr;
-    plat::Camera* cameraCarDealership = nullptr;
-    plat::Camera* cameraRaceCar = nullptr;
-    plat::Camera* cameraIntro_1 = nullptr;
-
-    std::vector<plat::GameObject*> list_foldersObjects;
-    std::vector<plat::GameObject*> list_detailedGraphics;
-    plat::GameObject* levelMiniGameObject = nullptr;
-    plat::GameObject* gameFieldObject = nullptr;
-
-    plat::GameObject* effectObject_1 = nullptr;
-    plat::GameObject* currentBuildSelectedImg = nullptr;
-    std::vector<plat::GameObject*> list_effectPoints;
-    plat::GameObject* locationTarget = nullptr;
-
-    plat::GameObject* carsFolderObject = nullptr;
-    plat::GameObject* carsTrafficFolderObject = nullptr;
-    std::vector<plat::GameObject*> list_pathes;
-    std::vector<plat::GameObject*> list_cars;
-    plat::GameObject* carIntroObject = nullptr;
-
-    // Sprite names; "" when the scene gives none.
-    std::string icon_energy, icon_emotions, icon_food, icon_petrol;
-    std::string icon_points_charm, icon_points_criminal, icon_points_sport, icon_points_strenght;
-    std::string icon_points_totalWork, icon_points_business, icon_points_popularity;
-    std::string icon_game_moves, icon_game_eggs, icon_game_bombs;
-    std::string icon_crystal_1, icon_crystal_2, icon_crystal_3, icon_crystal_4, icon_crystal_5;
-    std::string icon_crystal_6, icon_crystal_7, icon_crystal_8, icon_crystal_9;
-
-    plat::GameObject* tutorialMark_buttonOpenActionsBuild = nullptr;
-    plat::GameObject* tutorialMark_buttonMenu = nullptr;
-    plat::GameObject* tutorialMark_buttonNavigation = nullptr;
-    plat::GameObject* tutorialMark_buttonEvents = nullptr;
-    plat::GameObject* tutorialMark_buttonTasks = nullptr;
-    plat::GameObject* tutorialMark_buttonFindJob = nullptr;
-    plat::GameObject* tutorialMark_buttonCharacterMenu = nullptr;
-
-    plat::OrderedDict<std::string, plat::GameObject*> dict_cars;
-    std::vector<plat::Renderer*> list_windowR;
-    std::vector<plat::GameObject*> array_finishes;
-
-    modeGame mode = modeGame::none;
-    float timeValue = 0;
-    float endTimeShowGift = 0;
-
-    bool introMode = false;
-    float endTimeIntro = 0;
-    plat::GameObject* currentCarIntroObject = nullptr;
-
-    bool dialogTimer = false;
-    bool printModeMessage = false;
-    float timeValuePrint = 0;
-
-    int32_t startCounterRace = 0;
-    std::shared_ptr<CityEvent> currentEvent;
-    plat::GameObject* myCarRace = nullptr;
-    plat::GameObject* playerCarRace = nullptr;
-    plat::GameObject* currentFinish = nullptr;
-
-    int32_t modeScaleMap = 1;
-    int32_t day = 0;
-    int32_t dayWeek = 0;
 
     void load(const nlohmann::json& props) override;
     void awake() override;
@@ -123,39 +48,39 @@ public:
     void SaveAllData() override;
     // The map camera glides over a place; the sky follows the night; the scale button.
     void updateCameraMoveToObject(plat::GameObject* target, float shift1, float shift2) override;
-    void updateSky(float time, float dayLength);
-    void scaleMapCamera();
+    void updateSky(float time, float dayLength) override;
+    void scaleMapCamera() override;
     // What a place chosen in the place list leads to, with the purchase of a
     // home for sale (SceneControl_Travel.cpp).
-    void chooseBuild(Build* build_comp);
+    void chooseBuild(Build* build_comp) override;
 
     // One tick of the scene clock; schedules the next one whatever happens inside.
-    void timer();
+    void timer() override;
     // The icon of a points id or reward kind; "" for an unknown id.
-    std::string getImageForID(const std::string& id) const;
+    std::string getImageForID(const std::string& id) const override;
     // The city-event icon named by an event's idImage ("icon_crystal_1".."_9"); "" otherwise.
-    std::string crystalIcon(const std::string& idImage) const;
+    std::string crystalIcon(const std::string& idImage) const override;
 
     // Steps of the scene hub built elsewhere, reached through here. Until
     // they are built the defaults only log (or do the least that keeps the
     // day going), so the main road runs without them.
-    virtual void judgeGoalTasks();                 // the player's goal-task judge
-    virtual void checkStoryTask();                 // the tutorial's per-second test
-    virtual void setDoneStoryTask(int32_t numberTask);
-    virtual void openEvent(plat::GameObject* objEvent);  // a tapped event marker
-    virtual void finishIntro();
+    void judgeGoalTasks() override;  // the player's goal-task judge
+    void checkStoryTask() override;  // the tutorial's per-second test
+    void setDoneStoryTask(int32_t numberTask) override;
+    void openEvent(plat::GameObject* objEvent) override;  // a tapped event marker
+    void finishIntro() override;
 
     // Event markers, place markers, parked cars and traffic (SceneControl_Map.cpp).
     void addEventsOnMap() override;
-    void removeEventAfterComplete(const std::shared_ptr<CityEvent>& event);
-    void removeAllTargetLoc();
+    void removeEventAfterComplete(const std::shared_ptr<CityEvent>& event) override;
+    void removeAllTargetLoc() override;
     void addSelectedImageForCurrentBuild() override;
     void addEffectCurrentBuild(plat::GameObject* newBuild, plat::GameObject* lastBuild) override;
     void updateInfoBuildOnMap() override;
     void loadCars() override;
     // point null: under carsFolderObject at the recorded position.
-    void addCarAboutBuild(const Car& carAdd, plat::GameObject* point);
-    void updatePositionForMyCar(const Car& car);
+    void addCarAboutBuild(const Car& carAdd, plat::GameObject* point) override;
+    void updatePositionForMyCar(const Car& car) override;
     void addTrafficCars() override;
     // The last free parking point of a place, else its first; null without any.
     static plat::GameObject* freeParkingPoint(const plat::GameObject* place);
@@ -163,22 +88,22 @@ public:
     // The street race (SceneControl_Race.cpp). beginRace is what the event
     // start screen does to start one; false (and the map left as it was)
     // when the race cars cannot be made.
-    bool beginRace(const std::shared_ptr<CityEvent>& event, const std::shared_ptr<Car>& myCar);
-    void addCarsForRace(const std::shared_ptr<CityEvent>& cityEvent, const std::shared_ptr<Car>& myCar);
+    bool beginRace(const std::shared_ptr<CityEvent>& event, const std::shared_ptr<Car>& myCar) override;
+    void addCarsForRace(const std::shared_ptr<CityEvent>& cityEvent, const std::shared_ptr<Car>& myCar) override;
     plat::GameObject* addCarRace(plat::GameObject* carObject, const std::shared_ptr<CityEvent>& cityEvent,
-                                 const std::shared_ptr<Car>& dataCar, bool myCar);
-    void timerRace();
-    void timeCountRace();
+                                 const std::shared_ptr<Car>& dataCar, bool myCar) override;
+    void timerRace() override;
+    void timeCountRace() override;
     void finishRace() override;
-    void finishRaceResults();
+    void finishRaceResults() override;
 
     // The speech bubble, the story steps and the intro (SceneControl_Story.cpp).
     void showTextInfo(const std::string& title, bool printEffect, bool results) override;
-    void timerPrintEffect();
-    void timeCountPrintEffect(bool dialog);
-    void visualTutorialEdit();
+    void timerPrintEffect() override;
+    void timeCountPrintEffect(bool dialog) override;
+    void visualTutorialEdit() override;
     void introModeStart() override;
-    void visibleIntroElements(bool enable);
+    void visibleIntroElements(bool enable) override;
 
 private:
     void endRaceScene();

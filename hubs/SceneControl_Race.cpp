@@ -32,7 +32,7 @@ void showText(plat::Text* t, bool on) {
     if (t && t->gameObject()) t->gameObject()->setActive(on);
 }
 
-void setRaceText(GameUI* ui, const std::string& text) {
+void setRaceText(HudHub* ui, const std::string& text) {
     if (ui && ui->textRace) ui->textRace->text = text;
 }
 

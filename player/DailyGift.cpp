@@ -8,7 +8,7 @@
 #include "platform/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
 
 namespace {
@@ -45,7 +45,7 @@ std::string DailyGift::giftSprite(int32_t day) {
     return "image_gift_4";
 }
 
-void DailyGift::getEverydayGift(GameUI& ui) {
+void DailyGift::getEverydayGift(HudHub& ui) {
     MyPlayer* p = ui.player();
     if (!p) return;
     const plat::LocalDateTime today = plat::Calendar::current().today();

@@ -10,7 +10,7 @@
 namespace plat {
 class GameObject;
 }
-class GameUI;
+class HudHub;
 class MyPlayer;
 
 class DailyGift {
@@ -38,5 +38,5 @@ public:
     static std::string giftSprite(int32_t day);
 
     // Gives today's gift when it is due and shows it in the popup.
-    static void getEverydayGift(GameUI& ui);
+    static void getEverydayGift(HudHub& ui);
 };

@@ -105,6 +105,24 @@ void MyPlayer::onDestroy() {
     if (HeldIds::installed() == this) HeldIds::install(nullptr);
 }
 
+PlayerHoldings MyPlayer::holdings() const {
+    PlayerHoldings h;
+    h.known = true;
+    h.currentBuild = currentBuild;
+    h.apartments = &apartments;
+    h.homeItems = &homeItems;
+    h.companies = &companies;
+    h.jobData = jobData.get();
+    h.bankData = bankData.get();
+    return h;
+}
+
+std::optional<int32_t> MyPlayer::pointsOf(std::string_view id) const {
+    for (const auto& p : kPointsFields)
+        if (id == p.id) return this->*(p.field);
+    return std::nullopt;
+}
+
 bool MyPlayer::holdsId(const std::string& id) const {
     if (id.empty()) return false;
     if (id == namePlayerID || id == idLook || cars.contains(id) || clothes.contains(id)) return true;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -20,6 +21,9 @@
 #include "content/HeldIds.h"
 #include "content/HomeGoods.h"
 #include "content/Job.h"
+#include "content/PlayerHoldings.h"
+#include "content/PointsSource.h"
+#include "content/PlayerTables.h"
 #include "content/ProductFood.h"
 #include "content/Task.h"
 #include "content/structClothesPlayer.h"
@@ -38,7 +42,11 @@ class Build;
 class SceneHubHooks;
 struct MyPlayerData;
 
-class MyPlayer : public plat::ComponentOf<MyPlayer>, public HeldIds {
+class MyPlayer : public plat::ComponentOf<MyPlayer>,
+                 public HeldIds,
+                 public HoldingsSource,
+                 public PointsSource,
+                 public PlayerTables {
 public:
     // Start place of every new player.
     static constexpr const char* kStartFlat = "build_apartments_1";
@@ -133,6 +141,13 @@ public:
     void onDestroy() override;
     // HeldIds: owned cars, saved looks, bought home goods and the rich-list id.
     bool holdsId(const std::string& id) const override;
+    // What the catalogue and the places read of the player, and the tables a new game hands it.
+    PlayerHoldings holdings() const override;
+    std::optional<int32_t> pointsOf(std::string_view id) const override;
+    void takeCompanies(const plat::OrderedDict<std::string, std::shared_ptr<Company>>& table) override {
+        companies = table;
+    }
+    void takeTasks(const plat::OrderedDict<std::string, std::shared_ptr<Task>>& table) override { tasks = table; }
 
     // Start of play from the title menu: a new player when none is
     // finished, then the load of the save.

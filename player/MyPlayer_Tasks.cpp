@@ -1,7 +1,6 @@
 // The goal-task judge, its counters and the per-day limits of place actions.
 #include <string>
 
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/Company.h"
@@ -9,13 +8,14 @@
 #include "content/TaskCounter.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "hubs/GameUI.h"
 #include "player/GoalTaskRules.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
-#include "screens/Popup_GetReward.h"
+#include "player/SceneHub.h"
+#include "player/TaskRewardPopup.h"
 
 namespace {
-bool stagingOn(const GameUI* ui) {
+bool stagingOn(const HudHub* ui) {
     return ui && (ui->modeScreen_2 || ui->modeScreen_3 || ui->modeScreen_4 || ui->modeScreen_5 ||
                   ui->modeScreen_6 || ui->modeScreen_7 || ui->modeScreen_8);
 }
@@ -23,8 +23,8 @@ bool stagingOn(const GameUI* ui) {
 
 void MyPlayer::checkDoneTargets() {
     SceneHubHooks& h = hub();
-    auto* scene = dynamic_cast<SceneControl*>(sceneControl);
-    GameUI* ui = scene && scene->gameUI ? scene->gameUI : dynamic_cast<GameUI*>(&h.hud());
+    auto* scene = dynamic_cast<SceneHub*>(sceneControl);
+    HudHub* ui = scene && scene->gameUI ? scene->gameUI : dynamic_cast<HudHub*>(&h.hud());
     // No goal completes over a menu, a race, the work game, the night, the intro or the title menu.
     if (stagingOn(ui) || tasks.empty() || h.screenOpen() || h.raceRunning() || DataGame::loadMiniGame ||
         h.hud().nightRunning() || h.introRunning() || DataGame::mainMenuMode)
@@ -42,11 +42,11 @@ void MyPlayer::checkDoneTargets() {
     plat::Log::info("Goal task done: " + completed->nameTask);
     if (scene) scene->setDoneStoryTask(29);
     plat::GameObject* popupObject = ui ? ui->popup_getReward : nullptr;
-    Popup_GetReward* popup = popupObject ? popupObject->getComponent<Popup_GetReward>() : nullptr;
+    TaskRewardPopup* popup = popupObject ? popupObject->getComponent<TaskRewardPopup>() : nullptr;
     if (!popup) {
         // The reward must not be lost with the popup.
         plat::Log::warning("Goal task '" + completed->nameTask + "': no reward popup, paid without it");
-        Popup_GetReward::payReward(*this, *completed);
+        TaskRewardPopup::payReward(*this, *completed);
         return;
     }
     popup->currentTask = completed;

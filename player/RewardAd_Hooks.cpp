@@ -6,16 +6,16 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
 
 namespace {
 
 void notWired(const char* what) { plat::Log::info(std::string("Ad reward: ") + what + " is not wired"); }
 
-GameUI* sceneHud() {
+HudHub* sceneHud() {
     plat::Scene* scene = plat::Scene::current();
-    return scene ? scene->findObjectOfType<GameUI>(true) : nullptr;
+    return scene ? scene->findObjectOfType<HudHub>(true) : nullptr;
 }
 
 }  // namespace
@@ -35,10 +35,10 @@ AdRewardHooks AdRewardHooks::fromScene() {
     };
     h.gameUI = [] { return sceneHud() != nullptr; };
     h.updateBonusMoneyADS = [] {
-        if (GameUI* hud = sceneHud()) hud->updateBonusMoneyADS();
+        if (HudHub* hud = sceneHud()) hud->updateBonusMoneyADS();
     };
     h.updateIndicators = [] {
-        if (GameUI* hud = sceneHud()) hud->updateIndicators();
+        if (HudHub* hud = sceneHud()) hud->updateIndicators();
     };
     return h;
 }

@@ -1,11 +1,11 @@
 #include "screens/CityEventRewards.h"
 
-#include "hubs/SceneControl.h"
 #include "content/CityEvent.h"
 #include "content/GlobalFunctions.h"
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace CityEventRewards {
 
@@ -14,7 +14,7 @@ bool hasPointsOrBonus(const CityEvent& e) {
            e.bonus_food > 0 || e.bonus_moves > 0 || e.bonus_eggs > 0 || e.bonus_bombs > 0;
 }
 
-std::vector<BonusLine> bonusLines(const CityEvent& e, const SceneControl* hub, bool resultScreen) {
+std::vector<BonusLine> bonusLines(const CityEvent& e, const SceneHub* hub, bool resultScreen) {
     auto icon = [hub](const std::string& id) { return hub ? hub->getImageForID(id) : std::string(); };
     auto plus = [](float v) { return "+" + plat::numberText(v); };
     std::vector<BonusLine> lines;

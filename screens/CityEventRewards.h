@@ -7,7 +7,7 @@
 
 class CityEvent;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 namespace CityEventRewards {
 
@@ -23,7 +23,7 @@ bool hasPointsOrBonus(const CityEvent& e);
 // Every bonus line in the order the slot is written; the slot keeps the last.
 // On the start screen an energy bonus shows when not 0 (a loss without a
 // plus sign); on the result screen only when above 0.
-std::vector<BonusLine> bonusLines(const CityEvent& e, const SceneControl* hub, bool resultScreen);
+std::vector<BonusLine> bonusLines(const CityEvent& e, const SceneHub* hub, bool resultScreen);
 
 // The event's energy, mood and food bonuses.
 void addIndicators(MyPlayer& p, const CityEvent& e);

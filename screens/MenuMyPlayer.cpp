@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "city/HeroPreview.h"
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
@@ -20,10 +19,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_GetPointsBonus.h"
 #include "player/RewardAd_Hooks.h"
+#include "player/SceneHub.h"
 #include "screens/Popup_YesNo.h"
 
 namespace {
@@ -116,26 +116,26 @@ bool MenuMyPlayer::onMessage(const std::string& op) {
     return false;
 }
 
-SceneControl* MenuMyPlayer::hub() const {
+SceneHub* MenuMyPlayer::hub() const {
     if (sceneControl) return sceneControl;
     plat::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
-    return scene ? scene->findObjectOfType<SceneControl>(true) : nullptr;
+    return scene ? scene->findObjectOfType<SceneHub>(true) : nullptr;
 }
 
-GameUI* MenuMyPlayer::hud() const {
-    SceneControl* h = hub();
+HudHub* MenuMyPlayer::hud() const {
+    SceneHub* h = hub();
     return h ? h->gameUI : nullptr;
 }
 
 MyPlayer* MenuMyPlayer::player() const {
-    SceneControl* h = hub();
+    SceneHub* h = hub();
     return h ? h->myPlayer : nullptr;
 }
 
 plat::Button* MenuMyPlayer::button(plat::GameObject* o) const { return o ? o->getComponent<plat::Button>() : nullptr; }
 
 std::string MenuMyPlayer::shownName(const MyPlayer& p) const {
-    if (GameUI* ui = hud(); ui && ui->modeScreen_6)
+    if (HudHub* ui = hud(); ui && ui->modeScreen_6)
         if (std::string staged = stagedDisplayName(); !staged.empty()) return staged;
     return p.namePlayer;
 }
@@ -173,7 +173,7 @@ void MenuMyPlayer::loadMenuMyPlayer() {
     }
     show(buttonSellLook, atHome);
 
-    GameUI* ui = hud();
+    HudHub* ui = hud();
     if (ui && !ui->hidePanelControl) ui->hideControlPanelAction();
     if (ui && ui->modeScreen_6) show(buttonSellLook, false);  // the name is the staged one already
 }
@@ -267,7 +267,7 @@ void MenuMyPlayer::sellLookAction() {
     const double price = worn ? salePrice(worn->price) : 0;
     p->clothes.remove(p->idLook);
     p->balance += price;
-    SceneControl* h = hub();
+    SceneHub* h = hub();
     if (h) h->updateBalance();
     p->saveData(false);
     if (h) h->updateBalance();
@@ -276,12 +276,12 @@ void MenuMyPlayer::sellLookAction() {
     else selectedIndexLook = std::max(0, selectedIndexLook - 1);
     updateLookPlayer();
     updateEnabledButtons();
-    if (GameUI* ui = hud()) ui->updateIndicators();
+    if (HudHub* ui = hud()) ui->updateIndicators();
     if (h) h->updateBalance();
 }
 
 void MenuMyPlayer::quitWorkAction() {
-    GameUI* ui = hud();
+    HudHub* ui = hud();
     Popup_YesNo* popup = ui && ui->popup_YesNo ? ui->popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
     if (!popup) {
         plat::Log::error("Character screen: no yes/no popup to confirm quitting the job");
@@ -324,13 +324,13 @@ void MenuMyPlayer::getPointsForWathcAdsAction() {
 void MenuMyPlayer::closePanel() {
     HeroPreview::remove(myPlayerMenuObject);
     gameObject()->setActive(false);
-    SceneControl* h = hub();
+    SceneHub* h = hub();
     if (h) {
         h->mode = modeGame::none;
         if (h->cameraScene) h->cameraScene->setEnabled(true);
         if (h->cameraMenuPlayer) h->cameraMenuPlayer->setEnabled(false);
     }
-    if (GameUI* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
+    if (HudHub* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (MyPlayer* p = player()) p->UploadScore();
     if (h) h->setDoneStoryTask(11);
 }

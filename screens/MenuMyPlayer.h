@@ -19,9 +19,9 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace plat
-class GameUI;
+class HudHub;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class MenuMyPlayer : public plat::ComponentOf<MenuMyPlayer> {
 public:
@@ -31,7 +31,7 @@ public:
         "points_charm",    "points_popularity", "points_strenght", "points_totalWork",
         "points_business", "points_criminal",   "points_sport"};
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::Text* text_nameMyPlayer = nullptr;
     plat::Text* text_coefPoints = nullptr;
     plat::GameObject* buttonSellLook = nullptr;
@@ -77,8 +77,8 @@ public:
 
 private:
     void wireOnce();
-    SceneControl* hub() const;
-    GameUI* hud() const;
+    SceneHub* hub() const;
+    HudHub* hud() const;
     MyPlayer* player() const;
     void stepLook(int32_t by);
     // The hero's name, or the staged display name of the store-screenshot mode 6.

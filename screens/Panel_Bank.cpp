@@ -1,6 +1,5 @@
 #include "screens/Panel_Bank.h"
 
-#include "hubs/SceneControl.h"
 #include "content/Bank.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "screens/FieldAmount.h"
 
 namespace {
@@ -67,7 +67,7 @@ void Panel_Bank::wireOnce() {
     w.bind(me, "button_PutAmountDeposit", button_PutAmountDeposit);
     w.bind(me, "sceneControl", sceneControl);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_Bank::onMessage(const std::string& op) {

@@ -18,7 +18,7 @@ class Text;
 }  // namespace plat
 struct Bank;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_Bank : public plat::ComponentOf<Panel_Bank> {
 public:
@@ -33,7 +33,7 @@ public:
     plat::GameObject *focusPeriodObject_1 = nullptr, *focusPeriodObject_2 = nullptr, *focusPeriodObject_3 = nullptr;
     plat::Button *button_TakeCredit = nullptr, *button_MakePayCredit = nullptr;
     plat::Button *button_TakeAmountDeposit = nullptr, *button_PutAmountDeposit = nullptr;
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     MyPlayer* myPlayer = nullptr;
     int32_t selectedPeriod = 1;
 

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
@@ -13,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ void Panel_BuyCompany::wireOnce() {
         w.bind(me, "text_valueReq_" + n, text_valueReq[i]);
     }
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_BuyCompany::onMessage(const std::string& op) {
@@ -68,7 +68,7 @@ bool Panel_BuyCompany::onMessage(const std::string& op) {
     return true;
 }
 
-bool Panel_BuyCompany::open(plat::GameObject* screen, SceneControl* hub, Build* place) {
+bool Panel_BuyCompany::open(plat::GameObject* screen, SceneHub* hub, Build* place) {
     auto* panel = screen ? screen->getComponent<Panel_BuyCompany>() : nullptr;
     if (!panel) return false;
     screen->setActive(true);

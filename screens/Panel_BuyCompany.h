@@ -19,7 +19,7 @@ class Text;
 class Build;
 class Company;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_BuyCompany : public plat::ComponentOf<Panel_BuyCompany> {
 public:
@@ -28,7 +28,7 @@ public:
     static constexpr double kControlShare = 0.4;
 
     // set by the opener
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     Build* currentBuild = nullptr;
 
     // scene links
@@ -51,7 +51,7 @@ public:
 
     // Shows the screen over the map (mode 3) for `place` and fills it. False
     // when the object carries no purchase screen.
-    static bool open(plat::GameObject* screen, SceneControl* hub, Build* place);
+    static bool open(plat::GameObject* screen, SceneHub* hub, Build* place);
 
     void updateInfo();
     void buyAction();

@@ -2,21 +2,21 @@
 
 #include <cstdlib>
 
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
-#include "platform/ui/ChartView.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ChartView.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -81,7 +81,7 @@ void Panel_ControlCompany::wireOnce() {
     w.bind(me, "chartView", chartView);
     if (chartView) chartView->source = &chart;
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_ControlCompany::onMessage(const std::string& op) {

@@ -27,7 +27,7 @@ class Build;
 class CityEvent;
 class Company;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_ControlCompany : public plat::ComponentOf<Panel_ControlCompany> {
 public:
@@ -42,7 +42,7 @@ public:
     std::shared_ptr<CityEvent> currentEvent;
 
     // scene links
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::GameObject *panel_info = nullptr, *panel_upgrades = nullptr, *panel_stocks = nullptr;
     plat::GameObject *panel_controlMain = nullptr, *panel_controlMain_2 = nullptr;
     plat::GameObject *panel_controlStocks = nullptr, *panel_controlInfo = nullptr, *panel_tabMenu = nullptr;

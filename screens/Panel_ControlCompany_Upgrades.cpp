@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "hubs/SceneControl.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "screens/Panel_ControlCompany.h"
 
 namespace {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Car.h"
 #include "content/CityEvent.h"
@@ -16,8 +15,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "screens/CityEventRewards.h"
 #include "screens/Panel_ControlCompany.h"
 
@@ -67,7 +67,7 @@ void Panel_EventBegin::wireOnce() {
     w.bind(me, "button_nextCar", button_nextCar);
     w.bind(me, "button_backCar", button_backCar);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_EventBegin::onMessage(const std::string& op) {
@@ -224,15 +224,15 @@ void Panel_EventBegin::freeEvent() {
 void Panel_EventBegin::sideJob() {
     const std::shared_ptr<CityEvent> e = cityEvent;
     // The job's points come with the level's pay-out, not here.
-    if (GameUI* ui = sceneControl->gameUI) ui->startMiniGame(plat::toInt32Saturating(e->bonus_money), e->level, e);
+    if (HudHub* ui = sceneControl->gameUI) ui->startMiniGame(plat::toInt32Saturating(e->bonus_money), e->level, e);
     sceneControl->removeEventAfterComplete(e);
 }
 
 void Panel_EventBegin::companyNews() {
-    SceneControl& hub = *sceneControl;
+    SceneHub& hub = *sceneControl;
     hub.setDoneStoryTask(20);
     hub.mode = modeGame::openedMenu;
-    GameUI* ui = hub.gameUI;
+    HudHub* ui = hub.gameUI;
     auto* market = ui && ui->panel_controlCompany ? ui->panel_controlCompany->getComponent<Panel_ControlCompany>() : nullptr;
     if (!market) {
         plat::Log::warning("Event start: no share market screen for the company news");

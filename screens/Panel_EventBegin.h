@@ -21,11 +21,11 @@ class Text;
 }  // namespace plat
 struct Car;
 class CityEvent;
-class SceneControl;
+class SceneHub;
 
 class Panel_EventBegin : public plat::ComponentOf<Panel_EventBegin> {
 public:
-    SceneControl* sceneControl = nullptr;   // set by the opener
+    SceneHub* sceneControl = nullptr;   // set by the opener
     std::shared_ptr<CityEvent> cityEvent;   // set by the opener
     std::shared_ptr<Car> currentCar;        // the owned car chosen for a race
 

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "hubs/SceneControl.h"
 #include "content/CityEvent.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
@@ -11,8 +10,9 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "screens/CityEventRewards.h"
 
 namespace {
@@ -47,7 +47,7 @@ void Panel_EventFinish::wireOnce() {
     w.bind(me, "list_points", list_points);
     w.bind(me, "list_result", list_result);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_EventFinish::onMessage(const std::string& op) {
@@ -57,7 +57,7 @@ bool Panel_EventFinish::onMessage(const std::string& op) {
     return true;
 }
 
-void Panel_EventFinish::showRaceResult(SceneControl& hub, const std::shared_ptr<CityEvent>& event) {
+void Panel_EventFinish::showRaceResult(SceneHub& hub, const std::shared_ptr<CityEvent>& event) {
     wireOnce();
     sceneControl = &hub;
     cityEvent = event;

@@ -20,11 +20,11 @@ class Image;
 class Text;
 }  // namespace plat
 class CityEvent;
-class SceneControl;
+class SceneHub;
 
 class Panel_EventFinish : public plat::ComponentOf<Panel_EventFinish>, public RaceResultView {
 public:
-    SceneControl* sceneControl = nullptr;  // set by the opener
+    SceneHub* sceneControl = nullptr;  // set by the opener
     std::shared_ptr<CityEvent> cityEvent;  // set by the opener
 
     plat::Text *text_nameEvent = nullptr, *text_levelEvent = nullptr, *text_resultEvent = nullptr;
@@ -38,7 +38,7 @@ public:
     bool onMessage(const std::string& operation) override;
 
     // RaceResultView: the race just run, on the dialog the race has shown.
-    void showRaceResult(SceneControl& hub, const std::shared_ptr<CityEvent>& event) override;
+    void showRaceResult(SceneHub& hub, const std::shared_ptr<CityEvent>& event) override;
     void updateInfo();
     void updateBonus(const std::string& icon, const std::string& name, const std::string& value);
     void finishAction();

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/DataGame.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void Panel_FindWork::wireOnce() {
     w.bind(me, "focusTabObject_4", focusTabObject_4);
     w.bind(me, "focusTabObject_5", focusTabObject_5);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_FindWork::onMessage(const std::string& op) {

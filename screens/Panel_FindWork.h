@@ -20,7 +20,7 @@ class Text;
 }  // namespace plat
 struct Job;
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_FindWork : public plat::ComponentOf<Panel_FindWork> {
 public:
@@ -29,7 +29,7 @@ public:
     // The points id a job of that line pays; "" for IT, sales and design.
     static std::string pointsOfLine(lineOfWork line);
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::Text *text_requiredPoints = nullptr, *text_getPoints = nullptr;
     plat::Button *buttonFindWork = nullptr, *buttonGetWork = nullptr;
     plat::GameObject* contentJobs = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/Panel_Forbes.h"
 
-#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "player/DefaultsData.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ void Panel_Forbes::wireOnce() {
     wiring_.bind(me, "text_namePlayer", text_namePlayer);
     wiring_.bind(me, "text_balancePlayer", text_balancePlayer);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_Forbes::onMessage(const std::string& op) {

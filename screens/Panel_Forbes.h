@@ -14,11 +14,11 @@ class GameObject;
 class Text;
 }  // namespace plat
 class MyPlayer;
-class SceneControl;
+class SceneHub;
 
 class Panel_Forbes : public plat::ComponentOf<Panel_Forbes> {
 public:
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     std::vector<plat::GameObject*> list_forbesObjects;
     plat::GameObject* contentForbes = nullptr;
     plat::GameObject* forbesObject = nullptr;  // the row template

@@ -1,11 +1,11 @@
 #include "screens/Panel_Gifts.h"
 
-#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void Panel_Gifts::wireOnce() {
         wiring_.bind(me, "clearGift_" + std::to_string(i + 1), clearGift[i]);
     }
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_Gifts::onMessage(const std::string& op) {
@@ -59,5 +59,5 @@ void Panel_Gifts::closePanel() {
     wireOnce();
     if (sceneControl) sceneControl->mode = modeGame::none;
     gameObject()->setActive(false);
-    if (GameUI* ui = sceneControl ? sceneControl->gameUI : nullptr) show(ui->MyPlayerUI, true);
+    if (HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr) show(ui->MyPlayerUI, true);
 }

@@ -13,13 +13,13 @@
 namespace plat {
 class GameObject;
 }
-class SceneControl;
+class SceneHub;
 
 class Panel_Gifts : public plat::ComponentOf<Panel_Gifts> {
 public:
     static constexpr int32_t kDays = 7;
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     std::array<plat::GameObject*, kDays> focusGift{};  // focusGift_1 .. focusGift_7
     std::array<plat::GameObject*, kDays> clearGift{};  // clearGift_1 .. clearGift_7
 

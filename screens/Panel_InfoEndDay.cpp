@@ -1,12 +1,12 @@
 #include "screens/Panel_InfoEndDay.h"
 
-#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 void Panel_InfoEndDay::load(const nlohmann::json& props) { wiring_.read(props); }
 
@@ -19,7 +19,7 @@ void Panel_InfoEndDay::wireOnce() {
     wiring_.bind(me, "listObject", listObject);
     wiring_.bind(me, "listTitleObject", listTitleObject);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_InfoEndDay::onMessage(const std::string& op) {

@@ -8,21 +8,21 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "city/modeGame.h"
 #include "platform/Component.h"
 #include "player/SceneWiring.h"
+#include "player/modeGame.h"
 
 namespace plat {
 class GameObject;
 }
-class SceneControl;
+class SceneHub;
 
 class Panel_InfoEndDay : public plat::ComponentOf<Panel_InfoEndDay> {
 public:
     // (title, value text, colour name)
     using Line = std::tuple<std::string, std::string, std::string>;
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     std::vector<plat::GameObject*> list_Objects;
     plat::GameObject* content = nullptr;
     plat::GameObject* listObject = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/Panel_ProfitExpenses.h"
 
-#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "content/PlaceQueries.h"
 #include "platform/GameObject.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -31,7 +31,7 @@ void Panel_ProfitExpenses::wireOnce() {
     if (wiring_.has("imageProfit")) imageProfit = wiring_.text("imageProfit");
     if (wiring_.has("imageExpense")) imageExpense = wiring_.text("imageExpense");
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_ProfitExpenses::onMessage(const std::string& op) {

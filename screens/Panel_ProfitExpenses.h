@@ -12,11 +12,11 @@
 namespace plat {
 class GameObject;
 }
-class SceneControl;
+class SceneHub;
 
 class Panel_ProfitExpenses : public plat::ComponentOf<Panel_ProfitExpenses> {
 public:
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     std::string imageProfit, imageExpense;  // sprite names
     plat::GameObject* contentProfitsAndExpenses = nullptr;
     plat::GameObject* profitAndExpensesObject = nullptr;  // the row template

@@ -3,7 +3,6 @@
 #include <tuple>
 #include <utility>
 
-#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "content/Task.h"
 #include "platform/GameObject.h"
@@ -15,9 +14,10 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
-#include "hubs/GameUI.h"
 #include "player/GoalTaskRules.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "screens/TaskIconSprite.h"
 
 namespace {
@@ -62,7 +62,7 @@ void Panel_Tasks::wireOnce() {
         wiring_.bind(me, "focusObject_" + std::to_string(i + 1), focusObjects[i]);
     wiring_.bind(me, "contentTask", contentTask);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Panel_Tasks::onMessage(const std::string& op) {
@@ -109,7 +109,7 @@ void Panel_Tasks::updateInfo(const std::string& selectionType) {
         list_tasksObjects.push_back(row);
     }
     taskObject->setActive(false);
-    GameUI* ui = sceneControl->gameUI;
+    HudHub* ui = sceneControl->gameUI;
     if (ui && ui->modeScreen_8) show(tabMenu, false);
 }
 

@@ -13,7 +13,7 @@
 namespace plat {
 class GameObject;
 }
-class SceneControl;
+class SceneHub;
 struct Task;
 
 class Panel_Tasks : public plat::ComponentOf<Panel_Tasks> {
@@ -22,7 +22,7 @@ public:
     static constexpr std::array<const char*, 7> kTabs = {"career", "showBusiness", "politics", "crime",
                                                          "sport",  "business",     "life"};
 
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::GameObject* tabMenu = nullptr;
     std::array<plat::GameObject*, 7> focusObjects{};  // focusObject_1.._7
     plat::GameObject* contentTask = nullptr;

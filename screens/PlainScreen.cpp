@@ -1,11 +1,11 @@
 #include "screens/PlainScreen.h"
 
-#include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 
 bool PlainScreen::onMessage(const std::string& op) {
     if (op != "closePanel") return false;
@@ -16,12 +16,12 @@ bool PlainScreen::onMessage(const std::string& op) {
 void PlainScreen::closePanel() {
     gameObject()->setActive(false);
     plat::Scene* scene = gameObject()->scene();
-    SceneControl* hub = scene ? scene->findObjectOfType<SceneControl>(true) : nullptr;
+    SceneHub* hub = scene ? scene->findObjectOfType<SceneHub>(true) : nullptr;
     if (!hub) return;
     hub->mode = modeGame::none;
     // A full-screen screen took the city camera and the HUD; give them back.
     if (hub->cameraScene) hub->cameraScene->setEnabled(true);
-    if (GameUI* ui = hub->gameUI) {
+    if (HudHub* ui = hub->gameUI) {
         for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->ControlUI, ui->MyPlayerUI})
             if (o && !DataGame::mainMenuMode) o->setActive(true);
     }

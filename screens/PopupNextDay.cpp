@@ -1,10 +1,10 @@
 #include "screens/PopupNextDay.h"
 
-#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
+#include "player/SceneHub.h"
 
 void PopupNextDay::load(const nlohmann::json& props) { wiring_.read(props); }
 
@@ -20,7 +20,7 @@ void PopupNextDay::wireOnce() {
     wiring_.bind(me, "buttonYes", buttonYes);
     wiring_.bind(me, "buttonNo", buttonNo);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool PopupNextDay::onMessage(const std::string& op) {

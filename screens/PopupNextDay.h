@@ -13,11 +13,11 @@ namespace plat {
 class Button;
 class Text;
 }  // namespace plat
-class SceneControl;
+class SceneHub;
 
 class PopupNextDay : public plat::ComponentOf<PopupNextDay> {
 public:
-    SceneControl* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::Text* titleInfo = nullptr;
     plat::GameObject* info_home = nullptr;
     plat::GameObject* info_energy = nullptr;

@@ -1,6 +1,5 @@
 #include "screens/Popup_GetReward.h"
 
-#include "hubs/SceneControl.h"
 #include "content/GlobalFunctions.h"
 #include "content/Task.h"
 #include "platform/GameObject.h"
@@ -9,8 +8,9 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 #include "player/MyPlayer.h"
+#include "player/SceneHub.h"
 #include "screens/TaskIconSprite.h"
 
 void Popup_GetReward::load(const nlohmann::json& props) { wiring_.read(props); }
@@ -29,7 +29,7 @@ void Popup_GetReward::wireOnce() {
     wiring_.bind(me, "frameMoney", frameMoney);
     wiring_.bind(me, "framePoints", framePoints);
     if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneControl>(true);
+        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
 }
 
 bool Popup_GetReward::onMessage(const std::string& op) {
@@ -43,15 +43,6 @@ plat::Vec3 Popup_GetReward::iconScale(int32_t indexIcon) {
     if (indexIcon >= 40 && indexIcon <= 49) return {0.9f, 1, 0.9f};
     if ((indexIcon >= 50 && indexIcon <= 59) || (indexIcon >= 66 && indexIcon <= 68)) return {1, 0.9f, 0.9f};
     return {0.9f, 0.9f, 0.9f};
-}
-
-void Popup_GetReward::payReward(MyPlayer& player, const Task& task) {
-    const bool money = task.moneyBonus > 0;
-    const bool points = task.countPoints_1 > 0;
-    if (money) player.updateBalance(task.moneyBonus, true);
-    if (points) player.updateParametr(task.idPoints_1, task.countPoints_1, false, true);
-    // Both of those save; a task without a reward still has its done mark written.
-    if (!money && !points) player.saveData(false);
 }
 
 void Popup_GetReward::updateInfo() {
@@ -69,7 +60,7 @@ void Popup_GetReward::updateInfo() {
     setText(text_namePointsBonus, GlobalFunctions::getNameFromID(task->idPoints_1));
     setText(text_pointsBonus, plat::formatPattern("+{0}", {plat::numberText(task->countPoints_1)}));
 
-    GameUI* ui = sceneControl ? sceneControl->gameUI : nullptr;
+    HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr;
     if (image_task) {
         image_task->sprite = taskIconSprite(ui, task->indexIcon);
         image_task->gameObject()->transform.setLocalScale(iconScale(task->indexIcon));

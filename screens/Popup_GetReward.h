@@ -9,20 +9,18 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "player/SceneWiring.h"
+#include "player/TaskRewardPopup.h"
 
 namespace plat {
 class GameObject;
 class Image;
 class Text;
 }  // namespace plat
-class MyPlayer;
-class SceneControl;
-struct Task;
+class SceneHub;
 
-class Popup_GetReward : public plat::ComponentOf<Popup_GetReward> {
+class Popup_GetReward : public plat::ComponentOf<Popup_GetReward>, public TaskRewardPopup {
 public:
-    SceneControl* sceneControl = nullptr;
-    std::shared_ptr<Task> currentTask;  // set by the judge before updateInfo
+    SceneHub* sceneControl = nullptr;
     plat::Text* text_nameTask = nullptr;
     plat::Text* text_moneyBonus = nullptr;
     plat::Text* text_namePointsBonus = nullptr;
@@ -36,11 +34,9 @@ public:
     bool onMessage(const std::string& operation) override;
 
     // Fills the popup from currentTask and pays its reward (once per task).
-    void updateInfo();
+    void updateInfo() override;
     void closePanel();
 
-    // The money and points of a task, saved at once.
-    static void payReward(MyPlayer& player, const Task& task);
     // The icon's scale: some icon rows are drawn narrower or flatter.
     static plat::Vec3 iconScale(int32_t indexIcon);
 

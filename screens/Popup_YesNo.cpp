@@ -1,11 +1,11 @@
 #include "screens/Popup_YesNo.h"
 
-#include "hubs/SceneControl.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 
 void Popup_YesNo::load(const nlohmann::json& props) { wiring_.read(props); }
 
@@ -23,7 +23,7 @@ void Popup_YesNo::wireOnce() {
     wiring_.bind(me, "buttonNo", buttonNo);
     wiring_.bind(me, "buttonCancel", buttonCancel);
     if (!gameUI)
-        if (plat::Scene* scene = me->scene()) gameUI = scene->findObjectOfType<GameUI>(true);
+        if (plat::Scene* scene = me->scene()) gameUI = scene->findObjectOfType<HudHub>(true);
 }
 
 bool Popup_YesNo::onMessage(const std::string& op) {
@@ -37,7 +37,7 @@ void Popup_YesNo::hide() {
     wireOnce();
     plat::GameObject* popup = gameUI && gameUI->popup_YesNo ? gameUI->popup_YesNo : gameObject();
     popup->setActive(false);
-    SceneControl* hub = sceneControl ? sceneControl : (gameUI ? gameUI->sceneControl : nullptr);
+    SceneHub* hub = sceneControl ? sceneControl : (gameUI ? gameUI->sceneControl : nullptr);
     if (hub) hub->mode = modeGame::none;
 }
 

@@ -14,13 +14,13 @@ namespace plat {
 class Button;
 class Text;
 }  // namespace plat
-class GameUI;
-class SceneControl;
+class HudHub;
+class SceneHub;
 
 class Popup_YesNo : public plat::ComponentOf<Popup_YesNo> {
 public:
-    GameUI* gameUI = nullptr;
-    SceneControl* sceneControl = nullptr;
+    HudHub* gameUI = nullptr;
+    SceneHub* sceneControl = nullptr;
     plat::Text* titleInfo = nullptr;
     plat::Text* textInfo = nullptr;
     plat::Button* buttonYes = nullptr;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "hubs/GameUI.h"
+#include "player/HudHub.h"
 
 // The sprite of an icon index; "" when the list has no such icon (logged),
 // so a save made with a longer list still opens.
-inline std::string taskIconSprite(const GameUI* ui, int32_t indexIcon) {
+inline std::string taskIconSprite(const HudHub* ui, int32_t indexIcon) {
     if (!ui) return {};
     if (indexIcon < 0 || static_cast<std::size_t>(indexIcon) >= ui->list_taskIcons.size()) {
         plat::Log::warning("Task icon " + std::to_string(indexIcon) + " is not in the HUD's list of " +

@@ -13,7 +13,7 @@ namespace {
 // Stands in for the result screen on panel_eventFinish.
 struct ResultProbe : plat::ComponentOf<ResultProbe>, RaceResultView {
     std::vector<std::shared_ptr<CityEvent>> shown;
-    void showRaceResult(SceneControl&, const std::shared_ptr<CityEvent>& e) override { shown.push_back(e); }
+    void showRaceResult(SceneHub&, const std::shared_ptr<CityEvent>& e) override { shown.push_back(e); }
 };
 
 class StreetRace : public SceneHubWorld {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "content/CityEvent.h"
 #include "content/Company.h"
@@ -36,6 +37,27 @@ TEST(WorkDayRules, IncomeBandsAndEventLevels) {
     for (const auto& c : cases)
         EXPECT_EQ(MiniGameBridge::levelToPlay(c.income, c.eventLevel, c.staging), c.level)
             << c.income << " / event " << c.eventLevel;
+}
+
+TEST(WorkDayRules, TheWorkGameSeesTheLinesAndEventsThatCostALostDay) {
+    using L = Tarnwick::WorkLine;
+    using E = Tarnwick::SideJobEvent;
+    const std::pair<lineOfWork, L> lines[] = {
+        {lineOfWork::none, L::none},    {lineOfWork::IT, L::other},     {lineOfWork::sales, L::other},
+        {lineOfWork::design, L::other}, {lineOfWork::showBusiness, L::other}, {lineOfWork::politics, L::other},
+        {lineOfWork::sport, L::sport},  {lineOfWork::criminal, L::criminal},
+    };
+    for (const auto& [line, seen] : lines) EXPECT_EQ(MiniGameBridge::workLine(line), seen) << int(line);
+    const std::pair<typeEvent, E> events[] = {
+        {typeEvent::none, E::none},
+        {typeEvent::extraJobShowBusiness, E::showBusiness},
+        {typeEvent::extraJobPolitics, E::politics},
+        {typeEvent::extraJobCareer, E::other},
+        {typeEvent::extraJobSport, E::other},
+        {typeEvent::extraJobCriminal, E::other},
+        {typeEvent::race, E::other},
+    };
+    for (const auto& [type, seen] : events) EXPECT_EQ(MiniGameBridge::sideJobEvent(type), seen) << int(type);
 }
 
 TEST(WorkDayRules, MoodLimitRaiseAndGoodWork) {

@@ -37,7 +37,8 @@ TEST(PayRule, LevelEndDecision) {
 }
 
 TEST(PayRule, PenaltiesOfALostWorkGame) {
-    using L = ::lineOfWork;
+    using L = WorkLine;
+    using E = SideJobEvent;
     struct Case {
         WorkFacts facts;
         std::vector<JobPenalty> expected;
@@ -46,14 +47,14 @@ TEST(PayRule, PenaltiesOfALostWorkGame) {
     const JobPenalty health{"health", -30, "Today was a bad day! (Health -30)", "Ann"};
     const JobPenalty fame{"points_popularity", -1, "Today was a bad day! (Popularity -1)", "Ann"};
     const std::vector<Case> cases = {
-        {{100, L::none, false, ::typeEvent::none, "Ann"}, {mood}},
-        {{100, L::sport, false, ::typeEvent::none, "Ann"}, {energy}},
-        {{100, L::criminal, false, ::typeEvent::none, "Ann"}, {health}},
-        {{100, L::IT, false, ::typeEvent::none, "Ann"}, {}},
-        {{0, L::none, true, ::typeEvent::extraJobPolitics, "Ann"}, {}},  // no pay a day, no penalty
-        {{100, L::showBusiness, true, ::typeEvent::extraJobShowBusiness, "Ann"}, {fame}},
-        {{100, L::none, true, ::typeEvent::extraJobPolitics, "Ann"}, {mood, fame}},
-        {{100, L::none, true, ::typeEvent::extraJobSport, "Ann"}, {mood}},
+        {{100, L::none, false, E::none, "Ann"}, {mood}},
+        {{100, L::sport, false, E::none, "Ann"}, {energy}},
+        {{100, L::criminal, false, E::none, "Ann"}, {health}},
+        {{100, L::other, false, E::none, "Ann"}, {}},
+        {{0, L::none, true, E::politics, "Ann"}, {}},  // no pay a day, no penalty
+        {{100, L::other, true, E::showBusiness, "Ann"}, {fame}},
+        {{100, L::none, true, E::politics, "Ann"}, {mood, fame}},
+        {{100, L::none, true, E::other, "Ann"}, {mood}},
     };
     for (const auto& c : cases) EXPECT_EQ(jobPenalties(c.facts), c.expected) << int(c.facts.line);
 }
@@ -96,7 +97,7 @@ protected:
             EXPECT_EQ(target, lm->ScoreTargetMiniGame);
             pays.push_back(pay);
         };
-        h.workFacts = [] { return WorkFacts{120, ::lineOfWork::none, false, ::typeEvent::none, "Ann"}; };
+        h.workFacts = [] { return WorkFacts{120, WorkLine::none, false, SideJobEvent::none, "Ann"}; };
         h.applyPenalty = [this](const JobPenalty& p) { penalties.push_back(p); };
         h.sceneClock = [this] { return clock; };
         lm->installBoardFlow();

@@ -100,7 +100,7 @@ int main(int argc, char** argv) {
         }
     }
     if (wrong.empty()) {
-        std::cout << "folder-order: " << files << " files include only folders below their own\n";
+        std::cout << "folder-order: " << files << " files include only their own folder and those below it\n";
         return 0;
     }
     for (const auto& [edge, where] : wrong) {
