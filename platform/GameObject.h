@@ -135,9 +135,7 @@ public:
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
-        for (auto& c : components_)
-            if (!c->isDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        appendComponents<T>(out);
         return out;
     }
     template <class T>
@@ -175,11 +173,15 @@ private:
     // This object is known to be active in the hierarchy (or inactive ones are
     // wanted): a child then needs only its own flag, not a walk to the root.
     void collectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        appendComponents<T>(out);
+        for (auto& ch : children_)
+            if (includeInactive || ch->active_) ch->collectInChildren<T>(out, includeInactive);
+    }
+    template <class T>
+    void appendComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
             if (!c->isDestroyed())
                 if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& ch : children_)
-            if (includeInactive || ch->active_) ch->collectInChildren<T>(out, includeInactive);
     }
     template <class T>
     T* firstInChildren(bool includeInactive) const {

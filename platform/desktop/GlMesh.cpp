@@ -157,11 +157,6 @@ void addCylinderOf(MeshBuilder& m, int segments) {
     }
 }
 
-void addSphere(MeshBuilder& m) { addSphereOf(m, kRings, kSegments); }
-void addCylinder(MeshBuilder& m) { addCylinderOf(m, kSegments); }
-void addCoarseSphere(MeshBuilder& m) { addSphereOf(m, kCoarseRings, kCoarseSegments); }
-void addCoarseCylinder(MeshBuilder& m) { addCylinderOf(m, kCoarseSegments); }
-
 // Below this share of the view's height a round part is drawn coarse.
 constexpr float kCoarseBelow = 0.06f;
 
@@ -190,16 +185,16 @@ bool MeshDrawer::init() {
     locEmission_ = glGetUniformLocation(program_, "uEmission");
 
     MeshBuilder m;
-    auto add = [&m](Range& range, void (*build)(MeshBuilder&)) {
+    auto add = [&m](Range& range, auto build) {
         range.first = m.count();
-        build(m);
+        build();
         range.count = m.count() - range.first;
     };
-    add(box_, addBox);
-    add(sphere_, addSphere);
-    add(cylinder_, addCylinder);
-    add(coarseSphere_, addCoarseSphere);
-    add(coarseCylinder_, addCoarseCylinder);
+    add(box_, [&] { addBox(m); });
+    add(sphere_, [&] { addSphereOf(m, kRings, kSegments); });
+    add(cylinder_, [&] { addCylinderOf(m, kSegments); });
+    add(coarseSphere_, [&] { addSphereOf(m, kCoarseRings, kCoarseSegments); });
+    add(coarseCylinder_, [&] { addCylinderOf(m, kCoarseSegments); });
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glBindVertexArray(vao_);
