@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/GameHost.h"
+#include "platform/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
@@ -72,6 +73,16 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
+std::optional<plat::FileLock> claimDataFolder(const std::filesystem::path& dir, std::string* message) {
+    std::string why;
+    auto lock = plat::FileLock::take(dir / ".vantorel.lock", &why);
+    if (!lock && message)
+        *message = "The save folder " + dir.string() +
+                   " is in use by another running game; close that one first, so neither writes over the other. (" +
+                   why + ")";
+    return lock;
+}
+
 void seedRandom(const Options& o) {
     if (o.seed) plat::Random::global().seed(*o.seed);
     else plat::Random::global().seedFromEntropy();
@@ -95,6 +106,14 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
     else if (!o.dataDir.empty()) plat::Paths::setConfigDir(o.dataDir);
     plat::Paths::ensureDir(plat::Paths::dataDir());
     plat::Paths::ensureDir(plat::Paths::configDir());
+    // Held until the process ends; the system frees it even when the game is killed.
+    std::string inUse;
+    const auto dataLock = claimDataFolder(plat::Paths::dataDir(), &inUse);
+    if (!dataLock) {
+        plat::Log::error(inUse);
+        std::fprintf(stderr, "vantorel: %s\n", inUse.c_str());
+        return kDataFolderInUse;
+    }
     plat::SettingsStore::install(std::make_shared<plat::FileSettingsStore>());
     plat::HttpClient::install(std::make_shared<plat::CurlHttpClient>());
     GameHost host;

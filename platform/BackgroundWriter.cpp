@@ -71,7 +71,7 @@ void BackgroundWriter::run() {
 
         Outcome outcome{job.file, false, {}};
         const std::string_view bytes(reinterpret_cast<const char*>(job.bytes.data()), job.bytes.size());
-        outcome.ok = Files::writeAtomic(job.file, bytes, &outcome.error);
+        outcome.ok = Files::writeAtomic(job.file, bytes, &outcome.error, 0644, &outcome.errorCode);
 
         lock.lock();
         busy_ = false;

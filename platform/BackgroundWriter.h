@@ -21,6 +21,7 @@ public:
         std::filesystem::path file;
         bool ok = false;
         std::string error;  // empty when ok
+        int errorCode = 0;  // the system's error number when not ok
     };
 
     BackgroundWriter() = default;

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,7 +60,8 @@ bool Files::exists(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> Files::read(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
-    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking: opening a FIFO would otherwise wait for a writer for ever.
+    int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         setError(error, errnoText("Cannot open", file));
         return std::nullopt;
@@ -93,9 +95,15 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
     return out;
 }
 
-bool Files::writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error, unsigned mode) {
+bool Files::writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error, unsigned mode,
+                        int* errorCode) {
+    int ignored = 0;
+    int& code = errorCode ? *errorCode : ignored;
+    code = 0;
     const std::filesystem::path dir = file.parent_path();
     if (!dir.empty() && !Paths::ensureDir(dir)) {
+        std::error_code ec;
+        code = std::filesystem::exists(dir, ec) ? ENOTDIR : ENOENT;
         setError(error, "Cannot create folder " + dir.string());
         return false;
     }
@@ -103,26 +111,31 @@ bool Files::writeAtomic(const std::filesystem::path& file, std::string_view byte
         dir / (tempPrefix(file) + std::to_string(::getpid()) + "-" + std::to_string(gTempCounter++));
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(mode));
     if (fd < 0) {
+        code = errno;
         setError(error, errnoText("Cannot create", temp));
         return false;
     }
     if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        code = errno;
         setError(error, errnoText("Cannot write", temp));
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::close(fd) != 0) {
+        code = errno;
         setError(error, errnoText("Cannot write", temp));
         ::unlink(temp.c_str());
         return false;
     }
     if (gCrashBeforeRename) {
         // Leave the temporary behind, as a real crash would.
+        code = EIO;
         setError(error, "Simulated crash before replacing " + file.string());
         return false;
     }
     if (::rename(temp.c_str(), file.c_str()) != 0) {
+        code = errno;
         setError(error, errnoText("Cannot replace", file));
         ::unlink(temp.c_str());
         return false;
@@ -131,7 +144,8 @@ bool Files::writeAtomic(const std::filesystem::path& file, std::string_view byte
     return true;
 }
 
-std::optional<std::filesystem::path> Files::keepAside(const std::filesystem::path& file, const std::string& reason) {
+std::optional<std::filesystem::path> Files::keepAside(const std::filesystem::path& file, const std::string& reason,
+                                                      const std::string& tag) {
     std::time_t now = std::time(nullptr);
     std::tm tm{};
     ::localtime_r(&now, &tm);
@@ -139,17 +153,17 @@ std::optional<std::filesystem::path> Files::keepAside(const std::filesystem::pat
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &tm);
     std::filesystem::path aside;
     for (int n = 0; n < 1000; ++n) {
-        std::string name = file.filename().string() + ".unreadable-" + stamp + (n ? "-" + std::to_string(n) : "");
+        std::string name = file.filename().string() + "." + tag + "-" + stamp + (n ? "-" + std::to_string(n) : "");
         aside = file.parent_path() / name;
         if (!exists(aside)) break;
     }
     std::error_code ec;
     std::filesystem::rename(file, aside, ec);
     if (ec) {
-        Log::error("Cannot keep aside unreadable file " + file.string() + " (" + reason + "): " + ec.message());
+        Log::error("Cannot keep aside " + file.string() + " (" + reason + "): " + ec.message());
         return std::nullopt;
     }
-    Log::warning("Kept unreadable file " + file.string() + " aside as " + aside.filename().string() + " (" + reason +
+    Log::warning("Kept " + file.string() + " aside as " + aside.filename().string() + " (" + reason +
                  ")");
     return aside;
 }
@@ -175,6 +189,34 @@ void Files::removeStaleTemps(const std::filesystem::path& file) {
             std::filesystem::remove(it->path(), rc);
         }
     }
+}
+
+std::optional<FileLock> FileLock::take(const std::filesystem::path& file, std::string* error) {
+    int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fd < 0) {
+        setError(error, errnoText("Cannot open", file));
+        return std::nullopt;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        setError(error, errno == EWOULDBLOCK ? "held by another process: " + file.string()
+                                              : errnoText("Cannot lock", file));
+        ::close(fd);
+        return std::nullopt;
+    }
+    return FileLock(fd);
+}
+
+FileLock& FileLock::operator=(FileLock&& other) noexcept {
+    if (this != &other) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = other.fd_;
+        other.fd_ = -1;
+    }
+    return *this;
+}
+
+FileLock::~FileLock() {
+    if (fd_ >= 0) ::close(fd_);
 }
 
 void Files::setCrashBeforeRename(bool crash) { gCrashBeforeRename = crash; }

@@ -23,14 +23,17 @@ public:
                                            std::size_t maxBytes = kDefaultMaxRead);
 
     // Creates the folder when needed, writes a temporary sibling, syncs it
-    // and renames it over `file`. On failure the old file is untouched.
+    // and renames it over `file`. On failure the old file is untouched and
+    // *errorCode holds the system's error number.
     static bool writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error = nullptr,
-                            unsigned mode = 0644);
+                            unsigned mode = 0644, int* errorCode = nullptr);
 
-    // Renames an unreadable file to "<name>.unreadable-<stamp>" beside it and
-    // logs why. Returns the new path, or nothing when the rename failed.
+    // Renames a file to "<name>.<tag>-<stamp>" beside it and logs why.
+    // Returns the new path, or nothing when the rename failed.
     static std::optional<std::filesystem::path> keepAside(const std::filesystem::path& file,
-                                                          const std::string& reason);
+                                                          const std::string& reason,
+                                                          const std::string& tag = "unreadable");
+
 
     // Deletes a file; a missing file counts as deleted.
     static bool remove(const std::filesystem::path& file);
@@ -41,6 +44,25 @@ public:
     // Test hook: while set, writes stop after the temporary file is synced,
     // as a crash just before the rename would, and report failure.
     static void setCrashBeforeRename(bool crash);
+};
+
+// An advisory lock on a file (created when needed), held while the object
+// lives. The system frees it when the process ends, however it ends, so a
+// killed process never blocks the next one.
+class FileLock {
+public:
+    // Nothing, with the reason, when another holder has it or it cannot be made.
+    static std::optional<FileLock> take(const std::filesystem::path& file, std::string* error = nullptr);
+
+    FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    FileLock& operator=(FileLock&& other) noexcept;
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    explicit FileLock(int fd) : fd_(fd) {}
+    int fd_ = -1;
 };
 
 }  // namespace plat

@@ -128,7 +128,7 @@ void FileSettingsStore::load() {
     if (!Files::exists(file_)) return;
 
     std::string error;
-    std::optional<std::string> text = Files::read(file_, &error);
+    std::optional<std::string> text = Files::read(file_, &error, kMaxFileBytes);
     std::string problem;
     nlohmann::json doc;
     if (!text) {

@@ -63,6 +63,9 @@ private:
 
 class FileSettingsStore : public SettingsStore {
 public:
+    // Far above any real settings; a bigger file is kept aside unread.
+    static constexpr std::size_t kMaxFileBytes = std::size_t(1) << 20;
+
     // Loads `file` at once. A missing file starts empty; an unreadable or
     // corrupt one is kept aside (logged) and the store starts empty.
     explicit FileSettingsStore(std::filesystem::path file = defaultFile());

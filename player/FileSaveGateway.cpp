@@ -1,5 +1,6 @@
 #include "player/FileSaveGateway.h"
 
+#include <cerrno>
 #include <span>
 
 #include "platform/BackgroundWriter.h"
@@ -23,8 +24,13 @@ void FileSaveGateway::flush() {
 
 void FileSaveGateway::poll() {
     if (!writer_) return;
-    for (const auto& outcome : writer_->takeOutcomes())
-        if (!outcome.ok) plat::Log::error("Save failed, the previous file is kept: " + outcome.error);
+    for (const auto& outcome : writer_->takeOutcomes()) finished(outcome.ok, outcome.errorCode, outcome.error);
+}
+
+void FileSaveGateway::finished(bool ok, int errorCode, const std::string& error) {
+    if (ok) plat::Log::info(kSaved);
+    else plat::Log::error("Save failed, the previous file is kept: " + error);
+    noteWrite(ok, errorCode);
 }
 
 std::filesystem::path FileSaveGateway::pathOf(const std::string& fileName) const {
@@ -34,7 +40,8 @@ std::filesystem::path FileSaveGateway::pathOf(const std::string& fileName) const
 bool FileSaveGateway::write(const std::string& fileName, const MyPlayerData& record) {
     const std::filesystem::path file = pathOf(fileName);
     if (guarded_.contains(fileName)) {
-        plat::Log::error("Not saved: " + file.string() + " could not be read nor moved aside, so it is kept as it is");
+        plat::Log::error("Save failed: " + file.string() + " could not be moved aside, so it is kept as it is");
+        noteWrite(false, EACCES);
         return false;
     }
     plat::nrbf::serializeInto(record, buffer_);
@@ -43,12 +50,11 @@ bool FileSaveGateway::write(const std::string& fileName, const MyPlayerData& rec
         return true;
     }
     std::string error;
+    int errorCode = 0;
     const std::string_view bytes(reinterpret_cast<const char*>(buffer_.data()), buffer_.size());
-    if (!plat::Files::writeAtomic(file, bytes, &error)) {
-        plat::Log::error("Save failed, the previous file is kept: " + error);
-        return false;
-    }
-    return true;
+    const bool ok = plat::Files::writeAtomic(file, bytes, &error, 0644, &errorCode);
+    finished(ok, errorCode, error);
+    return ok;
 }
 
 std::optional<MyPlayerData> FileSaveGateway::readFile(const std::filesystem::path& file, std::string* why) {
@@ -94,7 +100,10 @@ std::optional<MyPlayerData> FileSaveGateway::loadMyPlayer() {
 std::optional<MyPlayerData> FileSaveGateway::loadReserve(bool mainBroken) {
     const std::filesystem::path reserve = pathOf(kReserveFile);
     if (!plat::Files::exists(reserve)) {
-        if (mainBroken) plat::Log::warning("No reserve copy at " + reserve.string() + "; a new player starts");
+        if (mainBroken) {
+            plat::Log::warning("No reserve copy at " + reserve.string() + "; a new player starts");
+            tell(kSaveLost, false);
+        }
         return std::nullopt;
     }
     std::string why;
@@ -102,6 +111,7 @@ std::optional<MyPlayerData> FileSaveGateway::loadReserve(bool mainBroken) {
     if (!record) {
         plat::Log::error("Reserve copy " + reserve.string() + " does not read either: " + why + "; a new player starts");
         keepAside(kReserveFile, why);
+        tell(kSaveLost, false);
         return std::nullopt;
     }
     plat::Log::warning("Loaded the reserve copy " + reserve.string() + " instead");
@@ -109,4 +119,25 @@ std::optional<MyPlayerData> FileSaveGateway::loadReserve(bool mainBroken) {
     // "player.fun" again at once: a new player must never be what the next start finds.
     if (write(kPlayerFile, *record)) flush();
     return record;
+}
+
+bool FileSaveGateway::hasSavedGame() {
+    flush();
+    for (const char* name : {kPlayerFile, kReserveFile})
+        if (readFile(pathOf(name), nullptr)) return true;
+    return false;
+}
+
+bool FileSaveGateway::setSavedGameAside() {
+    flush();
+    bool allAside = true;
+    for (const char* name : {kPlayerFile, kReserveFile}) {
+        const std::filesystem::path file = pathOf(name);
+        if (!plat::Files::exists(file)) continue;
+        if (!plat::Files::keepAside(file, "a new game replaces it", "previous")) {
+            guarded_.insert(name);
+            allAside = false;
+        }
+    }
+    return allAside;
 }

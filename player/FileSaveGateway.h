@@ -7,9 +7,9 @@
 // missing file. A reserve copy that loads becomes "player.fun" again at once.
 //
 // In the game the writes go to a worker thread (the fsync alone takes
-// milliseconds): a save costs the frame only its serialisation, a failed
-// write is logged on the next poll, and a load or the quit waits for the
-// writes handed over first.
+// milliseconds): a save costs the frame only its serialisation, a write is
+// logged (and a failure told to the player) on the next poll, and a load or
+// the quit waits for the writes handed over first.
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,6 +35,8 @@ public:
     ~FileSaveGateway() override;
 
     std::optional<MyPlayerData> loadMyPlayer() override;
+    bool hasSavedGame() override;
+    bool setSavedGameAside() override;
     void flush() override;
     void poll() override;
 
@@ -53,6 +55,7 @@ private:
     // The reserve copy when "player.fun" is missing or broken, written back
     // as "player.fun" at once; nothing when it is missing or broken too.
     std::optional<MyPlayerData> loadReserve(bool mainBroken);
+    void finished(bool ok, int errorCode, const std::string& error);
 
     std::filesystem::path folder_;
     std::set<std::string> guarded_;

@@ -19,6 +19,7 @@
 #include "platform/ui/Toggle.h"
 #include "player/MyPlayer.h"
 #include "player/RichListClient.h"
+#include "player/SaveGateway.h"
 #include "player/SceneHubHooks.h"
 #include "player/SettingsKeys.h"
 
@@ -159,7 +160,7 @@ void MainMenu::start() {
     showPanel(1);
     setInteractable(button_SaveName, false);
     auto& s = plat::SettingsStore::current();
-    if (button_Continue) button_Continue->gameObject()->setActive(s.getInt(SettingsKeys::firstLaunch) == 1);
+    if (button_Continue) button_Continue->gameObject()->setActive(offerContinue());
     if (Toggle_1) Toggle_1->setIsOnWithoutNotify(s.getInt(SettingsKeys::detailedGraphics) == 1);
 
     if (plat::Scene* scene = plat::Scene::current(); scene && !backgroundMusic) backgroundMusic = scene->find("BackgroundMusic");
@@ -222,8 +223,18 @@ void MainMenu::showPanel(int32_t number) {
 }
 
 void MainMenu::updateUI() {
-    if (button_Continue)
-        button_Continue->gameObject()->setActive(plat::SettingsStore::current().getInt(SettingsKeys::firstLaunch) == 1);
+    if (button_Continue) button_Continue->gameObject()->setActive(offerContinue());
+}
+
+bool MainMenu::offerContinue() {
+    auto& s = plat::SettingsStore::current();
+    if (s.getInt(SettingsKeys::firstLaunch) == 1) return true;
+    // Lost or damaged settings must not hide a game that is still on disk.
+    if (!SaveGateway::current().hasSavedGame()) return false;
+    plat::Log::warning("The settings do not know the saved game; Continue is offered for it");
+    s.setInt(SettingsKeys::firstLaunch, 1);
+    s.save();
+    return true;
 }
 
 void MainMenu::continueAction() {

@@ -77,6 +77,9 @@ public:
 
     void showPanel(int32_t number);
     void updateUI();
+    // True when there is a game to continue: the settings' flag, rebuilt
+    // from the save files when the settings lost it.
+    bool offerContinue();
     void continueAction();
     void newGameAction();
     void yesNewGameAction();

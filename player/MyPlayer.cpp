@@ -91,6 +91,8 @@ void MyPlayer::loadFirstData() {
     auto& settings = plat::SettingsStore::current();
     bool madeNew = false;
     if (!settings.hasKey(SettingsKeys::firstLaunch) || settings.getInt(SettingsKeys::firstLaunch) == 0) {
+        // A new game never writes over a saved one: its copies are kept aside first.
+        SaveGateway::current().setSavedGameAside();
         makeNewPlayer();
         madeNew = true;
     }

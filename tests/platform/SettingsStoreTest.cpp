@@ -9,6 +9,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
+#include "tests/support/Fifo.h"
 
 using namespace plat;
 namespace fs = std::filesystem;
@@ -140,6 +141,9 @@ TEST(FileSettingsStore, TornWriteLeavesThePreviousFileIntact) {
 TEST(FileSettingsStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
     const std::string cases[] = {
         "",                                                              // empty
+        // valid, but past the size cap: never read whole nor written back
+        R"({"format":1,"entries":[{"key":"namePlayer","type":"string","value":")" +
+            std::string(FileSettingsStore::kMaxFileBytes, 'a') + R"("}]})",
         R"({"format":1,"entries":[{"key":"Bomb","type":"int","va)",      // torn mid-write
         "\x7f" "ELF\x01\x02",                                            // not text
         R"([1,2,3])",                                                    // not our shape
@@ -153,10 +157,10 @@ TEST(FileSettingsStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         Log::clear();
         {
             FileSettingsStore s(file);
-            EXPECT_TRUE(s.values().empty()) << text;
-            EXPECT_TRUE(Log::contains("unreadable")) << text;
+            EXPECT_TRUE(s.values().empty()) << text.substr(0, 80);
+            EXPECT_TRUE(Log::contains("unreadable")) << text.substr(0, 80);
             EXPECT_TRUE(s.canWrite());
-            EXPECT_FALSE(Files::exists(file)) << text;
+            EXPECT_FALSE(Files::exists(file)) << text.substr(0, 80);
             s.setInt("Bomb", 1);
             EXPECT_TRUE(s.save());
         }
@@ -164,9 +168,28 @@ TEST(FileSettingsStore, UnreadableFileIsKeptAsideAndTheStoreStartsEmpty) {
         int asideWithText = 0;
         for (auto& e : fs::directory_iterator(dir))
             if (e.path() != file && Files::read(e.path()) == text) ++asideWithText;
-        EXPECT_EQ(asideWithText, 1) << text;
+        EXPECT_EQ(asideWithText, 1) << text.substr(0, 80);
         EXPECT_EQ(FileSettingsStore(file).getInt("Bomb"), 1);
     }
+}
+
+TEST(FileSettingsStore, AFifoInPlaceOfTheFileIsRefusedAtOnceAndKeptAside) {
+    fs::path dir = freshDir("fifo");
+    fs::path file = dir / "settings.json";
+    ASSERT_TRUE(testing_fifo::make(file));
+    Log::clear();
+    std::unique_ptr<FileSettingsStore> s;
+    ASSERT_TRUE(testing_fifo::returnsWithin(file, [&] { s = std::make_unique<FileSettingsStore>(file); }))
+        << "start-up waited on the FIFO";
+    EXPECT_TRUE(Log::contains("Not a regular file"));
+    EXPECT_TRUE(s->values().empty());
+    s->setInt("Bomb", 2);
+    EXPECT_TRUE(s->save());
+    s.reset();
+    EXPECT_EQ(FileSettingsStore(file).getInt("Bomb"), 2);
+    int fifos = 0;
+    for (auto& e : fs::directory_iterator(dir)) fifos += e.is_fifo() ? 1 : 0;
+    EXPECT_EQ(fifos, 1);  // moved aside, not deleted
 }
 
 TEST(FileSettingsStore, MalformedEntriesAreSkippedAndTheRestKept) {

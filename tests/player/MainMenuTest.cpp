@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "PlayerFixture.h"
 #include "platform/HttpClient.h"
+#include "platform/Files.h"
 #include "platform/Input.h"
 #include "platform/SceneLoader.h"
 #include "platform/UrlOpener.h"
@@ -10,6 +13,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
+#include "player/FileSaveGateway.h"
 #include "player/MainMenu.h"
 #include "player/PlayerComponents.h"
 #include "tests/support/HeroParts.h"
@@ -326,3 +330,102 @@ TEST(RichListConfig, OffWithoutConfigurationSaysSoOnceAndSendsNothing) {
     for (const auto& line : plat::Log::lines()) EXPECT_EQ(line.find(write), std::string::npos) << line;
     plat::HttpClient::install(nullptr);
 }
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+// Settings that do not read, beside a save that does.
+struct BrokenSettings {
+    const char* what;
+    std::string text;   // what settings.json holds; nothing: no file at all
+    bool folderIsFile;  // the config folder is a plain file
+};
+void PrintTo(const BrokenSettings& c, std::ostream* os) { *os << c.what; }
+
+class TitleMenuOverBrokenSettings : public TitleMenu, public ::testing::WithParamInterface<BrokenSettings> {
+protected:
+    void SetUp() override {
+        TitleMenu::SetUp();
+        dir = fs::temp_directory_path() / ("vantorel-title-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        disk = std::make_shared<FileSaveGateway>(dir);
+        SaveGateway::install(disk);
+    }
+    void TearDown() override {
+        TitleMenu::TearDown();
+        fs::remove_all(dir);
+    }
+    std::vector<std::string> kept(const std::string& tag) const {
+        std::vector<std::string> out;
+        for (const auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().find(tag) != std::string::npos) out.push_back(e.path().string());
+        return out;
+    }
+
+    fs::path dir;
+    std::shared_ptr<FileSaveGateway> disk;
+};
+
+}  // namespace
+
+TEST_P(TitleMenuOverBrokenSettings, ContinueIsOfferedAndANewGameAsksAndKeepsTheOldSave) {
+    const BrokenSettings& c = GetParam();
+    makeNewPlayer("Lu");
+    player->updateBalance(500, false);
+    player->saveData(true);
+
+    fs::path config = dir / "config";
+    if (c.folderIsFile) {
+        ASSERT_TRUE(plat::Files::writeAtomic(config, "a file, not a folder"));
+    } else {
+        fs::create_directories(config);
+    }
+    if (!c.text.empty()) {
+        ASSERT_TRUE(plat::Files::writeAtomic(config / "settings.json", c.text));
+    }
+    plat::SettingsStore::install(std::make_shared<plat::FileSettingsStore>(config / "settings.json"));
+
+    openMenu();
+    ASSERT_TRUE(shown("Panel_Buttons/Button_Continue")) << "the saved game is hidden";
+    player->balance = 0;
+    ASSERT_TRUE(click("Panel_Buttons/Button_Continue"));
+    EXPECT_EQ(player->balance, 1500);
+    EXPECT_EQ(player->namePlayer, "Lu");
+
+    // A new game asks first, and the game it replaces stays on disk.
+    ASSERT_TRUE(MainMenu::exitInMainMenu(hub));
+    menu->updateUI();
+    click("Panel_Buttons/Button_NewGame");
+    ASSERT_TRUE(shown("Panel_NewGameQuestion"));
+    click("Panel_NewGameQuestion/Button_Yes");
+    click("Panel_ChooseHero/Button_Begin");
+    typeName("Mia");
+    ASSERT_TRUE(click("Panel_EnterName/Button_SaveName"));
+    EXPECT_EQ(player->namePlayer, "Mia");
+    EXPECT_EQ(player->balance, 1000);
+    const auto previous = kept(".previous-");
+    ASSERT_EQ(previous.size(), 2u) << "both copies of the old game are kept aside";
+    for (const std::string& file : previous) {
+        std::string why;
+        auto old = FileSaveGateway::readFile(file, &why);
+        ASSERT_TRUE(old) << file << ": " << why;
+        EXPECT_EQ(old->namePlayer, "Lu");
+        EXPECT_EQ(old->balance, 1500);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitleMenuOverBrokenSettings,
+    ::testing::Values(BrokenSettings{"missing", "", false}, BrokenSettings{"empty", "\n", false},
+                      BrokenSettings{"notJson", "firstLaunch=1", false},
+                      BrokenSettings{"trailingComma", R"({"format":1,"entries":[{"key":"firstLaunch","type":"int","value":1},]})", false},
+                      BrokenSettings{"nulBytes", "{\"format\":1,\0\0\0\0"s, false},
+                      BrokenSettings{"invalidUtf8", "{\"format\":1,\"entries\":[{\"key\":\"namePlayer\",\"type\":\"string\",\"value\":\"\xff\xfe\"}]}", false},
+                      BrokenSettings{"hugeNumber", R"({"format":1,"entries":[{"key":"soundLevel","type":"float","value":1e400}]})", false},
+                      BrokenSettings{"infinity", R"({"format":1,"entries":[{"key":"soundLevel","type":"float","value":Infinity}]})", false},
+                      BrokenSettings{"futureFormat", R"({"format":7,"entries":[{"key":"firstLaunch","type":"int","value":1}]})", false},
+                      BrokenSettings{"configFolderIsAFile", "", true}),
+    [](const ::testing::TestParamInfo<BrokenSettings>& param) { return std::string(param.param.what); });

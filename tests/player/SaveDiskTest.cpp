@@ -14,6 +14,7 @@
 #include "player/SaveController.h"
 #include "tests/player/PlayerFixture.h"
 #include "tests/player/SaveRecordsEqual.h"
+#include "tests/support/Fifo.h"
 
 namespace {
 
@@ -48,6 +49,14 @@ protected:
             const std::string n = e.path().filename().string();
             if (n != "player.fun" && n != "playerReserve.fun") out.push_back(n);
         }
+        return out;
+    }
+
+    // The files kept aside because they did not read.
+    std::vector<std::string> unreadable() const {
+        std::vector<std::string> out;
+        for (const std::string& n : others())
+            if (n.find(".unreadable-") != std::string::npos) out.push_back(n);
         return out;
     }
 
@@ -223,7 +232,7 @@ TEST_F(SaveDisk, AFileWithFarMoreHomesCarsTasksOrEventsThanTheGameMakesIsRefused
     ASSERT_TRUE(got);
     EXPECT_EQ(got->apartments, std::vector<std::string>{"build_apartments_1"});
     EXPECT_TRUE(plat::Log::contains("more than the game makes: 1001 homes"));
-    EXPECT_EQ(others().size(), 1u);
+    EXPECT_EQ(unreadable().size(), 1u);
 }
 
 // A crash after a broken file was moved aside leaves the reserve copy alone:
@@ -277,8 +286,11 @@ TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {
 
     settings->setInt("firstLaunch", 1);  // "Continue"
     plat::Log::clear();
+    const int before = disk->notice().serial;
     player->loadFirstData();
     EXPECT_TRUE(plat::Log::contains("a new player starts"));
+    EXPECT_EQ(disk->notice().serial, before + 1) << "the new game is not a silent one";
+    EXPECT_EQ(disk->notice().text, SaveGateway::kSaveLost);
     EXPECT_EQ(player->balance, 1000);
     EXPECT_EQ(player->tasks.size(), 132u);
     // The new player's save is a fresh file; the two broken ones are kept aside.
@@ -291,6 +303,64 @@ TEST_F(SaveDisk, WithNoReadableCopyANewPlayerStartsAndTheBrokenFilesStay) {
     EXPECT_NE(std::find(kept.begin(), kept.end(), "not a save at all"), kept.end());
 }
 
+TEST_F(SaveDisk, AFifoInPlaceOfTheFileIsRefusedAtOnceAndTheReserveLoads) {
+    makeNewPlayer("Ann");
+    player->updateBalance(250, false);
+    player->saveData(true);
+    fs::remove(file("player.fun"));
+    ASSERT_TRUE(testing_fifo::make(file("player.fun")));
+
+    settings->setInt("firstLaunch", 1);  // "Continue"
+    player->balance = 0;
+    plat::Log::clear();
+    ASSERT_TRUE(testing_fifo::returnsWithin(file("player.fun"), [&] { player->loadFirstData(); }))
+        << "Continue waited on the FIFO";
+    EXPECT_TRUE(plat::Log::contains("Not a regular file"));
+    EXPECT_TRUE(plat::Log::contains("Loaded the reserve copy"));
+    EXPECT_EQ(player->balance, 1250);
+    EXPECT_TRUE(fs::is_regular_file(file("player.fun"))) << "written again from the reserve";
+    ASSERT_EQ(unreadable().size(), 1u);
+    EXPECT_TRUE(fs::is_fifo(dir / unreadable()[0]));
+}
+
+TEST_F(SaveDisk, AFailingSaveIsToldOnceWithWhyAndAgainWhenSavingWorks) {
+    makeNewPlayer("Ann");
+    const std::string before = bytes("player.fun");
+    const int first = disk->notice().serial;
+    // The data folder turns into a plain file: no write can succeed, not even as root.
+    const fs::path moved = dir.string() + ".moved";
+    fs::remove_all(moved);
+    fs::rename(dir, moved);
+    ASSERT_TRUE(plat::Files::writeAtomic(dir, "in the folder's place"));
+    plat::Log::clear();
+    for (int i = 1; i <= 5; ++i) player->updateBalance(i, false);
+    player->saveData(true);
+    EXPECT_TRUE(plat::Log::contains("Save failed"));
+    EXPECT_FALSE(plat::Log::contains(SaveGateway::kSaved)) << "a failed write is never logged as saved";
+    EXPECT_FALSE(disk->saving());
+    EXPECT_EQ(disk->notice().serial, first + 1) << "told once, not at every write";
+    EXPECT_EQ(disk->notice().text, "The game cannot be saved: the save folder is missing.");
+    EXPECT_TRUE(disk->notice().lasting);
+
+    // Another fault is another notice; the folder back makes saving work and says so.
+    fs::remove(dir);
+    fs::rename(moved, dir);
+    plat::Files::setCrashBeforeRename(true);
+    player->updateBalance(1, false);
+    EXPECT_EQ(disk->notice().serial, first + 2);
+    EXPECT_NE(disk->notice().text.find("The game cannot be saved: "), std::string::npos);
+    EXPECT_EQ(bytes("player.fun"), before);
+    plat::Files::setCrashBeforeRename(false);
+    plat::Log::clear();
+    player->updateBalance(1, false);
+    EXPECT_TRUE(plat::Log::contains(SaveGateway::kSaved));
+    EXPECT_TRUE(disk->saving());
+    EXPECT_EQ(disk->notice().serial, first + 3);
+    EXPECT_EQ(disk->notice().text, SaveGateway::kSavingAgain);
+    EXPECT_FALSE(disk->notice().lasting);
+    player->updateBalance(1, false);
+    EXPECT_EQ(disk->notice().serial, first + 3) << "nothing more to tell";
+}
 
 // The game hands its writes to a worker thread; what a load, a failure and the
 // close of the game see must not change.
@@ -321,8 +391,11 @@ TEST_F(SaveDiskInBackground, AFailedWriteIsLoggedByThePollAndThePreviousFileStay
     plat::Files::setCrashBeforeRename(true);
     plat::Log::clear();
     player->updateBalance(1e6, false);
+    EXPECT_FALSE(disk->notice().lasting) << "nothing is known before the write ends";
     disk->flush();  // waits, then reports on the main thread
     EXPECT_TRUE(plat::Log::contains("Save failed, the previous file is kept"));
+    EXPECT_FALSE(plat::Log::contains(SaveGateway::kSaved)) << "a failed write is never logged as saved";
+    EXPECT_TRUE(disk->notice().lasting);
     plat::Files::setCrashBeforeRename(false);
     EXPECT_EQ(bytes("player.fun"), before);
 }
