@@ -139,7 +139,10 @@ void MyPlayer::loadSaved(bool newPlayerJustMade) {
     HeldIds::install(this);
     if (!DataGame::loadMenu) DataGame::loadData(this);
     std::optional<MyPlayerData> saved = SaveGateway::current().loadMyPlayer();
-    if (saved) copyFromSave(*saved);
+    if (saved) {
+        copyFromSave(*saved);
+        plat::Log::info("The saved player is on day " + std::to_string(day));
+    }
     else if (!newPlayerJustMade) makeNewPlayer();  // a continued game whose file is gone starts anew
 
     const std::vector<std::string> savedHomes = saved ? saved->apartments : std::vector<std::string>{};

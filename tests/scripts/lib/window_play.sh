@@ -4,7 +4,9 @@
 # a window under a virtual display with Mesa's software renderer. With
 # VANTOREL_SHOTS_DIR set the pictures are kept there, to be looked at.
 #   needs_display WHAT     ends the check, passed, when there is no virtual display
-#   play_in_window SCRIPT  plays it with seed 5; false (the log's end shown) when it fails
+#   play_in_window SCRIPT [WHAT]  plays it with seed 5; false (the log's end shown) when it
+#                          fails, or with WHAT the check ends there, "FAILED: WHAT"
+#   late_game_save         puts the late-game player of the save fixtures in the data folder
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
 check=$(realpath "${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}")
@@ -29,6 +31,12 @@ play_in_window() {
   if ! (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --seed 5 --data-dir "$work" \
         --script "$root/$1" >"$work/run.log" 2>&1); then
     tail -20 "$work/run.log"
+    if [ -n "${2:-}" ]; then echo "FAILED: $2"; exit 1; fi
     return 1
   fi
+}
+
+late_game_save() {
+  cp "$root/tests/fixtures/save/player.fun" "$work/"
+  printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}]}\n' >"$work/settings.json"
 }
