@@ -49,7 +49,7 @@ void SaveGateway::noteWrite(bool ok, int errorCode) {
     if (ok) {
         if (failure_.empty()) return;
         failure_.clear();
-        tell(kSavingAgain, false);
+        tell(kSavingAgain, false, true);
         return;
     }
     std::string text = cannotSaveText(errorCode);
@@ -58,9 +58,9 @@ void SaveGateway::noteWrite(bool ok, int errorCode) {
     tell(std::move(text), true);
 }
 
-void SaveGateway::tell(std::string text, bool lasting) {
+void SaveGateway::tell(std::string text, bool lasting, bool goodNews) {
     plat::Log::warning("Told the player: " + text);
-    notice_ = {notice_.serial + 1, std::move(text), lasting};
+    notice_ = {notice_.serial + 1, std::move(text), lasting, goodNews};
 }
 
 SaveGateway& SaveGateway::current() {

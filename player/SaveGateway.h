@@ -28,7 +28,8 @@ public:
     struct Notice {
         int serial = 0;
         std::string text;
-        bool lasting = false;  // shown until the next notice, not for a moment
+        bool lasting = false;   // shown until the next notice, not for a moment
+        bool goodNews = false;  // saving works again
     };
 
     virtual ~SaveGateway() = default;
@@ -70,7 +71,7 @@ protected:
     virtual bool write(const std::string& fileName, const MyPlayerData& record) = 0;
     // Each finished write: the player hears when saving stops or works again.
     void noteWrite(bool ok, int errorCode);
-    void tell(std::string text, bool lasting);
+    void tell(std::string text, bool lasting, bool goodNews = false);
 
 private:
     Notice notice_;

@@ -6,12 +6,15 @@
 #include "platform/Log.h"
 #include "platform/PropReaders.h"
 #include "platform/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/SaveGateway.h"
 
 void SaveNotice::load(const nlohmann::json& props) {
     plat::props::read(props, "banner", bannerPath_);
     plat::props::read(props, "text", textPath_);
+    plat::props::read(props, "faultColor", faultColor);
+    plat::props::read(props, "goodColor", goodColor);
 }
 
 void SaveNotice::start() {
@@ -31,6 +34,7 @@ void SaveNotice::update() {
         shownSerial_ = notice.serial;
         if (!notice.text.empty()) {
             text->text = notice.text;
+            if (auto* back = banner->getComponent<plat::Image>()) back->color = notice.goodNews ? goodColor : faultColor;
             banner->setActive(true);
             hideAt_ = notice.lasting ? -1 : plat::Time::unscaledTime + kBriefSeconds;
         }

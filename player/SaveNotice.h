@@ -5,10 +5,12 @@
 // once; the same fault failing again shows nothing new.
 #include <string>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 
 namespace plat {
 class GameObject;
+class Image;
 class Text;
 }  // namespace plat
 class SaveGateway;
@@ -19,6 +21,8 @@ public:
 
     plat::GameObject* banner = nullptr;
     plat::Text* text = nullptr;
+    plat::Color faultColor = plat::Color::white();  // the banner's colour for bad news
+    plat::Color goodColor = plat::Color::white();   // and for "Saving works again."
 
     void load(const nlohmann::json& props) override;
     void start() override;

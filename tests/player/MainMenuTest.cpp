@@ -17,6 +17,7 @@
 #include "player/MainMenu.h"
 #include "player/PlayerComponents.h"
 #include "tests/support/HeroParts.h"
+#include "tests/support/SaveFolder.h"
 
 namespace {
 
@@ -348,15 +349,12 @@ class TitleMenuOverBrokenSettings : public TitleMenu, public ::testing::WithPara
 protected:
     void SetUp() override {
         TitleMenu::SetUp();
-        dir = fs::temp_directory_path() / ("vantorel-title-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        disk = std::make_shared<FileSaveGateway>(dir);
-        SaveGateway::install(disk);
+        folder = std::make_unique<SaveFolder>("title");
+        dir = folder->dir;
     }
     void TearDown() override {
         TitleMenu::TearDown();
-        fs::remove_all(dir);
+        folder.reset();
     }
     std::vector<std::string> kept(const std::string& tag) const {
         std::vector<std::string> out;
@@ -365,8 +363,8 @@ protected:
         return out;
     }
 
+    std::unique_ptr<SaveFolder> folder;
     fs::path dir;
-    std::shared_ptr<FileSaveGateway> disk;
 };
 
 }  // namespace
