@@ -76,10 +76,11 @@ Options parseOptions(const std::vector<std::string>& args) {
 std::optional<plat::FileLock> claimDataFolder(const std::filesystem::path& dir, std::string* message) {
     std::string why;
     auto lock = plat::FileLock::take(dir / ".vantorel.lock", &why);
-    if (!lock && message)
+    if (lock) return lock;
+    plat::Log::error("Data folder lock: " + why);
+    if (message)
         *message = "The save folder " + dir.string() +
-                   " is in use by another running game; close that one first, so neither writes over the other. (" +
-                   why + ")";
+                   " is in use by another running game. Close that one first, so that neither writes over the other.";
     return lock;
 }
 
@@ -88,7 +89,7 @@ void seedRandom(const Options& o) {
     else plat::Random::global().seedFromEntropy();
 }
 
-int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
+int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartErrorWindow& startError) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options o = parseOptions(args);
     if (!o.error.empty()) {
@@ -112,6 +113,7 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
     if (!dataLock) {
         plat::Log::error(inUse);
         std::fprintf(stderr, "vantorel: %s\n", inUse.c_str());
+        if (!o.headless && startError) startError(inUse);
         return kDataFolderInUse;
     }
     plat::SettingsStore::install(std::make_shared<plat::FileSettingsStore>());

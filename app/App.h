@@ -36,6 +36,8 @@ inline constexpr int kDataFolderInUse = 5;
 class GameHost;
 // Runs the game in a window; returns 3 when no window could be opened.
 using WindowRunner = std::function<int(const Options&, GameHost&)>;
-int runApp(int argc, char** argv, const WindowRunner& windowRunner = {});
+// Tells the player, in a window, why the game does not start.
+using StartErrorWindow = std::function<void(const std::string&)>;
+int runApp(int argc, char** argv, const WindowRunner& windowRunner = {}, const StartErrorWindow& startError = {});
 
 }  // namespace vantorel

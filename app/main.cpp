@@ -20,7 +20,7 @@ int runWindow(const vantorel::Options& o, vantorel::GameHost& host) {
 }
 }  // namespace
 
-int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow); }
+int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow, plat::desktop::showStartError); }
 #else
 int main(int argc, char** argv) { return vantorel::runApp(argc, argv); }
 #endif

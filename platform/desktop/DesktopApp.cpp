@@ -1,6 +1,8 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
+
+#include <cstdio>
 #include <imgui.h>
 #include <backends/imgui_impl_sdl.h>
 
@@ -160,6 +162,11 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     }
     if (hooks.quit) hooks.quit();
     return 0;
+}
+
+void showStartError(const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vantorel", text.c_str(), nullptr) != 0)
+        std::fprintf(stderr, "vantorel: no message window: %s\n", SDL_GetError());
 }
 
 }  // namespace plat::desktop

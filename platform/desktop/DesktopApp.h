@@ -20,6 +20,10 @@ struct DesktopConfig {
     std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms, game seconds
 };
 
+// A message the player must see even though the game will not start: a
+// window of its own, closed with its button.
+void showStartError(const std::string& text);
+
 struct DesktopHooks {
     Scene* scene = nullptr;
     std::function<void(float)> frame;        // advance the game one frame
