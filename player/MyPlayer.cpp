@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "platform/RichText.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "player/HeroModel.h"
@@ -384,8 +385,9 @@ void MyPlayer::updateTextInfo(const std::string& text_, const std::string& title
         if (!textInfo_1.empty()) return;
         textInfo_1 = padded;
     }
-    const std::string title =
-        GlobalFunctions::getFormattedString(GlobalFunctions::locText(title_.empty() ? "Info" : title_), 60, "D33CE5");
+    // A title is a plain name (often the player's own): its tags show as typed.
+    const std::string title = GlobalFunctions::getFormattedString(
+        plat::escapeRichText(GlobalFunctions::locText(title_.empty() ? "Info" : title_)), 60, "D33CE5");
     setAnimation("Talking_" + std::to_string(plat::Random::global().range(1, 4)));
     if (show) hub().showTextInfo(title, printEffect, results);
 }
