@@ -12,6 +12,7 @@
 #include "platform/RichText.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextUnits.h"
 #include "player/HeroModel.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
@@ -231,7 +232,8 @@ void MyPlayer::makeNewPlayer() {
     buildNavigation = nullptr;
     scoreList.reset();
 
-    namePlayer = settings.getString(SettingsKeys::namePlayer);
+    // The settings file may be edited by hand: nothing unseen reaches the name or the rich-list id.
+    namePlayer = plat::withoutControlCharacters(settings.getString(SettingsKeys::namePlayer));
     namePlayerID = withoutBlanks(namePlayer) +
                    plat::formatPattern("_{0}", {plat::numberText(plat::Random::global().range(100, 999))});
     settings.setString(SettingsKeys::namePlayerID, namePlayerID);
