@@ -175,7 +175,10 @@ void MiniGameBridge::resumeWorkDay(GameUI& ui, bool newGame) {
     }
     plat::Log::warning("Work game: the game was closed during the work day; it starts again");
     startLevel(ui, pay, 0);
-    if (DataGame::loadMiniGame) p->updateTextInfo(GlobalFunctions::locText(kWorkDayAgain), "", true, true, false, false);
+    if (DataGame::loadMiniGame)
+        p->updateTextInfo(
+            GlobalFunctions::locText("The game was closed during your work day, so the work day starts again."), "",
+            true, true, false, false);
 }
 
 void MiniGameBridge::forgetWorkDay() {

@@ -42,8 +42,6 @@ public:
     // After the player is loaded: a work-day level the game was closed in
     // starts again, with a line that says so; a new game forgets it.
     static void resumeWorkDay(GameUI& ui, bool newGame);
-    static constexpr const char* kWorkDayAgain =
-        "The game was closed during your work day, so the work day starts again.";
     static void finishGameButtonAction(GameUI& ui, bool skipMinigame);
     static void finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget);
     static void startEveryDayADS(GameUI& ui);

@@ -460,8 +460,9 @@ TEST(WorkDayClosed, TheLevelPlaysAgainAfterContinueAndPaysTheDayOnce) {
         ASSERT_TRUE(DataGame::loadMiniGame) << "the work day's level is back";
         EXPECT_EQ(lm.ScoreTargetMiniGame, 200);
         EXPECT_TRUE(h.find("Game/HUD/Panel_MiniGame")->activeInHierarchy());
-        bool told = player.textInfo_1.find(MiniGameBridge::kWorkDayAgain) != std::string::npos;
-        for (const auto& e : player.list_textInfo) told = told || e.text.find(MiniGameBridge::kWorkDayAgain) == 0;
+        const std::string line = "The game was closed during your work day, so the work day starts again.";
+        bool told = player.textInfo_1.find(line) != std::string::npos;
+        for (const auto& e : player.list_textInfo) told = told || e.text.find(line) == 0;
         EXPECT_TRUE(told) << "the player is told why the level is back";
         AdRewardHooks::current().callFinishGameButtonAction(true);
         ASSERT_TRUE(inCity(h));

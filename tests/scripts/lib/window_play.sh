@@ -5,6 +5,7 @@
 # VANTOREL_SHOTS_DIR set the pictures are kept there, to be looked at.
 #   needs_display WHAT     ends the check, passed, when there is no virtual display
 #   play_in_window SCRIPT  plays it with seed 5; false (the log's end shown) when it fails
+#   play_or_end WHAT SCRIPT  both: passes without a display, ends the check failed when the play fails
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
 check=$(realpath "${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}")
@@ -31,4 +32,9 @@ play_in_window() {
     tail -20 "$work/run.log"
     return 1
   fi
+}
+
+play_or_end() {
+  needs_display "$1"
+  play_in_window "$2" || { echo "FAILED: $1 did not play"; exit 1; }
 }
