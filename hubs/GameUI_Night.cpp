@@ -2,6 +2,7 @@
 // of 0.1 s that turn the sky, the hospital check and the summary at tick 20,
 // and at tick 30 everything that makes the next day.
 #include <algorithm>
+#include <limits>
 
 #include "city/Panel_Moving.h"
 #include "hubs/SceneControl.h"
@@ -245,7 +246,8 @@ void GameUI::weekEnd() {
 void GameUI::endOfDay() {
     MyPlayer* p = player();
     if (p) {
-        p->day += 1;
+        // The count stops at the last day a 32-bit save holds.
+        if (p->day < std::numeric_limits<int32_t>::max()) p->day += 1;
         p->dayWeek += 1;
         p->energy = 100;
         p->food -= 80;

@@ -159,6 +159,37 @@ void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, 
         ui.eventExtraWork = false;
         return;
     }
+    startLevel(ui, income, level_);
+}
+
+void MiniGameBridge::resumeWorkDay(GameUI& ui, bool newGame) {
+    auto& store = plat::SettingsStore::current();
+    const int32_t pay = store.getInt(SettingsKeys::workDayPay);
+    if (pay <= 0) return;
+    MyPlayer* p = ui.player();
+    const bool sameDay = p && store.getInt(SettingsKeys::workDayOf) == p->day;
+    if (newGame || !sameDay || DataGame::loadMiniGame) {
+        if (!newGame) plat::Log::warning("Work game: the open work day is not the loaded day's; it is dropped");
+        forgetWorkDay();
+        return;
+    }
+    plat::Log::warning("Work game: the game was closed during the work day; it starts again");
+    startLevel(ui, pay, 0);
+    if (DataGame::loadMiniGame)
+        p->updateTextInfo(
+            GlobalFunctions::locText("The game was closed during your work day, so the work day starts again."), "",
+            true, true, false, false);
+}
+
+void MiniGameBridge::forgetWorkDay() {
+    auto& store = plat::SettingsStore::current();
+    if (!store.hasKey(SettingsKeys::workDayPay)) return;
+    store.deleteKey(SettingsKeys::workDayPay);
+    store.deleteKey(SettingsKeys::workDayOf);
+    store.save();
+}
+
+void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
     SceneHub* hub = ui.hub();
     LevelManager* lm = levelOf(ui);
     if (!hub || !lm) {
@@ -191,6 +222,10 @@ void MiniGameBridge::startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, 
     const int32_t level = levelToPlay(income, level_, ui.modeScreen_4);
     auto& store = plat::SettingsStore::current();
     store.setInt(SettingsKeys::OpenLevel, level);
+    if (MyPlayer* p = ui.player(); p && !ui.eventExtraWork) {
+        store.setInt(SettingsKeys::workDayPay, income);
+        store.setInt(SettingsKeys::workDayOf, p->day);
+    }
     store.save();
     if (!lm->LoadLevel()) {
         plat::Log::error("Work game: level " + std::to_string(level) + " does not load; the day is paid in full without it");
@@ -289,6 +324,8 @@ void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, 
                                  "orange");
         }
     }
+    // After the pay: a game closed in between plays the day again rather than lose it.
+    forgetWorkDay();
     hudShown(ui, true);
     DataGame::loadMiniGame = false;
     if (p) p->setAnimation("Idle");

@@ -39,10 +39,17 @@ public:
     static Tarnwick::SideJobEvent sideJobEvent(typeEvent type);
 
     static void startMiniGame(GameUI& ui, int32_t profit_, int32_t level_, const std::shared_ptr<CityEvent>& event_);
+    // After the player is loaded: a work-day level the game was closed in
+    // starts again, with a line that says so; a new game forgets it.
+    static void resumeWorkDay(GameUI& ui, bool newGame);
     static void finishGameButtonAction(GameUI& ui, bool skipMinigame);
     static void finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget);
     static void startEveryDayADS(GameUI& ui);
 
     // Points the match-3 package's doors and the skip ad at this HUD.
     static void installHooks(GameUI& ui);
+
+private:
+    static void startLevel(GameUI& ui, int32_t income, int32_t level_);
+    static void forgetWorkDay();
 };

@@ -21,6 +21,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/ui/Text.h"
 #include "hubs/GameUI.h"
+#include "hubs/MiniGameBridge.h"
 #include "player/MainMenu.h"
 #include "player/MyPlayer.h"
 #include "player/SettingsKeys.h"
@@ -160,6 +161,7 @@ void SceneControl::startAfterBeginGame() {
     timer();
     if (myPlayer) myPlayer->DownloadScores();
     endTimeShowGift = timeValue + kGiftDelay;
+    if (auto* ui = dynamic_cast<GameUI*>(gameUI)) MiniGameBridge::resumeWorkDay(*ui, firstLaunchGame());
 }
 
 void SceneControl::timer() {

@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/RichText.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -39,6 +40,20 @@ void setText(plat::Text* t, const std::string& s) {
 std::shared_ptr<StoryTask> storyStep(int32_t n) {
     const auto* s = DataGame::dict_StoryTasks.find(n);
     return s ? *s : nullptr;
+}
+
+// The bytes one typing step adds at `at`: a whole tag, so markup and escaped
+// names never show half typed, or a whole UTF-8 character.
+std::size_t typedUnit(const std::string& line, std::size_t at) {
+    static constexpr std::string_view kEscapedBracket = "<noparse><</noparse>";
+    if (line.compare(at, kEscapedBracket.size(), kEscapedBracket) == 0) return kEscapedBracket.size();
+    if (line[at] == '<') {
+        const std::size_t close = line.find('>', at);
+        if (close != std::string::npos && line.find('<', at + 1) > close) return close - at + 1;
+    }
+    std::size_t n = 1;
+    while (at + n < line.size() && (static_cast<unsigned char>(line[at + n]) & 0xC0) == 0x80) ++n;
+    return n;
 }
 
 }  // namespace
@@ -81,9 +96,12 @@ void SceneControl::timeCountPrintEffect(bool) {
     }
     if (timeValuePrint >= 5) {
         const auto k = static_cast<std::size_t>(timeValuePrint) - 5;
-        if (k < myPlayer->textInfo_1.size()) {
+        const std::string& line = myPlayer->textInfo_1;
+        if (k < line.size()) {
+            const std::size_t n = typedUnit(line, k);
             if (plat::Text* target = gameUI ? (dialogTimer ? gameUI->textInfoResults : gameUI->textInfo) : nullptr)
-                target->text += myPlayer->textInfo_1[k];
+                target->text.append(line, k, n);
+            timeValuePrint += static_cast<float>(n - 1);
         } else {
             printModeMessage = false;
             timeValuePrint = 0;
@@ -168,7 +186,7 @@ void SceneControl::introModeStart() {
     if (myPlayer) {
         const std::string tail(kIntroLineTail, ' ');
         const std::string lines[] = {
-            "Hello " + myPlayer->namePlayer +
+            "Hello " + plat::escapeRichText(myPlayer->namePlayer) +
                 "! It so happened that I kept all my savings in stocks of a large company.",
             "But there was a stock market crash and the company went bankrupt.",
             "My apartment was also taken away for debts!",

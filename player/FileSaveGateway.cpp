@@ -67,6 +67,8 @@ std::optional<MyPlayerData> FileSaveGateway::readFile(const std::filesystem::pat
         if (why) *why = "more than the game makes: " + beyond;
         return std::nullopt;
     }
+    if (std::string mended = record->mendDays(); !mended.empty())
+        plat::Log::warning(file.string() + ": " + mended);
     return std::move(*record);
 }
 

@@ -9,8 +9,10 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "platform/RichText.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
+#include "platform/TextUnits.h"
 #include "player/HeroModel.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
@@ -235,7 +237,8 @@ void MyPlayer::makeNewPlayer() {
     buildNavigation = nullptr;
     scoreList.reset();
 
-    namePlayer = settings.getString(SettingsKeys::namePlayer);
+    // The settings file may be edited by hand: nothing unseen reaches the name or the rich-list id.
+    namePlayer = plat::withoutControlCharacters(settings.getString(SettingsKeys::namePlayer));
     namePlayerID = withoutBlanks(namePlayer) +
                    plat::formatPattern("_{0}", {plat::numberText(plat::Random::global().range(100, 999))});
     settings.setString(SettingsKeys::namePlayerID, namePlayerID);
@@ -389,8 +392,9 @@ void MyPlayer::updateTextInfo(const std::string& text_, const std::string& title
         if (!textInfo_1.empty()) return;
         textInfo_1 = padded;
     }
-    const std::string title =
-        GlobalFunctions::getFormattedString(GlobalFunctions::locText(title_.empty() ? "Info" : title_), 60, "D33CE5");
+    // A title is a plain name (often the player's own): its tags show as typed.
+    const std::string title = GlobalFunctions::getFormattedString(
+        plat::escapeRichText(GlobalFunctions::locText(title_.empty() ? "Info" : title_)), 60, "D33CE5");
     setAnimation("Talking_" + std::to_string(plat::Random::global().range(1, 4)));
     if (show) hub().showTextInfo(title, printEffect, results);
 }

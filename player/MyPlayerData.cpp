@@ -1,5 +1,8 @@
 #include "player/MyPlayerData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -89,5 +92,21 @@ std::string MyPlayerData::beyondTheGame() const {
     check("cars", cars.size(), kMaxCars);
     check("tasks", tasks.size(), kMaxTasks);
     check("events", list_events.size(), kMaxEvents);
+    // No amount of money is the nearest to "not a number"; such a file is not a save of the game.
+    if (!std::isfinite(balance)) out += std::string(out.empty() ? "" : ", ") + "a balance of " + std::to_string(balance);
+    return out;
+}
+
+std::string MyPlayerData::mendDays() {
+    std::string out;
+    auto mend = [&](const char* what, int32_t& value, int32_t least, int32_t most) {
+        const int32_t sound = std::clamp(value, least, most);
+        if (sound == value) return;
+        out += (out.empty() ? "" : ", ") + std::string(what) + " " + std::to_string(value) + " read as " +
+               std::to_string(sound);
+        value = sound;
+    };
+    mend("day", day, 1, std::numeric_limits<int32_t>::max());
+    mend("dayWeek", dayWeek, 1, 7);
     return out;
 }

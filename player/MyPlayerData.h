@@ -110,6 +110,9 @@ struct MyPlayerData {
     static constexpr std::size_t kMaxEvents = 1000;
     // What the record holds beyond those counts; empty when nothing.
     std::string beyondTheGame() const;
+    // Days a hand-edited file holds outside the calendar, set to the nearest
+    // day there is (day from 1, dayWeek 1..7); says what it changed.
+    std::string mendDays();
 
     static constexpr auto fields() {
         return std::tuple{

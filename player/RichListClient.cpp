@@ -189,7 +189,7 @@ std::vector<PlayerScore> parseRichList(std::string_view rawData) {
         }
         const std::string name = cleanName(line.substr(0, bar));
         plat::Log::info(name + ": " + std::to_string(*score));
-        rows[i] = PlayerScore(plat::escapeRichText(name), *score);
+        rows[i] = PlayerScore(name, *score);  // as sent; the screen escapes it
     }
     return rows;
 }

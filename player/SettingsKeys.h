@@ -34,6 +34,11 @@ inline constexpr const char* Bomb = "Bomb";                  // int, booster sto
 inline constexpr const char* Random_color = "Random_color";  // int, booster stock
 inline constexpr const char* ExtraMoves = "ExtraMoves";      // int, booster stock
 
+// A work-day level not yet finished: its pay target and the day it belongs
+// to, so a game closed during it plays the day again after Continue.
+inline constexpr const char* workDayPay = "workDayPay";  // int, 0 or missing: none open
+inline constexpr const char* workDayOf = "workDayOf";    // int, MyPlayer.day
+
 // Deployment configuration of the rich list (also from the environment).
 // The write code is read, never written back, logged or shown.
 inline constexpr const char* richListUrl = "richListUrl";

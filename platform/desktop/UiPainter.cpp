@@ -1,8 +1,11 @@
 #include "platform/desktop/UiPainter.h"
 
+#include <epoxy/gl.h>
 #include <imgui.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "platform/SpriteArt.h"
 #include "platform/desktop/DrawCommon.h"
 #include "platform/desktop/SpriteDraw.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ChartView.h"
@@ -32,6 +36,64 @@
 namespace plat::desktop {
 
 namespace {
+
+// Letters the window's font atlas lacks (outside the Latin ranges it bakes,
+// or beyond 16 bits), drawn from the face the measure found for them, one
+// texture a letter and pixel size; a player's name holds only a few.
+struct LooseGlyph {
+    GLuint texture = 0;
+    Font::Bitmap bitmap;
+};
+
+const LooseGlyph& looseGlyph(char32_t cp, int pixels) {
+    static std::map<std::pair<char32_t, int>, LooseGlyph> made;
+    auto [it, fresh] = made.try_emplace({cp, pixels});
+    if (!fresh) return it->second;
+    LooseGlyph& g = it->second;
+    if (auto b = Font::ui().bitmap(cp, static_cast<float>(pixels))) g.bitmap = std::move(*b);
+    if (g.bitmap.coverage.empty()) return g;
+    std::vector<unsigned char> rgba(g.bitmap.coverage.size() * 4, 255);
+    for (std::size_t i = 0; i < g.bitmap.coverage.size(); ++i) rgba[i * 4 + 3] = g.bitmap.coverage[i];
+    glGenTextures(1, &g.texture);
+    glBindTexture(GL_TEXTURE_2D, g.texture);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, g.bitmap.width, g.bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    return g;
+}
+
+// A line of text at the pen: runs the atlas has in one go, every other
+// letter from its own face, each moving the pen as the layout measured it.
+void addText(ImDrawList* dl, ImFont* font, float size, ImVec2 at, ImU32 color, const std::string& text) {
+    const char* s = text.c_str();
+    float x = at.x;
+    std::size_t run = 0;
+    auto flush = [&](std::size_t end) {
+        if (end <= run) return;
+        dl->AddText(font, size, ImVec2(x, at.y), color, s + run, s + end);
+        x += font->CalcTextSizeA(size, FLT_MAX, 0, s + run, s + end).x;
+    };
+    const float baseline = at.y + font->Ascent * size / font->FontSize;
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t from = i;
+        const char32_t cp = Font::nextCodepoint(text, i);
+        if (cp <= 0xFFFF && font->FindGlyphNoFallback(static_cast<ImWchar>(cp))) continue;
+        flush(from);
+        const LooseGlyph& g = looseGlyph(cp, std::max(1, static_cast<int>(size + 0.5f)));
+        if (g.texture) {
+            const ImVec2 a(x + static_cast<float>(g.bitmap.left), baseline + static_cast<float>(g.bitmap.top));
+            dl->AddImage(reinterpret_cast<ImTextureID>(static_cast<intptr_t>(g.texture)), a,
+                         ImVec2(a.x + static_cast<float>(g.bitmap.width), a.y + static_cast<float>(g.bitmap.height)),
+                         ImVec2(0, 0), ImVec2(1, 1), color);
+        }
+        x += Font::ui().advance(cp, size);
+        run = i;
+    }
+    flush(text.size());
+}
 
 // The outline every label in the world is drawn with.
 const Outline kLabelOutline = [] {
@@ -70,12 +132,12 @@ struct UiPainter {
                     // An outline is the shadow cast four ways.
                     if (dynamic_cast<const Outline*>(shadow)) {
                         for (auto [ox, oy] : {std::pair{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}})
-                            dl->AddText(font, p.size, ImVec2(at.x + ox, at.y + oy), sc, p.text.c_str());
+                            addText(dl, font, p.size, ImVec2(at.x + ox, at.y + oy), sc, p.text);
                     } else {
-                        dl->AddText(font, p.size, ImVec2(at.x + dx, at.y + dy), sc, p.text.c_str());
+                        addText(dl, font, p.size, ImVec2(at.x + dx, at.y + dy), sc, p.text);
                     }
                 }
-                dl->AddText(font, p.size, at, imColor(p.color), p.text.c_str());
+                addText(dl, font, p.size, at, imColor(p.color), p.text);
             }
         dl->PopClipRect();
     }
@@ -200,8 +262,8 @@ struct UiPainter {
         std::string shown = empty ? f.placeholder : f.text();
         if (f.isFocused() && static_cast<int>(ImGui::GetTime() * 2) % 2 == 0) shown += "|";
         float size = std::max(12.0f, r.height * 0.55f);
-        dl->AddText(ImGui::GetFont(), size, ImVec2(a.x + 8, a.y + (r.height - size) * 0.5f),
-                    empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), shown.c_str());
+        addText(dl, ImGui::GetFont(), size, ImVec2(a.x + 8, a.y + (r.height - size) * 0.5f),
+                empty ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), shown);
     }
 
     // One object's widgets, clipped to what the scroll views above it show.

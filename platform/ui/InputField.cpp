@@ -3,33 +3,29 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/PropReaders.h"
+#include "platform/TextUnits.h"
+#include "platform/ui/Font.h"
 
 namespace plat {
 
 namespace {
-std::size_t charLength(unsigned char lead) {
-    if (lead < 0x80) return 1;
-    if ((lead >> 5) == 0x6) return 2;
-    if ((lead >> 4) == 0xE) return 3;
-    if ((lead >> 3) == 0x1E) return 4;
-    return 1;  // a stray byte counts as one character
-}
-std::size_t countChars(std::string_view s) {
-    std::size_t n = 0;
-    for (std::size_t i = 0; i < s.size(); i += charLength(static_cast<unsigned char>(s[i]))) ++n;
-    return n;
-}
+// Takes off the last character as a player sees it.
 void popChar(std::string& s) {
-    if (s.empty()) return;
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    s.erase(i);
+    std::size_t last = 0;
+    for (std::size_t at = 0; at < s.size(); at = perceivedCharacterEnd(s, at)) last = at;
+    s.erase(last);
 }
 }  // namespace
 
 bool InputField::accept(std::string& into, std::string_view ch) const {
-    if (characterLimit > 0 && countChars(into) >= static_cast<std::size_t>(characterLimit)) return false;
-    if (ch.size() == 1 && (ch[0] == '\n' || ch[0] == '\r')) return false;  // one line only
+    if (ch.empty()) return false;
+    for (std::size_t at = 0; at < ch.size();)
+        if (isControlCharacter(Font::nextCodepoint(ch, at))) return false;  // one line, nothing unseen
+    // `ch` is one character as a player sees it; a mark that joins the last
+    // one goes in even at the limit, as it adds no character.
+    if (characterLimit > 0 &&
+        perceivedLength(std::string(into).append(ch)) > static_cast<std::size_t>(characterLimit))
+        return false;
     if (contentType == ContentType::IntegerNumber) {
         if (ch.size() != 1) return false;
         char c = ch[0];
@@ -43,7 +39,7 @@ bool InputField::accept(std::string& into, std::string_view ch) const {
 std::string InputField::filtered(std::string_view t) const {
     std::string out;
     for (std::size_t i = 0; i < t.size();) {
-        std::size_t n = std::min(charLength(static_cast<unsigned char>(t[i])), t.size() - i);
+        const std::size_t n = perceivedCharacterEnd(t, i) - i;
         accept(out, t.substr(i, n));
         i += n;
     }
@@ -63,14 +59,14 @@ bool InputField::type(std::string_view typed) {
     if (!isInteractable()) return false;
     focus();
     for (std::size_t i = 0; i < typed.size();) {
-        std::size_t n = std::min(charLength(static_cast<unsigned char>(typed[i])), typed.size() - i);
+        const std::size_t n = perceivedCharacterEnd(typed, i) - i;
         std::string_view ch = typed.substr(i, n);
         i += n;
         if (ch == "\b") {
             if (text_.empty()) continue;
             popChar(text_);
             onValueChanged.invoke(gameObject(), text_);
-        } else if (ch == "\n" || ch == "\r") {
+        } else if (ch == "\n" || ch == "\r" || ch == "\r\n") {
             submit();
         } else if (accept(text_, ch)) {
             onValueChanged.invoke(gameObject(), text_);

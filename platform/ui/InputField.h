@@ -18,7 +18,7 @@ public:
     UiEvent<const std::string&> onValueChanged;
     UiEvent<const std::string&> onEndEdit;
     ContentType contentType = ContentType::Standard;
-    int characterLimit = 0;  // characters, not bytes; 0: no limit
+    int characterLimit = 0;  // user-perceived characters, not bytes; 0: no limit
     std::string placeholder;
 
     const std::string& text() const { return text_; }

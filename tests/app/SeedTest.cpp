@@ -31,13 +31,7 @@ std::vector<std::string> newGameDraws(const std::vector<std::string>& args) {
         harness.load("scenes/main.json");
         vantorel::seedRandom(vantorel::parseOptions(args));  // as start-up does, before the title menu
         harness.stepSeconds(0.5);
-        EXPECT_TRUE(harness.tap("Game/MainMenu/Panel_Buttons/Button_NewGame"));
-        harness.stepFrames(1);
-        EXPECT_TRUE(harness.tap("Game/MainMenu/Panel_ChooseHero/Button_Begin"));
-        harness.stepFrames(1);
-        EXPECT_TRUE(harness.type("Game/MainMenu/Panel_EnterName/InputField_Name", "Alex"));
-        EXPECT_TRUE(harness.tap("Game/MainMenu/Panel_EnterName/Button_SaveName"));
-        harness.stepFrames(1);
+        EXPECT_TRUE(beginNewGame(harness, "Alex"));
         const MyPlayer* player = harness.object("Game/MyPlayerObject").getComponent<MyPlayer>();
         drawn = {player->namePlayerID, player->idLook};
         for (const auto& [id, task] : player->tasks) drawn.push_back(std::to_string(task->indexIcon));

@@ -5,6 +5,7 @@
 #include "city/CarDriverAI.h"
 #include "content/StoryTask.h"
 #include "platform/Camera.h"
+#include "platform/RichText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "tests/support/SceneWorld.h"
@@ -268,6 +269,33 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
         said = said || entry.text.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0;
     EXPECT_TRUE(said || player->textInfo_1.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0);
     EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+}
+
+// A name is plain text in the intro's greeting and the bubble's title, at
+// every step of the typing as at its end.
+TEST_F(Intro, TheNamesTagsShowAsTypedInTheGreetingAndTheTitle) {
+    const std::string name = "<size=200>B</size><b";  // the longest name the entry takes
+    enterName(name);
+    ASSERT_FALSE(player->list_textInfo.empty());
+    const std::string greeting = "Hello " + name + "! It so happened";
+    hub->cancelInvoke("timerPrintEffect");
+    std::string shown;
+    for (int i = 0; i < 200 && hub->printModeMessage; ++i) {
+        hub->timeCountPrintEffect(false);
+        if (!hub->printModeMessage) break;
+        shown = text(ui->textInfo);
+        const std::string want = "Intro\n" + greeting;
+        ASSERT_EQ(shown.substr(0, std::min(shown.size(), want.size())), want.substr(0, shown.size())) << i;
+        for (const auto& run : plat::parseRichText(ui->textInfo->text)) ASSERT_NE(run.size, 200) << shown;
+    }
+    EXPECT_NE(shown.find(greeting), std::string::npos) << shown;
+
+    player->list_textInfo.clear();
+    player->textInfo_1.clear();
+    player->updateTextInfo("So I am here!", player->namePlayer, true, true, false, false);
+    const std::string title = text(ui->textInfo);
+    EXPECT_EQ(title.substr(0, title.find('\n')), name) << title;
+    for (const auto& run : plat::parseRichText(ui->textInfo->text)) EXPECT_NE(run.size, 200);
 }
 
 TEST_F(Intro, ContinuingASavedGamePlaysNoIntro) {

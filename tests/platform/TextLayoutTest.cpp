@@ -43,6 +43,33 @@ TEST(Font, MeasuresWithTheWindowsTypeface) {
     EXPECT_EQ(Font::nextCodepoint("\xe2", i), 0xE2u) << "a cut-short sequence stands for its byte";
 }
 
+// Letters the UI typeface lacks are measured and drawn from an installed face
+// that has them (a name in Hebrew, Chinese or with an emoji shows as typed),
+// and only a letter no face has is the UI typeface's "?".
+TEST(Font, LettersTheTypefaceLacksComeFromAnInstalledFaceThatHasThem) {
+    const Font& f = Font::ui();
+    ASSERT_TRUE(f.loaded()) << Font::uiFontPath();
+    const auto question = f.bitmap('?', 20);
+    ASSERT_TRUE(question);
+    const struct {
+        char32_t cp;
+        const char* what;
+    } letters[] = {{0x05E9, "Hebrew shin"}, {0x4E2D, "CJK middle"}, {0xAC00, "Hangul ga"},
+                   {0x1F600, "grinning face"}, {0x0915, "Devanagari ka"}};
+    for (const auto& l : letters) {
+        SCOPED_TRACE(l.what);
+        EXPECT_FALSE(f.faceFile(l.cp).empty()) << "no installed face has it";
+        const auto b = f.bitmap(l.cp, 20);
+        ASSERT_TRUE(b);
+        EXPECT_FALSE(b->coverage.empty());
+        EXPECT_NE(b->coverage, question->coverage) << "drawn as \"?\"";
+        EXPECT_FLOAT_EQ(f.advance(l.cp, 20), b->advance) << "measured as it is drawn";
+    }
+    EXPECT_EQ(f.faceFile('A'), Font::uiFontPath());
+    EXPECT_TRUE(f.faceFile(0x10FFFD).empty()) << "a private-use letter no face has";
+    EXPECT_FLOAT_EQ(f.advance(0x10FFFD, 20), f.advance('?', 20));
+}
+
 TEST_F(TextBox, WordsWrapAtTheWidthAndSpacesHangAtALinesEnd) {
     const float space = Font::ui().width(" ", 20);
     const float one = Font::ui().width("alpha", 20);

@@ -176,6 +176,39 @@ TEST_F(TitleMenu, TheNameMustNotBeEmptyButMayBeBlank) {
     EXPECT_TRUE(shown("Panel_ChooseHero"));
 }
 
+// What the name field takes: nothing unseen, and at most 20 characters as a
+// player counts them, so an emoji sequence or a marked letter is never cut.
+TEST_F(TitleMenu, TheNameTakesNoControlCharactersAndTwentyWholeCharacters) {
+    const std::string family = "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7";  // man ZWJ woman ZWJ girl
+    const std::string flag = "\xF0\x9F\x87\xAE\xF0\x9F\x87\xB1";  // two regional indicators
+    const std::string shin = "\xD7\xA9\xD6\xB8";                 // Hebrew shin with a qamats
+    const std::string a19(19, 'a'), a20(20, 'a');
+    const struct {
+        std::string typed, kept;
+    } cases[] = {
+        {"A\x1B[31mB", "A[31mB"},
+        {"Bell\x07Tab\tDel\x7F" "C1\xC2\x85!", "BellTabDelC1!"},
+        {a19 + family, a19 + family},
+        {a19 + flag + "b", a19 + flag},
+        {a20 + family, a20},
+        {a19 + shin + "x", a19 + shin},
+        {"\xE5\xBC\xA0\xE4\xBC\x9F " + family, "\xE5\xBC\xA0\xE4\xBC\x9F " + family},
+    };
+    openMenu();
+    click("Panel_Buttons/Button_NewGame");
+    click("Panel_ChooseHero/Button_Begin");
+    auto* field = at("Panel_EnterName/InputField_Name")->getComponent<plat::InputField>();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kept);
+        typeName(c.typed);
+        EXPECT_EQ(field->text(), c.kept);
+    }
+    // Nor does a hand-edited setting bring one into the player or the rich-list id.
+    makeNewPlayer("M\x1B" "ia\tRo\x7Fse");
+    EXPECT_EQ(player->namePlayer, "MiaRose");
+    EXPECT_TRUE(player->namePlayerID.starts_with("MiaRose_")) << player->namePlayerID;
+}
+
 TEST_F(TitleMenu, NewGameDeletesTheOldEntryAndStartsAFreshPlayer) {
     settings->setString("namePlayerID", "Old_123");
     settings->setInt("Bomb", 2);

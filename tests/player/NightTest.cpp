@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "content/CityEvent.h"
@@ -190,6 +191,16 @@ TEST_F(NightTest, DrinkCostsEnergyByItsBandAndIsGoneByMorning) {
     wholeNight();
     EXPECT_EQ(player->energy, 75);  // 100, drink -15, food at 20 -10
     EXPECT_EQ(player->intox, 0);
+}
+
+// A save edited to the last day a 32-bit count holds: the night neither wraps
+// the day around nor loses the week's turn.
+TEST_F(NightTest, TheLastCountableDayStaysAndTheWeekStillTurns) {
+    player->day = std::numeric_limits<int32_t>::max();
+    player->dayWeek = 7;
+    wholeNight();
+    EXPECT_EQ(player->day, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(player->dayWeek, 1);
 }
 
 TEST_F(NightTest, AFiveTwoScheduleWorksFiveDaysAndRestsTwo) {

@@ -270,7 +270,7 @@ TEST(RichListParse, RepliesGiveRowsInReplyOrder) {
         {"a score beyond 32 bits ends it", "A_1|2147483648\nB_2|1\n", {{"", 0}, {"", 0}}},
         {"an empty score ends it", "A_1||3\n", {{"", 0}}},
         {"a name with tags shows them literally", "<color=red>Boss</color>|3\n",
-         {{plat::escapeRichText("<color=red>Boss</color>"), 3}}},
+         {{"<color=red>Boss</color>", 3}}},
         {"control characters leave the name", "Tab\tBell\a_1|3\n", {{"TabBell_1", 3}}},
     };
     for (const auto& c : cases) {
@@ -281,10 +281,11 @@ TEST(RichListParse, RepliesGiveRowsInReplyOrder) {
     }
 }
 
-TEST(RichListParse, EscapedNamesRenderAsSentAndLongOnesAreCut) {
+// The rows keep the names as sent (the screen escapes them once, where they show).
+TEST(RichListParse, NamesAreKeptAsSentAndLongOnesAreCut) {
     const auto rows = parseRichList("<b>Big</b>|1\n" + std::string(200, 'n') + "|2\n");
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(plat::plainRichText(rows[0].username), "<b>Big</b>");
+    EXPECT_EQ(rows[0].username, "<b>Big</b>");
     EXPECT_EQ(rows[1].username, std::string(kRichListMaxNameBytes, 'n'));
 
     // A cut never splits a character: "é" is two bytes.

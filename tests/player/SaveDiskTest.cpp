@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -175,6 +177,60 @@ TEST_F(SaveDisk, AnUnreadableFileIsKeptAsideAndTheReserveCopyLoads) {
         EXPECT_TRUE(plat::Log::contains(aside[0])) << what << ": the new name is logged";
         EXPECT_EQ(plat::Files::read(dir / aside[0]).value_or("?"), broken) << what;
         fs::remove(dir / aside[0]);
+    }
+}
+
+// Hand-edited days are read as the nearest day of the calendar, and the log
+// says so; money that is no number makes the file one that does not read.
+TEST_F(SaveDisk, HandEditedDaysAreMendedAndAMoneyThatIsNoNumberRefusesTheFile) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        int32_t day, dayWeek;
+        double balance;
+        bool reads;
+        int32_t dayRead, dayWeekRead;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {kMax, 7, 10, true, kMax, 7, nullptr},
+        {kMin, 3, 10, true, 1, 3, "day -2147483648 read as 1"},
+        {0, kMax, 10, true, 1, 7, "day 0 read as 1, dayWeek 2147483647 read as 7"},
+        {5, 0, 10, true, 5, 1, "dayWeek 0 read as 1"},
+        {5, kMin, 10, true, 5, 1, "dayWeek -2147483648 read as 1"},
+        {5, 8, 10, true, 5, 7, "dayWeek 8 read as 7"},
+        {5, 2, std::nan(""), false, 0, 0, "a balance of nan"},
+        {5, 2, kInf, false, 0, 0, "a balance of inf"},
+        {5, 2, -kInf, false, 0, 0, "a balance of -inf"},
+        {5, 2, -1e300, true, 5, 2, nullptr},
+    };
+    makeNewPlayer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.day) + " " + std::to_string(c.dayWeek) + " " + std::to_string(c.balance));
+        for (const auto& e : fs::directory_iterator(dir)) fs::remove(e.path());
+        MyPlayerData edited(*player);
+        edited.day = c.day;
+        edited.dayWeek = c.dayWeek;
+        edited.balance = c.balance;
+        const auto b = plat::nrbf::serialize(edited);
+        put("player.fun", std::string(b.begin(), b.end()));
+        plat::Log::clear();
+        const auto got = SaveController::loadMyPlayer();
+        ASSERT_EQ(got.has_value(), c.reads);
+        if (c.reads) {
+            EXPECT_EQ(got->day, c.dayRead);
+            EXPECT_EQ(got->dayWeek, c.dayWeekRead);
+            EXPECT_EQ(got->balance, c.balance);
+            EXPECT_TRUE(others().empty());
+        } else {
+            EXPECT_EQ(others().size(), 1u) << "kept aside like any file that does not read";
+        }
+        if (c.logged) {
+            EXPECT_TRUE(plat::Log::contains(c.logged)) << c.logged;
+        } else {
+            EXPECT_FALSE(plat::Log::contains("read as"));
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "content/DataGame.h"
+#include "platform/Harness.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -48,4 +49,17 @@ inline void uninstallTestServices() {
     DataGame::loadMenu = false;
     DataGame::loadMiniGame = false;
     plat::Input::get().reset();
+}
+
+// From the title menu into a new game with that name, as a finger does it:
+// false when a tap or the typing could not be done.
+inline bool beginNewGame(plat::Harness& harness, const std::string& name) {
+    if (!harness.tap("Game/MainMenu/Panel_Buttons/Button_NewGame")) return false;
+    harness.stepFrames(1);
+    if (!harness.tap("Game/MainMenu/Panel_ChooseHero/Button_Begin")) return false;
+    harness.stepFrames(1);
+    if (!harness.type("Game/MainMenu/Panel_EnterName/InputField_Name", name)) return false;
+    if (!harness.tap("Game/MainMenu/Panel_EnterName/Button_SaveName")) return false;
+    harness.stepFrames(1);
+    return true;
 }

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <utility>
 
+#include "app/GameComponents.h"
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
+#include "platform/Harness.h"
 #include "platform/Numbers.h"
 #include "platform/ui/Text.h"
 #include "player/InterAd_1.h"
@@ -397,3 +400,85 @@ TEST_F(WorkDay, InterstitialOnEvenDaysFromDaySix) {
 }
 
 }  // namespace
+
+// A game closed while the night's work level runs: after Continue the same
+// day's level starts again, the player is told so, and its pay arrives once.
+TEST(WorkDayClosed, TheLevelPlaysAgainAfterContinueAndPaysTheDayOnce) {
+    std::shared_ptr<plat::MemorySettingsStore> settings;
+    std::shared_ptr<MemorySaveGateway> save;
+    std::shared_ptr<QuietRichList> richList;
+    installTestServices(21, settings, save, richList);
+    auto network = std::make_shared<plat::HeadlessAdNetwork>();
+    plat::AdNetwork::install(network);
+    plat::Calendar::install(std::make_shared<plat::FixedCalendar>(*plat::LocalDateTime::fromParts(2026, 3, 10, 9, 30)));
+    plat::Animator::setZeroLengthClips(true);
+    plat::Input::get().screenWidth = 1280;
+    plat::Input::get().screenHeight = 720;
+    vantorel::registerGameComponents(plat::ComponentRegistry::instance());
+
+    // A process that starts, as the title menu shows it; `play` runs in it and then it is gone.
+    auto run = [&](const std::function<void(plat::Harness&, MyPlayer&, LevelManager&)>& play) {
+        DataGame::mainMenuMode = true;
+        DataGame::loadMiniGame = false;
+        resetWorkGame();
+        plat::Harness harness;
+        harness.load("scenes/main.json");
+        harness.stepSeconds(0.5);
+        auto* player = harness.object("Game/MyPlayerObject").getComponent<MyPlayer>();
+        auto* lm = harness.scene().findObjectOfType<LevelManager>(true);
+        ASSERT_TRUE(player && lm);
+        play(harness, *player, *lm);
+    };
+    auto continueGame = [](plat::Harness& h) {
+        ASSERT_TRUE(h.tap("Game/MainMenu/Panel_Buttons/Button_Continue"));
+        h.stepFrames(2);
+    };
+    const auto inCity = [](plat::Harness& h) {
+        return h.scene().runUntil([] { return !DataGame::loadMiniGame; }, 30, 0.05f);
+    };
+
+    int32_t day = 0;
+    double balance = 0;
+    run([&](plat::Harness& h, MyPlayer& player, LevelManager&) {
+        ASSERT_TRUE(beginNewGame(h, "Alex"));
+        h.stepSeconds(27, 0.05f);  // the intro drive
+        auto job = std::make_shared<Job>();
+        job->id = "job_test";
+        job->profitDay = 200;
+        player.jobData = job;
+        player.emotions = 80;
+        h.object("Game/HUD").getComponent<GameUI>()->startNextDay();
+        ASSERT_TRUE(h.scene().runUntil([] { return DataGame::loadMiniGame; }, 10, 0.05f)) << "no level started";
+        day = player.day;
+        balance = player.balance;
+    });  // closed with the level on the screen
+
+    run([&](plat::Harness& h, MyPlayer& player, LevelManager& lm) {
+        plat::Log::clear();
+        continueGame(h);
+        EXPECT_EQ(player.day, day) << "the day goes on, not the next one";
+        ASSERT_TRUE(DataGame::loadMiniGame) << "the work day's level is back";
+        EXPECT_EQ(lm.ScoreTargetMiniGame, 200);
+        EXPECT_TRUE(h.find("Game/HUD/Panel_MiniGame")->activeInHierarchy());
+        const std::string line = "The game was closed during your work day, so the work day starts again.";
+        bool told = player.textInfo_1.find(line) != std::string::npos;
+        for (const auto& e : player.list_textInfo) told = told || e.text.find(line) == 0;
+        EXPECT_TRUE(told) << "the player is told why the level is back";
+        AdRewardHooks::current().callFinishGameButtonAction(true);
+        ASSERT_TRUE(inCity(h));
+        EXPECT_EQ(player.balance, balance + 200);
+    });
+
+    run([&](plat::Harness& h, MyPlayer& player, LevelManager&) {
+        continueGame(h);
+        EXPECT_FALSE(DataGame::loadMiniGame) << "a finished day does not come back";
+        EXPECT_EQ(player.balance, balance + 200) << "paid once";
+        EXPECT_EQ(player.day, day);
+    });
+
+    resetWorkGame();
+    plat::Animator::setZeroLengthClips(false);
+    plat::AdNetwork::install(nullptr);
+    plat::Calendar::install(nullptr);
+    uninstallTestServices();
+}

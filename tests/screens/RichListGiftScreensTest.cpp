@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "platform/Calendar.h"
+#include "platform/RichText.h"
 #include "platform/ui/Image.h"
 #include "player/DailyGift.h"
+#include "player/RichListClient.h"
 #include "screens/Panel_BuyCompany.h"
 #include "screens/Panel_ControlCompany.h"
 #include "screens/Panel_Forbes.h"
@@ -113,6 +115,21 @@ TEST_F(RichListGiftScreens, TheRichListShowsTheLastDownloadAndAsksForANewOne) {
     hudAt("Panel_Forbes/Button_Close")->getComponent<plat::Button>()->click();
     EXPECT_FALSE(hudAt("Panel_Forbes")->activeSelf());
     EXPECT_EQ(mode(), 0);
+}
+
+// Names from the service pass the reader and the screen: escaped once, on the way to the screen.
+TEST_F(RichListGiftScreens, ADownloadedNameShowsExactlyAsTheServiceSentIt) {
+    const std::string names[] = {"<size=400>Big</size>_1", "<noparse>x</noparse>_2", "a<b_3", "Ann_4"};
+    std::string reply;
+    for (const std::string& n : names) reply += n + "|5\n";
+    OrganizeInfo(*player, reply);
+    ui->openForbesAction();
+    ASSERT_EQ(forbes->list_forbesObjects.size(), std::size(names));
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        EXPECT_EQ(rowText(i, "Text_Name"), names[i]);
+        for (const auto& run : plat::parseRichText(forbes->list_forbesObjects[i]->findChild("Text_Name")->getComponent<plat::Text>()->text))
+            EXPECT_EQ(run.size, 0) << names[i];
+    }
 }
 
 TEST_F(RichListGiftScreens, TheCalendarMarksTakenDaysAndTheNextGift) {

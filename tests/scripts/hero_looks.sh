@@ -7,8 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tests/scripts/lib/window_play.sh
-needs_display "the hero's window run"
-play_in_window tests/scripts/hero_looks.txt || { echo "FAILED: the hero's tour did not play"; exit 1; }
+play_or_end "the hero's tour" tests/scripts/hero_looks.txt
 failed=0
 # Hero choice: the preview in the right half, in the first look (blue shirt, jeans) with skin 3's face.
 "$check" "$work/hero_choice.png" --pixel 960 330 3D77B9 24 --pixel 930 560 304A6B 24 --pixel 960 205 B47E55 24 ||

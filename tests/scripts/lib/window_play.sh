@@ -6,6 +6,7 @@
 #   needs_display WHAT     ends the check, passed, when there is no virtual display
 #   play_in_window SCRIPT [WHAT]  plays it with seed 5; false (the log's end shown) when it
 #                          fails, or with WHAT the check ends there, "FAILED: WHAT"
+#   play_or_end WHAT SCRIPT  both: passes without a display, ends the check failed when the play fails
 #   late_game_save         puts the late-game player of the save fixtures in the data folder
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
@@ -39,4 +40,9 @@ play_in_window() {
 late_game_save() {
   cp "$root/tests/fixtures/save/player.fun" "$work/"
   printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}]}\n' >"$work/settings.json"
+}
+
+play_or_end() {
+  needs_display "$1"
+  play_in_window "$2" || { echo "FAILED: $1 did not play"; exit 1; }
 }
