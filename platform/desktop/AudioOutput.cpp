@@ -28,12 +28,11 @@ bool AudioOutput::open() {
     }
     // The sounds are made before the device opens: a paused device writes
     // silence, which would put the output behind the mixer's clock.
-    int clips = 0;
     if (mixer.clipNames().empty()) {
         if (auto text = Assets::readText(kBank)) {
             auto bank = nlohmann::json::parse(*text, nullptr, false);
             if (bank.is_discarded()) Log::error(std::string("Audio: ") + kBank + " is not JSON; the game is silent");
-            else clips = synth::loadBank(bank, mixer);
+            else synth::loadBank(bank, mixer);
         } else {
             Log::error(std::string("Audio: no ") + kBank + "; the game is silent");
         }
@@ -56,7 +55,7 @@ bool AudioOutput::open() {
     mixer.setOutput(true);
     SDL_PauseAudioDevice(device_, 0);
     Log::info("Audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
-              " device open, " + std::to_string(clips) + " clips");
+              " device open, " + std::to_string(mixer.clipNames().size()) + " clips");
     return true;
 }
 
