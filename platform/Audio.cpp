@@ -18,8 +18,8 @@ std::vector<Audio::Played>& log() {
 constexpr std::size_t kMaxRecorded = 10000;  // a long run must not grow without bound
 
 std::vector<AudioSource*>& liveSources() {
-    static std::vector<AudioSource*> s;
-    return s;
+    static auto* s = new std::vector<AudioSource*>();  // sources destroyed at exit still find it
+    return *s;
 }
 uint64_t nextId() {
     static uint64_t n = 0;
