@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <cstdio>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/Mixer.h"
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -297,6 +299,12 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
                 dragFrom_[0] = from->x, dragFrom_[1] = from->y, dragTo_[0] = to->x, dragTo_[1] = to->y;
                 pressAt(from->x, from->y);
                 ++movesMade_;
+                {
+                    // Lines a move up with the sound output's own clock (a disk capture's time).
+                    char at[32];
+                    std::snprintf(at, sizeof at, "%.3f", plat::Mixer::global().clock());
+                    plat::Log::info("Script: move " + std::to_string(movesMade_) + " at audio " + at + " s");
+                }
                 phase_ = 2;
                 return;
             }

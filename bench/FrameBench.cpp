@@ -17,12 +17,14 @@
 #include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "content/Job.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
+#include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/GameWindow.h"
 #include "hubs/GameUI.h"
 #include "player/MainMenu.h"
@@ -35,6 +37,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 // The game booted into a fresh data folder, a new player in the city, drawn in a hidden window.
 struct PlayedGame {
     std::unique_ptr<plat::desktop::GameWindow> window = std::make_unique<plat::desktop::GameWindow>();
+    // Declared after the window, so it closes first; its thread's mixing is not the main thread's.
+    std::unique_ptr<plat::desktop::AudioOutput> audio = std::make_unique<plat::desktop::AudioOutput>();
     std::unique_ptr<vantorel::GameHost> host;
     GameUI* ui = nullptr;
     MyPlayer* player = nullptr;
@@ -53,6 +57,7 @@ struct PlayedGame {
             why = "no display: run under xvfb-run";
             return false;
         }
+        audio->open();  // sound on, as the window plays (SDL_AUDIODRIVER=disk or dummy without a device)
         host = std::make_unique<vantorel::GameHost>();
         if (!host->boot()) {
             why = "the start scene did not load";
@@ -83,6 +88,7 @@ struct PlayedGame {
     }
     void frame() {
         host->frame(kFrame);
+        plat::Audio::update();
         window->draw(&host->scene());
         window->present();
     }

@@ -14,6 +14,7 @@
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
 #include "content/Job.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/Text.h"
 #include "hubs/GameUI.h"
 #include "player/InterAd_1.h"
+#include "player/MusicBase.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_Hooks.h"
 #include "player/SettingsKeys.h"
@@ -241,6 +243,7 @@ void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
                           "Attention!", true, true, false, false);
     }
     lm->setGameStatus(GameState::WaitForPopup);
+    levelMusic(true);
 
     if (plat::Text* title = sceneText(ui, "TitleMoves"))
         title->text = GlobalFunctions::locText(level_ != 0 ? "Time" : "Moves");
@@ -250,6 +253,21 @@ void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
             if (t.localScale().x < 1) t.setLocalScale({1, 1, 1});
         }
     hudShown(ui, false);
+}
+
+// The work day has its own music: the title menu's pauses while a level plays.
+void MiniGameBridge::levelMusic(bool on) {
+    plat::Scene* scene = plat::Scene::current();
+    plat::GameObject* menuMusic = scene ? scene->find("BackgroundMusic") : nullptr;
+    auto* background = menuMusic ? menuMusic->getComponent<plat::AudioSource>() : nullptr;
+    MusicBase* holder = MusicBase::Instance.get();
+    if (on) {
+        if (background) background->pause();
+        if (holder) holder->playMusic(1);
+    } else {
+        if (holder) holder->stopMusic();
+        if (background) background->unPause();
+    }
 }
 
 // ---- ending it ----
@@ -269,6 +287,7 @@ void MiniGameBridge::finishGameButtonAction(GameUI& ui, bool skipMinigame) {
 void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget) {
     SceneHub* hub = ui.hub();
     show(ui.panel_MiniGame, false);
+    levelMusic(false);
     if (hub) {
         enable(hub->cameraScene, true);
         enable(hub->cameraMiniGame, false);

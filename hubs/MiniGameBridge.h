@@ -45,6 +45,7 @@ public:
     static void finishGameButtonAction(GameUI& ui, bool skipMinigame);
     static void finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget);
     static void startEveryDayADS(GameUI& ui);
+    static void levelMusic(bool on);
 
     // Points the match-3 package's doors and the skip ad at this HUD.
     static void installHooks(GameUI& ui);

@@ -1,7 +1,9 @@
 #pragma once
-// Sound, headless: an audio source holds its clip, volume and playing state;
-// one-shot sounds are recorded so tests can see what played. The game
-// decides the volumes from its own settings.
+// Sound: an audio source holds its clip, volume and playing state and plays
+// through the game's mixer (heard only when a device pulls the mixer's
+// stream); one-shot sounds are also recorded so tests can see what played.
+// The game decides the volumes from its own settings.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,21 +21,33 @@ public:
     bool mute = false;
     bool playOnAwake = false;
 
+    AudioSource();
+    AudioSource(const AudioSource& other);
+    AudioSource& operator=(const AudioSource&) = delete;
+    ~AudioSource() override;
+
     void play();
-    void stop() { playing_ = false; }
-    void pause() { playing_ = false; }
+    void stop();
+    // Holds the clip where it is; play() starts it over, unPause() goes on.
+    void pause();
+    void unPause();
     bool isPlaying() const { return playing_; }
     // Plays a clip over whatever this source plays, at volume x scale.
     void playOneShot(const std::string& clipName, float volumeScale = 1);
+    // The volume the mixer applies: 0 when muted.
+    float heardVolume() const { return mute ? 0.0f : volume; }
+    uint64_t mixerId() const { return id_; }
 
     void load(const nlohmann::json& j) override;
     void onEnable() override {
         if (playOnAwake && !playing_) play();
     }
-    void onDisable() override { playing_ = false; }
+    void onDisable() override { stop(); }
 
 private:
     bool playing_ = false;
+    bool paused_ = false;
+    uint64_t id_;
 };
 
 class Audio {
@@ -48,6 +62,9 @@ public:
     static bool wasPlayed(const std::string& clipName);
     static void clearPlayed();
     static void record(Played p);
+    // Once a frame, on the game's thread: hands every source's volume and
+    // mute to the mixer and logs the clips the output began to sound.
+    static void update();
 };
 
 }  // namespace plat

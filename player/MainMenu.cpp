@@ -7,6 +7,7 @@
 #include "platform/GameObject.h"
 #include "platform/HttpClient.h"
 #include "platform/AdNetwork.h"
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -167,12 +168,23 @@ void MainMenu::start() {
     const float level = s.getFloat(SettingsKeys::soundLevel);
     if (SliderSound) SliderSound->setValueWithoutNotify(level * 100);
     applyVolumes(level);
+    // Every button of the game clicks, at the level the menu set.
+    plat::Button::onAnyPress = [self = ref<MainMenu>()](plat::Button&) {
+        MainMenu* menu = self.get();
+        auto* click = menu && menu->clickSound ? menu->clickSound->getComponent<plat::AudioSource>() : nullptr;
+        if (click) click->playOneShot(click->clip);
+    };
 }
 
 void MainMenu::applyVolumes(float level) {
     musicVolume = level * 0.5f;
     clickVolume = level;
+    if (auto* music = backgroundMusic ? backgroundMusic->getComponent<plat::AudioSource>() : nullptr)
+        music->volume = musicVolume;
+    if (auto* click = clickSound ? clickSound->getComponent<plat::AudioSource>() : nullptr) click->volume = clickVolume;
 }
+
+void MainMenu::onDestroy() { plat::Button::onAnyPress = nullptr; }
 
 void MainMenu::update() {
     if (!hub().hud().stagingScreen1()) return;

@@ -62,13 +62,15 @@ public:
     std::string headId;
     int32_t indexSkin = 1;
 
-    // Volumes the menu set (music at half the level, clicks at the level).
+    // Volumes the menu set (music at half the level, clicks at the level),
+    // on the audio sources of backgroundMusic and clickSound.
     float musicVolume = 0;
     float clickVolume = 0;
 
     void load(const nlohmann::json& props) override;
     void awake() override;  // first-run seeding
     void start() override;  // menu set-up
+    void onDestroy() override;
     void update() override; // store-screenshot staging
     bool onMessage(const std::string& operation) override;
 

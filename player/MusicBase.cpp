@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -53,4 +54,21 @@ void MusicBase::awake() {
             self->transform.setLocalPosition({0, 0, 0});
         }
     }
+}
+
+bool MusicBase::playMusic(std::size_t index) {
+    auto* src = gameObject() ? gameObject()->getComponent<plat::AudioSource>() : nullptr;
+    if (!src || index >= music.size()) {
+        plat::Log::warning("MusicBase: no music " + std::to_string(index) + " to play");
+        return false;
+    }
+    src->stop();
+    src->loop = true;
+    src->clip = music[index];
+    src->play();
+    return true;
+}
+
+void MusicBase::stopMusic() {
+    if (auto* src = gameObject() ? gameObject()->getComponent<plat::AudioSource>() : nullptr) src->stop();
 }

@@ -22,4 +22,9 @@ public:
     void load(const nlohmann::json& props) override;
     void awake() override;
     void update() override {}
+
+    // Plays music[index] on a loop through the holder's audio source; false
+    // (and silence) when there is no such clip or no source.
+    bool playMusic(std::size_t index);
+    void stopMusic();
 };

@@ -13,10 +13,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/GameWindow.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
@@ -67,6 +69,8 @@ void eraseLastCharacter(InputField& f) {
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     GameWindow window;
     if (!window.open(config.width, config.height, config.fullscreen)) return 3;
+    AudioOutput audio;  // closed before the window: the device's thread stops first
+    audio.open();
     Input& input = Input::get();
 
     std::ofstream frameLog;
@@ -144,6 +148,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         last = now;
         dt = std::clamp(dt, 0.0f, 0.1f);  // a stall must not turn into a leap of game time
         if (hooks.frame) hooks.frame(dt);
+        Audio::update();
         if (hooks.quitRequested && hooks.quitRequested()) running = false;
         if (config.seconds >= 0 && Time::time >= config.seconds) running = false;
 

@@ -12,6 +12,7 @@ void Button::load(const nlohmann::json& j) {
 
 bool Button::click() {
     if (!isInteractable()) return false;
+    if (onAnyPress) onAnyPress(*this);  // first: a press that closes its screen still clicks
     onClick.invoke(gameObject());
     return true;
 }

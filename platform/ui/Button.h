@@ -1,6 +1,8 @@
 #pragma once
 // A push button. The scene wires its persistent onClick calls; code adds and
 // removes run-time listeners.
+#include <functional>
+
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -12,6 +14,8 @@ public:
     // The back key (Escape, a phone's back) presses the topmost such button
     // that can be reached: each screen and popup marks its close this way.
     bool backKey = false;
+    // Told of every press that ran (the game's click sound).
+    static inline std::function<void(Button&)> onAnyPress;
 
     void load(const nlohmann::json& j) override;
     // Runs the listeners, persistent first; false (and nothing runs) when the

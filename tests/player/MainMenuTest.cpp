@@ -3,8 +3,10 @@
 #include <filesystem>
 
 #include "PlayerFixture.h"
+#include "platform/Audio.h"
 #include "platform/HttpClient.h"
 #include "platform/Files.h"
+#include "platform/Mixer.h"
 #include "platform/Input.h"
 #include "platform/SceneLoader.h"
 #include "platform/UrlOpener.h"
@@ -327,6 +329,40 @@ TEST_F(TitleMenu, SettingsAreStoredOnClose) {
     EXPECT_FLOAT_EQ(settings->getFloat("soundLevel"), 0.6f);
     EXPECT_EQ(settings->getInt("detailedGraphics"), 0);
     EXPECT_FALSE(settings->isDirty());
+}
+
+TEST_F(TitleMenu, MusicAndEveryClickSoundAtTheSoundLevel) {
+    plat::Mixer& mixer = plat::Mixer::global();
+    mixer.addClip("menu_theme", std::vector<float>(100000, 0.5f));
+    mixer.addClip("click", std::vector<float>(10, 0.5f));
+    mixer.setOutput(true);
+    settings->setInt("firstLaunchGame", 1);
+    settings->setFloat("soundLevel", 0.8f);
+    plat::Audio::clearPlayed();
+    openMenu();
+    auto heard = [&] {
+        plat::Audio::update();
+        float s = 0;
+        mixer.mix(&s, 1);
+        return s;
+    };
+    EXPECT_FLOAT_EQ(heard(), 0.5f * 0.4f);  // the music at half the level
+
+    // A press of any button clicks at the level, over the music.
+    click("Panel_Buttons/Button_Settings");
+    ASSERT_FALSE(plat::Audio::played().empty());
+    EXPECT_EQ(plat::Audio::played().back().clip, "click");
+    EXPECT_FLOAT_EQ(plat::Audio::played().back().volume, 0.8f);
+    EXPECT_FLOAT_EQ(heard(), 0.5f * 0.4f + 0.5f * 0.8f);
+
+    // The slider's live preview: heard at once, before the settings close.
+    at("Panel_Settings/SliderSound")->getComponent<plat::Slider>()->setValue(0);
+    for (int i = 0; i < 10; ++i) heard();
+    EXPECT_FLOAT_EQ(heard(), 0.0f);
+    click("Panel_Settings/Button_Close");
+    EXPECT_FLOAT_EQ(plat::Audio::played().back().volume, 0.0f);
+    EXPECT_FLOAT_EQ(heard(), 0.0f);
+    mixer.setOutput(false);
 }
 
 TEST_F(TitleMenu, FeedbackMailUsesTheConfiguredAddress) {

@@ -7,9 +7,11 @@
 #include <string>
 
 #include "Tarnwick/BoostIcon.h"
+#include "Tarnwick/SoundBase.h"
 #include "Tarnwick/Item.h"
 #include "Tarnwick/Square.h"
 #include "platform/AdNetwork.h"
+#include "platform/Audio.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -17,6 +19,7 @@
 #include "player/RewardAd_RefuelAllCars.h"
 #include "player/RewardAd_GetPointsBonus.h"
 #include "player/InterAd_1.h"
+#include "player/MusicBase.h"
 #include "player/RewardAd_GetCashBonus.h"
 #include "player/RewardAd_skipMinigame.h"
 #include "tests/support/SceneWorld.h"
@@ -178,6 +181,26 @@ TEST_F(WorkGameWiring, SkipButtonAdEndsTheDayWonWithTheFullPay) {
         network->setLoadsSucceed(true);
         network->setShowsEarn(true);
     }
+}
+
+TEST_F(WorkGameWiring, ALevelPlaysItsMusicAtThePackagesSwitches) {
+    ASSERT_TRUE(MusicBase::Instance);
+    auto* music = MusicBase::Instance->gameObject()->getComponent<plat::AudioSource>();
+    ASSERT_TRUE(music);
+    ASSERT_TRUE(Tarnwick::SoundBase::Instance);
+    // The package's first run switched both on; the holders took their volumes.
+    EXPECT_EQ(settings->getInt("Music"), 1);
+    EXPECT_FLOAT_EQ(music->volume, 1.0f);
+    EXPECT_FLOAT_EQ(Tarnwick::SoundBase::Instance->volume, 1.0f);
+    EXPECT_FALSE(music->isPlaying());
+
+    startDay(400);
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop);
+    EXPECT_EQ(music->clip, MusicBase::Instance->music.at(1));
+    ui->finishGameButtonAction(false);
+    ASSERT_TRUE(runToCity());
+    EXPECT_FALSE(music->isPlaying()) << "the level's music ends with the level";
 }
 
 // After a won level the HUD's interstitial shows on even days from day 6.
