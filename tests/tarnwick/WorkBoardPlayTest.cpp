@@ -2,6 +2,7 @@
 // through the minigame camera, the booster buttons, the score popups, the
 // stars and the counters, on the real scene and clip table.
 #include "WorkBoardWorld.h"
+#include "Tarnwick/LevelFlowRules.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 
@@ -169,17 +170,27 @@ TEST_F(WorkBoardPlay, LivesGemsAndTheTargetLineShowTheirValues) {
         int32_t level;
         std::string target;
     };
+    // Each line names the score of the full pay and what ends the day early.
     const Case cases[] = {
-        {2, "Score 700 points\nto earn the day's pay"},     // a score level: the first star
-        {10, "Break every block\nto earn the day's pay"},   // blocks
-        {11, "Bring the fruit down\nto earn the day's pay"},  // ingredients
-        {3, "Collect the items\nto earn the day's pay"},    // collect
+        {2, "More points, more pay:\nfull pay at 2100 points.\nStars at 700, 1400, 2100"},   // a score level
+        {10, "More points, more pay:\nfull pay at 3300 points.\nThe last block ends the day"},  // blocks
+        {11, "More points, more pay:\nfull pay at 2700 points.\nThe last fruit down ends the day"},  // ingredients
+        {3, "More points, more pay:\nfull pay at 1800 points.\nThe last item ends the day"},   // collect
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         startDay(c.level);
         harness.stepFrames(1);
         EXPECT_EQ(text("TargetDescription1"), c.target);
+        // What the line promises holds for the level's own money: the score it
+        // names pays the whole target, one point less does not.
+        const std::string line = text("TargetDescription1");
+        const auto at = line.find("full pay at ") + 12;
+        const int32_t full = std::stoi(line.substr(at));
+        for (int32_t target : {72, 4056, 200}) {
+            EXPECT_EQ(earnedPay(target, lm->star3, full), target);
+            EXPECT_LT(earnedPay(target, lm->star3, full - 1), target);
+        }
         EXPECT_EQ(text("Lifes"), "5") << "capped to the holder's most";
         EXPECT_EQ(text("Gems"), "42");
     }
