@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "Tarnwick/GameHooks.h"
 #include "Tarnwick/InitScript.h"
@@ -43,10 +44,7 @@ LimitLook limitLook(LIMIT type, int32_t limit, bool playing) {
 std::string Counter_::textFor(const std::string& name, const LevelManager& lm, int32_t levelNum) {
     auto& store = plat::SettingsStore::current();
     if (name == "Score") {
-        double earned = lm.star3 > 0 ? static_cast<double>(lm.ScoreTargetMiniGame) / static_cast<double>(lm.star3) *
-                                           static_cast<double>(LevelManager::Score)
-                                     : 0.0;
-        return plat::numberText(std::min(lm.ScoreTargetMiniGame, plat::toInt32Saturating(earned))) + "$";
+        return plat::numberText(lm.payOut()) + "$";  // what the level pays as it stands
     }
     if (name == "BestScore")
         return "Best score:" + plat::numberText(store.getInt("Score" + std::to_string(store.getInt("OpenLevel", 0)), 0));
@@ -69,9 +67,14 @@ std::string Counter_::textFor(const std::string& name, const LevelManager& lm, i
         }
         if (entry >= lm.targetDiscriptions.size()) return {};
         std::string text = lm.targetDiscriptions[entry];
-        const std::string star = plat::numberText(lm.star1);
-        for (std::size_t at = text.find("%n"); at != std::string::npos; at = text.find("%n", at + star.size()))
-            text.replace(at, 2, star);
+        // "%n" (as "%1") is the first star's score, "%2" and "%3" the others': the
+        // third is the score of the full pay.
+        const std::pair<const char*, int32_t> marks[] = {{"%n", lm.star1}, {"%1", lm.star1}, {"%2", lm.star2}, {"%3", lm.star3}};
+        for (const auto& [mark, value] : marks) {
+            const std::string star = plat::numberText(value);
+            for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + star.size()))
+                text.replace(at, 2, star);
+        }
         return text;
     }
     return {};

@@ -2,13 +2,16 @@
 
 #include <algorithm>
 
+#include "Tarnwick/GameHooks.h"
 #include "Tarnwick/LevelManager.h"
 #include "Tarnwick/SpriteView.h"
 #include "Tarnwick/TargetIcon.h"
 #include "platform/GameObject.h"
+#include "platform/Input.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tarnwick {
 
@@ -26,6 +29,15 @@ float piecewise(float t, std::initializer_list<std::pair<float, float>> keys) {
         prev = k;
     }
     return prev.second;
+}
+
+// The icon stands on a screen canvas: the copy flies to the point of the
+// board's world under it.
+plat::Vec3 iconPoint(plat::GameObject* icon) {
+    if (!icon->getComponent<plat::RectTransform>()) return icon->transform.position();
+    auto& in = plat::Input::get();
+    plat::Rect r = plat::RectTransform::screenRectOf(icon, in.screenWidth, in.screenHeight);
+    return GameHooks::get().screenToWorld(r.center());
 }
 
 }  // namespace
@@ -56,7 +68,7 @@ plat::Routine IngredientFlight::fly() {
     double start = plat::Time::time;
     for (;;) {
         co_await plat::WaitFixed{};
-        plat::Vec3 to = icon ? icon->transform.position() : from;
+        plat::Vec3 to = icon ? iconPoint(icon.get()) : from;
         progress = static_cast<float>(plat::Time::time - start) * speed;
         float x = piecewise(progress, {{0.0f, from.x}, {0.4f, to.x}});
         float y = piecewise(progress, {{0.0f, from.y}, {0.2f, bump}, {0.5f, to.y}});

@@ -93,6 +93,8 @@ void LevelManager::setGameStatus(GameState s) {
             Score = 0;
             paid_ = false;
             preWinStarted_ = false;
+            lost_ = false;
+            penaltiesTaken_.clear();
             // A booster armed in the last level does not carry over, and is not spent.
             DisarmBoost();
             // Nor do the last level's stars: the new board has earned none yet.

@@ -18,6 +18,7 @@
 #include "Tarnwick/GameStateEvents.h"
 #include "Tarnwick/LevelFields.h"
 #include "Tarnwick/TargetObject.h"
+#include "Tarnwick/WorkFacts.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
@@ -214,6 +215,9 @@ public:
     void StopTimeCountdown();
     bool timeCountdownRunning() const { return countdown_.isRunning(); }
     bool paidOut() const { return paid_; }
+    // What the level pays as it stands: the closing screen shows it and the pay-out pays it.
+    int32_t payOut() const;
+    bool lost() const { return lost_; }
     // Whether a level may go from one state to another (the end states come only from play).
     static bool stateChangeAllowed(GameState from, GameState to);
 
@@ -280,11 +284,15 @@ private:
     void handleKeys();
     void MakeExplPool();
     plat::GameObject* uiChild(const std::string& canvas, const std::string& name) const;
+    // The closing label's and banner's words for this level as it ends.
+    void fillEndTexts(plat::GameObject* label, plat::GameObject* banner) const;
 
     GameState GameStatus_ = GameState::Map;
     plat::RoutineHandle cascade_, countdown_, preWin_;
     bool paid_ = false;
     bool preWinStarted_ = false;
+    bool lost_ = false;  // ran out of moves or time short of the good-work share
+    std::vector<JobPenalty> penaltiesTaken_;
     bool dragBlocked_ = false;
     bool cascadeAgain_ = false;  // the running cascade was asked for again
     int32_t targetBlocks_ = 0;

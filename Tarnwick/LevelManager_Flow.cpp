@@ -20,6 +20,8 @@
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 
 namespace Tarnwick {
 
@@ -67,7 +69,9 @@ void LevelManager::CheckWinLoseWork() {
 void LevelManager::enterGameOver() {
     auto& hooks = GameHooks::get();
     if (workGame()) {
-        for (const JobPenalty& p : jobPenalties(hooks.workFacts())) hooks.applyPenalty(p);
+        lost_ = true;
+        penaltiesTaken_ = jobPenalties(hooks.workFacts());
+        for (const JobPenalty& p : penaltiesTaken_) hooks.applyPenalty(p);
         hooks.heroAnimation("Defeat");
         hooks.showMiniGameHud(false);
         hooks.backMyGameAction();
@@ -98,6 +102,8 @@ plat::Routine LevelManager::PreWinAnimationsCor() {
     auto pause = [wg](double work, double standalone) { return plat::WaitSeconds{wg ? work : standalone}; };
     const std::string canvas = wg ? "CanvasMiniGame" : "Canvas";
     plat::GameObject* label = uiChild(canvas, "CompleteLabel");
+    plat::GameObject* banner = uiChild(canvas, "PreCompleteBanner");
+    if (wg) fillEndTexts(label, banner);
     if (label) label->setActive(true);
     else plat::Log::warning("Match-3: no \"CompleteLabel\" under \"" + canvas + "\"; the level closes without it");
     co_await pause(0.2, 1);
@@ -146,7 +152,9 @@ plat::Routine LevelManager::PreWinAnimationsCor() {
 
     if (label) label->setActive(false);
     GameHooks::get().playSound("complete");
-    if (plat::GameObject* banner = uiChild(canvas, "PreCompleteBanner")) {
+    if (banner) {
+        // The score is final now: the banner states it with its stars and pay.
+        if (wg) fillEndTexts(label, banner);
         banner->setActive(true);
         co_await plat::WaitSeconds{3};
         banner->setActive(false);
@@ -169,8 +177,35 @@ void LevelManager::enterWin() {
     paid_ = true;
     // Nothing of this level may run on into the city or the next day's board.
     StopBoardRoutines();
-    int32_t pay = earnedPay(ScoreTargetMiniGame, star3, Score);
-    GameHooks::get().finishMiniGame(static_cast<double>(pay), true, ScoreTargetMiniGame);
+    GameHooks::get().finishMiniGame(static_cast<double>(payOut()), true, ScoreTargetMiniGame);
+}
+
+int32_t LevelManager::payOut() const { return earnedPay(ScoreTargetMiniGame, star3, Score); }
+
+namespace {
+
+// A closing screen's line, the text of its child of that name.
+void setLine(plat::GameObject* screen, const char* child, const std::string& text) {
+    plat::GameObject* o = screen ? screen->findChild(child) : nullptr;
+    if (auto* t = o ? o->getComponent<plat::Text>() : nullptr) t->text = text;
+}
+
+}  // namespace
+
+void LevelManager::fillEndTexts(plat::GameObject* label, plat::GameObject* banner) const {
+    const int32_t reached = starsOf(Score, star1, star2, star3);
+    LevelEndTexts t = levelEndTexts(lost_, limitType, penaltiesTaken_, Score, reached, payOut(), ScoreTargetMiniGame);
+    setLine(label, "Text", t.label);
+    setLine(banner, "Title", t.banner);
+    setLine(banner, "Cost", t.cost);
+    setLine(banner, "Score", t.score);
+    setLine(banner, "StarsText", t.stars);
+    setLine(banner, "Pay", t.pay);
+    if (plat::GameObject* row = banner ? banner->findChild("Stars") : nullptr)
+        for (int32_t i = 0; i < 3; ++i)
+            if (plat::GameObject* star = row->findChild("Star" + std::to_string(i + 1)))
+                if (auto* img = star->getComponent<plat::Image>())
+                    img->color = i < reached ? plat::Color{1.0f, 0.827f, 0.306f, 1} : plat::Color{1, 1, 1, 0.25f};
 }
 
 void LevelManager::StopBoardRoutines() {

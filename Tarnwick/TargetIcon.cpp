@@ -1,5 +1,7 @@
 #include "Tarnwick/TargetIcon.h"
 
+#include <algorithm>
+
 #include "Tarnwick/LevelManager.h"
 #include "Tarnwick/TargetObject.h"
 #include "Tarnwick/TargetText.h"
@@ -11,7 +13,12 @@
 
 namespace Tarnwick {
 
-plat::Image* TargetIcon::image() const { return gameObject()->getComponent<plat::Image>(); }
+plat::Image* TargetIcon::image() const {
+    // The picture may stand on a child "Picture", leaving the icon's rect room for its count.
+    if (auto* own = gameObject()->getComponent<plat::Image>()) return own;
+    plat::GameObject* p = gameObject()->findChild("Picture");
+    return p ? p->getComponent<plat::Image>() : nullptr;
+}
 plat::Text* TargetIcon::text() const {
     plat::GameObject* o = textObj.get();
     return o ? o->getComponent<plat::Text>() : nullptr;
@@ -47,10 +54,10 @@ void TargetIcon::SetTarget(const std::shared_ptr<TargetObject>& t) {
     if (auto* img = image()) img->sprite = t->icon;
     count = t->targetCount;
     if (auto* tx = text()) tx->text = plat::numberText(t->targetCount);
-    if (t->type == Target::SCORE && LevelManager::THIS) {
-        count = LevelManager::THIS->star1;
-        if (auto* tx = text()) tx->text = "1";
-    } else if (textObj) {
+    if (t->type == Target::SCORE && LevelManager::THIS) count = LevelManager::THIS->star1;
+    // Every kind shows what is still to get (for a score, the points): a bare
+    // "1" beside the score's icon told the player nothing.
+    if (textObj) {
         auto* tt = textObj->getComponent<TargetText>();
         if (!tt) tt = textObj->addComponent<TargetText>();
         tt->TextUpdate = [self = ref<TargetIcon>()] { return self ? self->GetCount() : std::string(); };
@@ -89,7 +96,7 @@ void TargetIcon::SetContinue() {
 
 std::string TargetIcon::GetCount() {
     auto t = target();
-    return t ? plat::numberText(t->GetCount()) : std::string();
+    return t ? plat::numberText(std::max(0, t->GetCount())) : std::string();
 }
 
 std::string TargetIcon::GetBlocks() const {

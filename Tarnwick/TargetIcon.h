@@ -41,7 +41,7 @@ public:
     std::string GetBlocks() const;
     std::string GetScoreTarget() const;
 
-    plat::Image* image() const;
+    plat::Image* image() const;  // its own, or its child "Picture"'s
     plat::Text* text() const;
     bool checkShown() const;
 

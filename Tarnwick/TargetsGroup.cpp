@@ -2,10 +2,21 @@
 
 #include "Tarnwick/LevelManager.h"
 #include "Tarnwick/TargetIcon.h"
+#include <nlohmann/json.hpp>
+
 #include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/SceneLoader.h"
 #include "platform/SettingsStore.h"
 
 namespace Tarnwick {
+
+void TargetsGroup::load(const nlohmann::json& props) {
+    auto it = props.find("iconTemplate");
+    if (it == props.end() || !it->is_string()) return;
+    iconTemplate = plat::SceneLoader::loadFile(it->get<std::string>());
+    if (!iconTemplate) plat::Log::error("Match-3: no target icon \"" + it->get<std::string>() + "\"; the targets show no icons");
+}
 
 void TargetsGroup::onEnable() {
     Rebuild();

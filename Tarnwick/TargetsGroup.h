@@ -3,7 +3,10 @@
 // rebuilt whenever a level loads.
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "Tarnwick/GameStateEvents.h"
 #include "platform/Component.h"
@@ -23,6 +26,8 @@ public:
     int32_t levelNum = 0;
     std::vector<plat::Ref<TargetIcon>> TargetIcons;
 
+    // "iconTemplate": the asset of one icon (a picture with "Text" and "Check" children).
+    void load(const nlohmann::json& props) override;
     void onEnable() override;
     void onDisable() override;
     void Rebuild();

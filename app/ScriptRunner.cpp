@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -10,7 +11,10 @@
 #include "Tarnwick/LevelManager.h"
 #include "Tarnwick/MoveSearch.h"
 #include "Tarnwick/Square.h"
+#include "Tarnwick/TargetIcon.h"
+#include "Tarnwick/TargetObject.h"
 #include "content/DataGame.h"
+#include "hubs/MiniGameBridge.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -18,6 +22,7 @@
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/RectTransform.h"
@@ -51,11 +56,28 @@ std::string after(const std::string& line, int n) {
     std::size_t start = line.find_first_not_of(" \t", pos);
     return start == std::string::npos ? std::string() : line.substr(start);
 }
+// The move whose line ends lowest on the board, the one a player bringing
+// fruit down would look for: the moves are found one mover at a time.
+std::optional<Tarnwick::FoundMove> lowestMove(Tarnwick::BoardSnapshot b) {
+    std::optional<Tarnwick::FoundMove> best;
+    int32_t bestRow = -1;
+    for (std::size_t guard = 0; guard < b.cells.size(); ++guard) {
+        auto m = Tarnwick::findMove(b, Tarnwick::kItemColorCount);
+        if (!m) break;
+        int32_t row = b.rowOf(m->target);
+        for (int32_t i : m->items) row = std::max(row, b.rowOf(i));
+        if (row > bestRow) bestRow = row, best = m;
+        b.cells[static_cast<std::size_t>(m->mover)].color = -1;
+    }
+    return best;
+}
+
 }  // namespace
 
 bool ScriptRunner::isPointerVerb(const std::string& verb) {
     return verb == "click" || verb == "type" || verb == "tap" || verb == "drag" || verb == "tap-object" ||
-           verb == "work-day" || verb == "drag-to-see";
+           verb == "work-day" || verb == "work-moves" || verb == "work-to-end" ||
+           verb == "drag-to-see";
 }
 
 bool ScriptRunner::loadFile(const std::string& path) {
@@ -82,7 +104,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
             {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"drag-to-see", 1}, {"dismiss", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
-            {"screenshot", 1}, {"work-day", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
+            {"screenshot", 1}, {"work-day", 1}, {"work-moves", 1}, {"work-to-end", 1}, {"work-level", 1}, {"wait-for", 2}, {"expect-targets", 0}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
             if (verb == c.verb) {
@@ -100,10 +122,23 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (c.verb == "expect-log") c.rest = after(line, 1);
         for (auto& a : c.args) {
             double d;
-            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait" || c.verb == "work-day") && !number(a, d)) {
+            if (c.verb == "work-moves" && &a != &c.args[0]) {
+                if (a != "low") {
+                    error_ = name + ":" + std::to_string(n) + ": 'work-moves' takes 'low' after its count, not '" + a + "'";
+                    return false;
+                }
+                continue;
+            }
+            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait" || c.verb == "work-day" || c.verb == "work-moves" ||
+                 c.verb == "work-to-end" || c.verb == "work-level") &&
+                !number(a, d)) {
                 error_ = name + ":" + std::to_string(n) + ": '" + a + "' is not a number";
                 return false;
             }
+        }
+        if (double d; c.verb == "wait-for" && !number(c.args[1], d)) {
+            error_ = name + ":" + std::to_string(n) + ": '" + c.args[1] + "' is not a number";
+            return false;
         }
         commands_.push_back(std::move(c));
     }
@@ -127,6 +162,37 @@ void ScriptRunner::releaseAt(float x, float y) {
     in.pointerPosition = {x, y};
     in.pointerHeld = false;
     in.pointerUp = true;
+}
+
+std::optional<std::string> ScriptRunner::targetIconsProblem(int screenWidth, int screenHeight, bool someCollected) {
+    // Each live target of the running level shows on its own icon what is
+    // still to get (a check once it is done), inside the screen.
+    Tarnwick::LevelManager* lm = Tarnwick::LevelManager::THIS;
+    if (!lm || lm->targetObject.empty()) return "no work level with targets is running";
+    std::string seen;
+    bool collected = false;
+    for (const auto& t : lm->targetObject) {
+        Tarnwick::TargetIcon* icon = t->guiObj.get();
+        if (!icon || !icon->gameObject()->activeInHierarchy()) return "target '" + t->icon + "' has no icon shown";
+        plat::Rect r = plat::RectTransform::screenRectOf(icon->gameObject(), screenWidth, screenHeight);
+        if (r.empty() || r.x < 0 || r.y < 0 || r.right() > screenWidth || r.top() > screenHeight)
+            return "the icon of '" + t->icon + "' is not inside the screen";
+        const int32_t left = std::max(0, t->GetCount());
+        if (t->Done()) {
+            if (!icon->checkShown()) return "target '" + t->icon + "' is done but shows no check";
+        } else {
+            plat::Text* text = icon->text();
+            if (!text || !icon->textObj->activeInHierarchy() || text->plainText() != plat::numberText(left))
+                return "the icon of '" + t->icon + "' reads '" + (text ? text->plainText() : std::string()) +
+                       "' with " + plat::numberText(left) + " still to get";
+        }
+        if (icon->image() && icon->image()->sprite != t->icon) return "the icon of '" + t->icon + "' shows another picture";
+        collected = collected || t->countCollected > 0;
+        seen += " " + t->icon + "=" + plat::numberText(left);
+    }
+    if (someCollected && !collected) return "no target has gone down:" + seen;
+    plat::Log::info("targets:" + seen);
+    return std::nullopt;
 }
 
 bool ScriptRunner::takeScreenshotRequest(std::string& path) {
@@ -264,10 +330,40 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             done();
             return;
         }
-        if (c.verb == "work-day") {
+        if (c.verb == "work-level") {
+            // The level the next work days play, in place of the one their income picks.
+            MiniGameBridge::scriptedLevel = std::stoi(c.args[0]);
+            done();
+            continue;
+        }
+        if (c.verb == "wait-for") {
+            // Waits, up to the seconds given, until the object is shown.
+            if (phase_ == 0) {
+                waitUntil_ = plat::Time::time + std::stod(c.args[1]);
+                phase_ = 1;
+            }
+            plat::GameObject* g = scene.find(c.args[0]);
+            if (g && g->activeInHierarchy()) {
+                done();
+                continue;
+            }
+            if (plat::Time::time > waitUntil_) return fail(c, "'" + c.args[0] + "' was not shown in " + c.args[1] + " s");
+            return;
+        }
+        if (c.verb == "expect-targets") {
+            if (auto problem = targetIconsProblem(in.screenWidth, in.screenHeight, !c.args.empty() && c.args[0] == "collected"))
+                return fail(c, *problem);
+            done();
+            continue;
+        }
+        if (c.verb == "work-day" || c.verb == "work-moves" || c.verb == "work-to-end") {
             // Plays the running work level as a player would: whenever the board rests, a finger
-            // drags the item the move search would hint onto its neighbour, until the level has paid.
+            // drags the item the move search would hint onto its neighbour, until the level has paid
+            // (work-day), the moves given are made and the board rests again (work-moves), or the
+            // level starts to close (work-to-end).
             Tarnwick::LevelManager* lm = Tarnwick::LevelManager::THIS;
+            const bool some = c.verb == "work-moves";
+            const bool toEnd = c.verb == "work-to-end";
             const int maxMoves = std::stoi(c.args[0]);
             if (phase_ == 0) {
                 if (!lm) return fail(c, "no work level is running");
@@ -277,12 +373,26 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             }
             if (phase_ == 1) {
                 if (!DataGame::loadMiniGame) {  // paid out, back in the city
+                    if (some) return fail(c, "the work level ended after " + std::to_string(movesMade_) + " moves");
                     done();
                     return;
                 }
                 if (plat::Time::time > waitUntil_) return fail(c, "the work level did not end in 600 s");
+                const bool closing = lm->gameStatus() == Tarnwick::GameState::PreWinAnimations ||
+                                     lm->gameStatus() == Tarnwick::GameState::GameOver ||
+                                     lm->gameStatus() == Tarnwick::GameState::Win;
+                if (closing && toEnd) {
+                    done();
+                    continue;
+                }
+                if (closing && some) return fail(c, "the work level ended after " + std::to_string(movesMade_) + " moves");
                 if (lm->gameStatus() != Tarnwick::GameState::Playing || lm->DragBlocked() || lm->anyItemFalling()) return;
-                auto move = Tarnwick::findMove(lm->snapshot(), Tarnwick::kItemColorCount);
+                if (some && movesMade_ >= maxMoves) {
+                    done();
+                    continue;
+                }
+                const bool low = some && c.args.size() > 1;
+                auto move = low ? lowestMove(lm->snapshot()) : Tarnwick::findMove(lm->snapshot(), Tarnwick::kItemColorCount);
                 if (!move) return;  // the board regenerates itself
                 if (movesMade_ >= maxMoves) return fail(c, "the level needed more than " + c.args[0] + " moves");
                 plat::Camera* cam = plat::Camera::main();

@@ -26,6 +26,7 @@
 //
 // Blank lines and lines starting with '#' are skipped. A failed expectation
 // or a missing path stops the run with the line named.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,8 @@ private:
     void fail(const Command& c, const std::string& message);
     void pressAt(float x, float y);
     void releaseAt(float x, float y);
+    // Why the running level's target icons do not show its live targets, if they do not.
+    static std::optional<std::string> targetIconsProblem(int screenWidth, int screenHeight, bool someCollected);
 
     std::string name_;
     std::vector<Command> commands_;

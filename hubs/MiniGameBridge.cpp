@@ -221,7 +221,7 @@ void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
 
     if (!lm->onFindMatches) lm->installBoardFlow();  // the cascade and the move search, once
 
-    const int32_t level = levelToPlay(income, level_, ui.modeScreen_4);
+    const int32_t level = scriptedLevel > 0 ? scriptedLevel : levelToPlay(income, level_, ui.modeScreen_4);
     auto& store = plat::SettingsStore::current();
     store.setInt(SettingsKeys::OpenLevel, level);
     if (MyPlayer* p = ui.player(); p && !ui.eventExtraWork) {
@@ -245,8 +245,11 @@ void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
     lm->setGameStatus(GameState::WaitForPopup);
     levelMusic(true);
 
+    // The money beside it is paid whole only at the third star's score.
+    if (plat::Text* title = sceneText(ui, "TitleScoreTarget"))
+        title->text = plat::formatPattern(GlobalFunctions::locText("Full pay at {0} pts"), {plat::numberText(lm->star3)});
     if (plat::Text* title = sceneText(ui, "TitleMoves"))
-        title->text = GlobalFunctions::locText(level_ != 0 ? "Time" : "Moves");
+        title->text = GlobalFunctions::locText(lm->limitType == Tarnwick::LIMIT::TIME ? "Time" : "Moves");
     for (const auto& cell : lm->squaresArray)
         if (Tarnwick::Square* sq = cell.get()) {
             plat::Transform& t = sq->gameObject()->transform;

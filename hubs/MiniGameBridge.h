@@ -24,6 +24,9 @@ public:
     // The work-day level of an income in whole dollars (1..15).
     static int32_t levelForIncome(int32_t income);
     static int32_t levelToPlay(int32_t income, int32_t eventLevel, bool staging);
+    // A scripted run's choice of the next work days' level (0: the day's own);
+    // the day still pays its own income.
+    static inline int32_t scriptedLevel = 0;
     // Moves or seconds left to a player in a bad mood (below 50): a fifth fewer.
     static int32_t limitForMood(int32_t limit, float emotions);
     // A pay rise of 5 % of the day's pay, rounded half to even.

@@ -109,6 +109,7 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     EXPECT_TRUE(hub->levelMiniGameObject->activeSelf());
     for (plat::GameObject* o : {ui->LowerUI, ui->UpperUI, ui->ControlUI}) EXPECT_FALSE(o->activeSelf()) << o->name;
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleMoves"), "Moves");
+    EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleScoreTarget"), "Full pay at 2100 pts");
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/ButtonAdsSkip/Text"), "Skip game +200$");
     EXPECT_EQ(hub->gameFieldObject, lm->GameField.get()) << "the board is built under the scene's field";
     ASSERT_TRUE(boardReady());
@@ -177,6 +178,72 @@ TEST_F(WorkDay, SkipDuringALostLevelsCloseDoesNotPayInFull) {
     EXPECT_EQ(LevelManager::Score, 0);
     ASSERT_TRUE(runToCity());
     EXPECT_EQ(player->balance, before);
+}
+
+// The closing screens tell a lost day from a won one, why it was lost and
+// what it cost, and state the score, the stars and the pay, which is what the
+// night then books, to the dollar.
+TEST_F(WorkDay, TheLevelsEndSaysWhatItPaysAndALossIsToldAsOne) {
+    struct Case {
+        const char* name;
+        lineOfWork line;
+        int32_t eventLevel;  // a side job, played against time
+        double scoreShare;   // of the third star's score, as the level's last turn settles
+        const char *label, *banner, *cost;
+    };
+    const Case cases[] = {
+        {"out of moves at half the score", lineOfWork::none, 0, 0.5, "Out of moves!", "Work failed", "Mood -20"},
+        {"the full score with moves left", lineOfWork::sport, 0, 1.1, "Complete!", "Work done!", ""},
+        {"a side job out of time with nothing", lineOfWork::politics, 4, 0.0, "Out of time!", "Work failed",
+         "Popularity -1"},
+        {"a sporter out of moves", lineOfWork::sport, 0, 0.3, "Out of moves!", "Work failed", "Energy -20"},
+    };
+    const std::string canvas = "Game/MiniGame/LevelMiniGame/CanvasMiniGame/";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        giveJob(c.line, 900);
+        player->emotions = 80;
+        std::shared_ptr<CityEvent> event;
+        if (c.eventLevel) {
+            event = std::make_shared<CityEvent>();
+            event->nameEvent = "Charity gala";
+            event->level = c.eventLevel;
+            event->type = typeEvent::extraJobPolitics;
+        }
+        player->list_infoEndDay.clear();
+        const double before = player->balance;
+        ui->startMiniGame(event ? 900 : 0, c.eventLevel, event);
+        ASSERT_TRUE(boardReady());
+        LevelManager::Score = static_cast<int32_t>(lm->star3 * c.scoreShare);
+        if (c.scoreShare < 1) lm->Limit = 0;
+        lm->CheckWinLose();
+        auto shown = [&](const char* path) {
+            plat::GameObject* o = harness.scene().find(canvas + path);
+            return o && o->activeInHierarchy();
+        };
+        ASSERT_TRUE(harness.scene().runUntil([&] { return shown("CompleteLabel"); }, 2, 0.02f));
+        EXPECT_EQ(harness.text(canvas + "CompleteLabel/Text"), c.label);
+        ASSERT_TRUE(harness.scene().runUntil([&] { return shown("PreCompleteBanner"); }, 20, 0.05f));
+        const std::string banner = canvas + "PreCompleteBanner/";
+        EXPECT_EQ(harness.text(banner + "Title"), c.banner);
+        EXPECT_EQ(harness.text(banner + "Cost"), c.cost);
+        const int32_t score = LevelManager::Score;
+        EXPECT_EQ(harness.text(banner + "Score"), "Score " + plat::numberText(score));
+        const int32_t stars = score >= lm->star3 ? 3 : score >= lm->star2 ? 2 : score >= lm->star1 ? 1 : 0;
+        EXPECT_EQ(harness.text(banner + "StarsText"), plat::numberText(stars) + (stars == 1 ? " star of 3" : " stars of 3"));
+        const std::string payLine = harness.text(banner + "Pay");
+        ASSERT_EQ(payLine.rfind("Earned ", 0), 0u) << payLine;
+        const int32_t shownPay = std::stoi(payLine.substr(7));
+        EXPECT_EQ(payLine, "Earned " + plat::numberText(shownPay) + "$ of 900$");
+        ASSERT_TRUE(runToCity());
+        EXPECT_EQ(player->balance, before + shownPay) << "the night books what the banner showed";
+        if (shownPay > 0) {
+            EXPECT_TRUE(hasRow(event ? "Charity gala" : "Total profit", "+" + plat::numberText(shownPay) + "$"));
+        }
+        if (c.scoreShare >= 1) {
+            EXPECT_EQ(shownPay, 900);
+        }
+    }
 }
 
 TEST_F(WorkDay, BadMoodCutsTheLimitAndSaysSo) {

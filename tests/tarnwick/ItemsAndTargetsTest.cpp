@@ -70,7 +70,8 @@ TEST_F(BoardTest, ScoreCounterTexts) {
         int32_t target, star3, score;
         const char* text;
     };
-    const Case cases[] = {{500, 2000, 2500, "500$"}, {1000, 3000, 2999, "999$"}, {1000, 3000, 0, "0$"}};
+    const Case cases[] = {{4056, 3300, 3300, "4056$"}, {500, 2000, 2500, "500$"}, {1000, 3000, 2999, "999$"},
+                          {1000, 3000, 0, "0$"}};
     for (const auto& c : cases) {
         lm->ScoreTargetMiniGame = c.target;
         lm->star3 = c.star3;

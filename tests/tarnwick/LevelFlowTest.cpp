@@ -18,6 +18,7 @@ TEST(PayRule, EarnedPayIsTheWholePartWithinTheTarget) {
     const Case cases[] = {
         {1000, 3000, 2999, 999}, {1000, 3000, 3000, 1000}, {1000, 3000, 4000, 1000}, {1000, 3000, 2400, 800},
         {1000, 3000, 0, 0},      {1000, 3000, -50, 0},     {0, 3000, 500, 0},        {1000, 3000, 2147483647, 1000},
+        {4056, 3300, 3300, 4056}, {4056, 3300, 3299, 4054}, {72, 1800, 1800, 72},    {72, 1800, 950, 38},
     };
     for (const auto& c : cases) EXPECT_EQ(earnedPay(c.target, c.star3, c.score), c.pay) << c.score;
 }

@@ -2,7 +2,11 @@
 // through the minigame camera, the booster buttons, the score popups, the
 // stars and the counters, on the real scene and clip table.
 #include "WorkBoardWorld.h"
+#include "Tarnwick/LevelFlowRules.h"
+#include "Tarnwick/TargetIcon.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Outline.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
 using namespace Tarnwick;
@@ -169,18 +173,95 @@ TEST_F(WorkBoardPlay, LivesGemsAndTheTargetLineShowTheirValues) {
         int32_t level;
         std::string target;
     };
+    // Each line names the score of the full pay and what ends the day early.
     const Case cases[] = {
-        {2, "Score 700 points\nto earn the day's pay"},     // a score level: the first star
-        {10, "Break every block\nto earn the day's pay"},   // blocks
-        {11, "Bring the fruit down\nto earn the day's pay"},  // ingredients
-        {3, "Collect the items\nto earn the day's pay"},    // collect
+        {2, "More points, more pay:\nfull pay at 2100 points.\nStars at 700, 1400, 2100"},   // a score level
+        {10, "More points, more pay:\nfull pay at 3300 points.\nThe last block ends the day"},  // blocks
+        {11, "More points, more pay:\nfull pay at 2700 points.\nThe last fruit down ends the day"},  // ingredients
+        {3, "More points, more pay:\nfull pay at 1800 points.\nThe last item ends the day"},   // collect
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("level " + std::to_string(c.level));
         startDay(c.level);
         harness.stepFrames(1);
         EXPECT_EQ(text("TargetDescription1"), c.target);
+        // What the line promises holds for the level's own money: the score it
+        // names pays the whole target, one point less does not.
+        const std::string line = text("TargetDescription1");
+        const auto at = line.find("full pay at ") + 12;
+        const int32_t full = std::stoi(line.substr(at));
+        for (int32_t target : {72, 4056, 200}) {
+            EXPECT_EQ(earnedPay(target, lm->star3, full), target);
+            EXPECT_LT(earnedPay(target, lm->star3, full - 1), target);
+        }
         EXPECT_EQ(text("Lifes"), "5") << "capped to the holder's most";
         EXPECT_EQ(text("Gems"), "42");
     }
+}
+
+TEST_F(WorkBoardPlay, TargetIconsShowTheLiveTargetsBesideTheBoardAndCollectedItemsFlyToThem) {
+    struct Case {
+        int32_t level;
+        std::vector<std::pair<std::string, std::string>> icons;  // picture, count shown
+    };
+    const Case cases[] = {
+        {3, {{"item_0", "15"}, {"item_1", "15"}}},            // collect
+        {6, {{"ingredient1", "2"}, {"ingredient2", "1"}}},    // fruit
+        {4, {{"target_blocks", "9"}}},                        // blocks
+        {1, {{"target_score", "1800"}}},                      // score: the points still to make
+    };
+    plat::GameObject* group = level->findChild("CanvasMiniGame/TargetsGroup");
+    ASSERT_TRUE(group);
+    auto rectOf = [](const plat::GameObject* o) { return plat::RectTransform::screenRectOf(o, 1280, 720); };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level));
+        startDay(c.level);
+        ASSERT_TRUE(boardReady());
+        ASSERT_EQ(group->childCount(), c.icons.size()) << "one icon per live target, none left from the last level";
+        const float boardLeft = screenOf(lm->squaresArray.front()->gameObject()->transform.position()).x;
+        for (std::size_t i = 0; i < c.icons.size(); ++i) {
+            auto& t = lm->targetObject[i];
+            TargetIcon* icon = t->guiObj.get();
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(icon->gameObject()->parent(), group);
+            EXPECT_EQ(icon->image()->sprite, c.icons[i].first);
+            EXPECT_EQ(icon->text()->plainText(), c.icons[i].second);
+            const plat::Rect r = rectOf(icon->gameObject());
+            EXPECT_GT(r.x, 0);
+            EXPECT_LT(r.right(), boardLeft) << "beside the board, not over it";
+        }
+    }
+
+    // A collected red item counts down its icon and a copy of it flies there.
+    startDay(3);
+    ASSERT_TRUE(boardReady());
+    Item* red = nullptr;
+    for (Item* it : lm->GetItems())
+        if (it->COLOR == 0) red = it;
+    ASSERT_TRUE(red);
+    lm->CheckCollectedTarget(red->gameObject());
+    harness.stepFrames(1);
+    TargetIcon* icon = lm->targetObject[0]->guiObj.get();
+    EXPECT_EQ(icon->text()->plainText(), "14");
+    EXPECT_EQ(lm->targetObject[1]->guiObj->text()->plainText(), "15");
+    plat::GameObject* copy = harness.scene().find("FlyingItem");
+    ASSERT_TRUE(copy);
+    plat::Ref<plat::GameObject> flying = copy->ref();
+    plat::Vec3 last = copy->transform.position();
+    ASSERT_TRUE(runUntil([&] {
+        if (flying) last = flying->transform.position();
+        return !flying;
+    }, 3));
+    const plat::Rect r = rectOf(icon->gameObject());
+    const plat::Vec2f landed = screenOf(last);
+    EXPECT_TRUE(r.contains(landed)) << "landed at " << landed.x << "," << landed.y << " beside an icon at " << r.x << ","
+                                    << r.y;
+
+    // A lost level crosses the icons of what is not done.
+    lm->Limit = 0;
+    LevelManager::Score = 0;
+    lm->CheckWinLose();
+    harness.stepFrames(2);
+    EXPECT_TRUE(icon->checkShown());
+    EXPECT_EQ(icon->checkObject->getComponent<plat::Image>()->sprite, "target_failed");
 }
