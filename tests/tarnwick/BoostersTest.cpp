@@ -424,6 +424,51 @@ TEST_F(BoostersTest, ShippedPanelShowsTheStockAndArmsOnClick) {
     EXPECT_FALSE(plat::Log::contains("no booster button"));
 }
 
+// In the work game the armed button wears its gold face, the others are
+// dimmed and still count their stock; the moves button names what a press
+// adds on this level.
+TEST_F(BoostersTest, WorkGameButtonsShowTheArmedOneAndNameTheLevelsAmount) {
+    auto panel = plat::SceneLoader::loadFile("ui/minigame/Panel_Boosts.json");
+    ASSERT_TRUE(panel);
+    scene.root()->addChild(panel);
+    lm->load(nlohmann::json{{"InGameBoosts", {"Panel_Boosts/Boost_ExtraMoves", "Panel_Boosts/Boost_Bomb",
+                                              "Panel_Boosts/Boost_RandomColor"}}});
+    lm->bindBoostIcons();
+    setStock(B::Bomb, 2);
+    setStock(B::Random_color, 2);
+    build(grid3x3);
+    fill({"012", "120", "201"});
+    play();
+    auto shown = [&](const char* button, const char* child) {
+        return panel->findChild(button)->findChild(child)->activeSelf();
+    };
+    for (const auto& [limit, name] : {std::pair{LIMIT::MOVES, "+5 moves"}, std::pair{LIMIT::TIME, "+30 sec"}}) {
+        lm->limitType = limit;
+        scene.step(0.02f);
+        EXPECT_EQ(panel->findChild("Boost_ExtraMoves/Text_Name")->getComponent<plat::Text>()->text, name);
+    }
+
+    for (const char* b : {"Boost_ExtraMoves", "Boost_Bomb", "Boost_RandomColor"}) {
+        EXPECT_FALSE(shown(b, "Armed")) << b;
+        EXPECT_FALSE(shown(b, "Lock")) << b;
+    }
+    panel->findChild("Boost_Bomb")->getComponent<BoostIcon>()->ActivateBoost();
+    scene.step(0.02f);
+    EXPECT_TRUE(shown("Boost_Bomb", "Armed"));
+    EXPECT_FALSE(shown("Boost_Bomb", "Lock"));
+    for (const char* b : {"Boost_ExtraMoves", "Boost_RandomColor"}) {
+        EXPECT_FALSE(shown(b, "Armed")) << b;
+        EXPECT_TRUE(shown(b, "Lock")) << b;
+        EXPECT_TRUE(shown(b, "Indicator")) << b << ": the stock stays in sight";
+    }
+    panel->findChild("Boost_Bomb")->getComponent<BoostIcon>()->ActivateBoost();  // disarmed again
+    scene.step(0.02f);
+    for (const char* b : {"Boost_ExtraMoves", "Boost_Bomb", "Boost_RandomColor"}) {
+        EXPECT_FALSE(shown(b, "Armed")) << b;
+        EXPECT_FALSE(shown(b, "Lock")) << b;
+    }
+}
+
 TEST_F(BoostersTest, StandAloneButtonsLockTheOthersAndShowTheirBadges) {
     Tarnwick::GameHooks::get().workGame = [] { return false; };
     auto panel = plat::SceneLoader::loadFile("ui/minigame/Panel_Boosts.json");
