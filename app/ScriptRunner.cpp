@@ -53,7 +53,7 @@ std::string after(const std::string& line, int n) {
 
 bool ScriptRunner::isPointerVerb(const std::string& verb) {
     return verb == "click" || verb == "type" || verb == "tap" || verb == "drag" || verb == "tap-object" ||
-           verb == "work-day" || verb == "drag-to-see";
+           verb == "work-day" || verb == "work-moves" || verb == "drag-to-see";
 }
 
 bool ScriptRunner::loadFile(const std::string& path) {
@@ -80,7 +80,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
             {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"drag-to-see", 1}, {"dismiss", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
-            {"screenshot", 1}, {"work-day", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
+            {"screenshot", 1}, {"work-day", 1}, {"work-moves", 1}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
             if (verb == c.verb) {
@@ -98,7 +98,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         if (c.verb == "expect-log") c.rest = after(line, 1);
         for (auto& a : c.args) {
             double d;
-            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait" || c.verb == "work-day") && !number(a, d)) {
+            if ((c.verb == "tap" || c.verb == "drag" || c.verb == "wait" || c.verb == "work-day" || c.verb == "work-moves") && !number(a, d)) {
                 error_ = name + ":" + std::to_string(n) + ": '" + a + "' is not a number";
                 return false;
             }
@@ -262,9 +262,10 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             done();
             return;
         }
-        if (c.verb == "work-day") {
+        if (c.verb == "work-day" || c.verb == "work-moves") {
             // Plays the running work level as a player would: whenever the board rests, a finger
-            // drags the item the move search would hint onto its neighbour, until the level has paid.
+            // drags the item the move search would hint onto its neighbour, until the level has paid
+            // (work-moves: until it has made that many moves, the level still running).
             Tarnwick::LevelManager* lm = Tarnwick::LevelManager::THIS;
             const int maxMoves = std::stoi(c.args[0]);
             if (phase_ == 0) {
@@ -282,7 +283,11 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
                 if (lm->gameStatus() != Tarnwick::GameState::Playing || lm->DragBlocked() || lm->anyItemFalling()) return;
                 auto move = Tarnwick::findMove(lm->snapshot(), Tarnwick::kItemColorCount);
                 if (!move) return;  // the board regenerates itself
-                if (movesMade_ >= maxMoves) return fail(c, "the level needed more than " + c.args[0] + " moves");
+                if (movesMade_ >= maxMoves) {
+                    if (c.verb == "work-day") return fail(c, "the level needed more than " + c.args[0] + " moves");
+                    done();
+                    return;
+                }
                 plat::Camera* cam = plat::Camera::main();
                 auto screenOf = [&](int32_t cell) -> std::optional<plat::Vec2f> {
                     auto* sq = cell >= 0 && static_cast<std::size_t>(cell) < lm->squaresArray.size()

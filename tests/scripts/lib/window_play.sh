@@ -5,6 +5,8 @@
 # VANTOREL_SHOTS_DIR set the pictures are kept there, to be looked at.
 #   needs_display WHAT     ends the check, passed, when there is no virtual display
 #   play_in_window SCRIPT  plays it with seed 5; false (the log's end shown) when it fails
+#   late_game_player [ENTRIES]  the save fixtures' player to continue, past the first launch;
+#                          ENTRIES: more settings entries (JSON objects, comma-led)
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
 check=$(realpath "${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}")
@@ -31,4 +33,9 @@ play_in_window() {
     tail -20 "$work/run.log"
     return 1
   fi
+}
+
+late_game_player() {
+  cp "$root/tests/fixtures/save/player.fun" "$work/"
+  printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}%s]}\n' "${1:-}" >"$work/settings.json"
 }
