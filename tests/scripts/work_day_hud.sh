@@ -5,6 +5,8 @@
 # whose top rows stay in sight; the armed bomb wears its gold face while the
 # other buttons are dimmed; the score bar shows its dark track, and the first
 # star's mark lights once the score reaches it while the second stays grey.
+# The skip shows the window's stand-in advert: closed early the level goes on
+# (its third star still grey); watched to the end the level is won.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tests/scripts/lib/window_play.sh
@@ -21,4 +23,8 @@ play_in_window tests/scripts/work_day_hud.txt || { echo "FAILED: the work day di
 # The bar's track, its marks unlit at the start; after the moves the first mark is lit.
 "$check" "$work/hud_start.png" --pixel 780 115 141A2C 8 --pixel 589 115 6B6F80 16 --pixel 688 115 6B6F80 16
 "$check" "$work/hud_played.png" --pixel 780 115 141A2C 8 --pixel 589 115 FFD34E 24 --pixel 688 115 6B6F80 16
-echo "ok (window): the work day's bubble, boosters and score bar"
+# The advert over the screen; closed, the third star unlit; watched, lit.
+"$check" "$work/hud_advert.png" --pixel 640 300 E8B53A 8
+"$check" "$work/hud_advert_closed.png" --pixel 1163 318 687A9E 16 --hues 420 150 845 290 4
+"$check" "$work/hud_advert_watched.png" --pixel 1163 318 FFD34E 24
+echo "ok (window): the work day's bubble, boosters, score bar and the skip's advert"
