@@ -2,7 +2,13 @@
 // day, whatever the bubble said or still has to say before it.
 #include <gtest/gtest.h>
 
+#include "Tarnwick/Item.h"
+#include "Tarnwick/LevelManager.h"
+#include "Tarnwick/Square.h"
+#include "content/CityEvent.h"
 #include "content/DataGame.h"
+#include "platform/Camera.h"
+#include "platform/ui/RectTransform.h"
 #include "content/Job.h"
 #include "platform/ui/Text.h"
 #include "tests/support/WholeGame.h"
@@ -70,4 +76,38 @@ TEST_F(WorkDayBubble, TheMoodWarningIsSaidAgainWhileLaterWordsOfTheLastOneAreSti
     ui->startMiniGame(0, 0, nullptr);
     ASSERT_TRUE(DataGame::loadMiniGame);
     EXPECT_TRUE(warningTyped(15)) << "bubble: " << bubble() << " queued " << player->list_textInfo.size() << " at " << player->currentIndexText;
+}
+
+// A side job against the clock in a bad mood: the warning stands beside the
+// board while the time runs, over none of its cells.
+TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
+    auto event = std::make_shared<CityEvent>();
+    event->nameEvent = "Charity gala";
+    event->level = 4;
+    event->type = typeEvent::extraJobCareer;
+    ui->startMiniGame(700, event->level, event);
+    ASSERT_TRUE(DataGame::loadMiniGame);
+    ASSERT_TRUE(warningTyped(8));
+    auto* lm = hub->cameraMiniGame->gameObject()->getComponent<Tarnwick::LevelManager>();
+    ASSERT_EQ(lm->limitType, Tarnwick::LIMIT::TIME);
+    const plat::Rect bubbleRect = plat::RectTransform::screenRectOf(ui->panel_Info, 1280, 720);
+    ASSERT_FALSE(bubbleRect.empty());
+    // Each cell as the square around its centre, a cell's pitch wide.
+    std::vector<plat::Vec2f> centres;
+    for (const auto& cell : lm->squaresArray)
+        if (Tarnwick::Square* sq = cell.get()) {
+            plat::Vec3 p = hub->cameraMiniGame->worldToScreenPoint(sq->gameObject()->transform.position(), 1280, 720);
+            centres.push_back({p.x, p.y});
+        }
+    ASSERT_GT(centres.size(), 1u);
+    float pitch = 1e9f;
+    for (const auto& c : centres)
+        if (float dx = std::abs(c.x - centres[0].x); dx > 1) pitch = std::min(pitch, dx);
+    for (const auto& c : centres) {
+        const plat::Rect cellRect{c.x - pitch / 2, c.y - pitch / 2, pitch, pitch};
+        EXPECT_TRUE(cellRect.intersect(bubbleRect).empty()) << "a cell at " << c.x << "," << c.y << " lies under the bubble";
+    }
+    const double clock = lm->Limit;
+    wait(2);
+    EXPECT_LT(lm->Limit, clock) << "the clock runs while the bubble is up";
 }
