@@ -17,6 +17,9 @@
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 using namespace Tarnwick;
@@ -254,6 +257,43 @@ TEST_F(BoostersTest, TapsABoosterCannotTakeStartADragAndKeepItArmed) {
         b->ActivateBoost();
         lm->InGameBoosts.clear();
     }
+}
+
+// A panel drawn over the board (the hero's bubble, an advert) takes the press:
+// no drag starts and an armed bomb waits for a press on the board itself.
+TEST_F(BoostersTest, APressOnAPanelOverTheBoardIsNotABoardPress) {
+    plat::Input::get().screenWidth = 1280;
+    plat::Input::get().screenHeight = 720;
+    build(grid3x3);
+    fill({"012", "120", "201"});
+    play();
+    BoostIcon* b = icon(B::Bomb, 1);
+    b->ActivateBoost();
+    plat::GameObject* canvas = scene.createObject("Overlay");
+    canvas->addComponent<plat::Canvas>();
+    plat::GameObject* panel = scene.createObject("Panel", canvas);
+    panel->addComponent<plat::RectTransform>()->sizeDelta = {4000, 4000};
+    panel->addComponent<plat::Image>();
+    Item* target = sq(1, 1)->itemPtr();
+    // The finger at the screen's centre, over the item there.
+    const auto saved = Tarnwick::GameHooks::get().screenToWorld;
+    Tarnwick::GameHooks::get().screenToWorld = [target](plat::Vec2f) { return target->gameObject()->transform.position(); };
+    auto pressCentre = [&] {
+        auto& in = plat::Input::get();
+        in.pointerPosition = {640, 360};
+        in.pointerDown = in.pointerHeld = true;
+        scene.step(0.02f);
+    };
+    pressCentre();
+    EXPECT_FALSE(target->dragThis);
+    EXPECT_FALSE(effectAlive());
+    EXPECT_EQ(lm->ActivatedBoost(), b);
+    release();
+    panel->setActive(false);
+    pressCentre();
+    EXPECT_TRUE(effectAlive()) << "the board's own press applies the bomb";
+    release();
+    Tarnwick::GameHooks::get().screenToWorld = saved;
 }
 
 TEST_F(BoostersTest, RandomColourRecoloursThePlainItemsAroundOnly) {
