@@ -70,7 +70,18 @@ void BoostIcon::onEnable() {
 
 plat::Text* BoostIcon::label() const { return workGame() ? boostCountGUI.get() : boostCount.get(); }
 
+const char* BoostIcon::nameFor(BoostType t, LIMIT limit) {
+    if (t != BoostType::ExtraMoves && t != BoostType::ExtraTime) return nullptr;
+    return limit == LIMIT::TIME ? "+30 sec" : "+5 moves";
+}
+
 void BoostIcon::update() {
+    if (LevelManager* lm = LevelManager::THIS) {
+        showChild("Armed", lm->ActivatedBoost() == this);
+        if (const char* name = nameFor(type, lm->limitType))
+            if (plat::GameObject* o = gameObject()->findChild("Text_Name"))
+                if (auto* t = o->getComponent<plat::Text>(); t && t->text != name) t->text = name;
+    }
     plat::Text* l = label();
     if (!l) return;
     std::string shown = std::to_string(boostStock(type));
@@ -129,16 +140,16 @@ void BoostIcon::UnCheck() {
     showChild("Indicator/Image/Count", true);
 }
 
+// The work game dims the other buttons too, so the armed one stands out, but
+// keeps their stock in sight and lets a press there replace the armed one.
 void BoostIcon::LockBoost() {
-    if (workGame()) return;
     showChild("Lock", true);
-    showChild("Indicator", false);
+    if (!workGame()) showChild("Indicator", false);
 }
 
 void BoostIcon::UnLockBoost() {
-    if (workGame()) return;
     showChild("Lock", false);
-    showChild("Indicator", true);
+    if (!workGame()) showChild("Indicator", true);
 }
 
 bool BoostIcon::IsLocked() const {

@@ -43,6 +43,8 @@ public:
     void ShowPlus(bool show);
     void InitBoost();
     void OpenBoostShop(BoostType t);
+    // The name an immediate booster's button shows on a level of that limit (none for other kinds).
+    static const char* nameFor(BoostType t, LIMIT limit);
 
 private:
     void bindLabels();

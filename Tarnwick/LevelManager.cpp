@@ -18,6 +18,7 @@
 #include "platform/Renderer.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/ui/UiRaycast.h"
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/Time.h"
@@ -308,6 +309,8 @@ void LevelManager::update() {
 void LevelManager::pointerInput() {
     auto& in = plat::Input::get();
     if (in.pointerDown) {
+        // A press on a control or panel drawn over the board (a bubble, an advert) is theirs.
+        if (plat::isPointerOverUi()) return;
         OnStartPlay.raise();
         plat::Vec3 p = GameHooks::get().screenToWorld(in.pointerPosition);
         Item* it = itemAtPoint(p);

@@ -65,6 +65,13 @@ void ProgressBarScript::InitBar() {
 
 void ProgressBarScript::UpdateDisplay(float x) {
     if (slider) slider->setFillAmount(std::clamp(x * maxWidth, 0.0f, 1.0f));
+    // A marker lights once the live score reaches its star, as the big stars do.
+    LevelManager* lm = LevelManager::THIS;
+    if (!lm) return;
+    const int32_t thresholds[] = {lm->star1, lm->star2};
+    for (std::size_t i = 0; i < stars.size() && i < 2; ++i)
+        if (plat::GameObject* m = stars[i].get())
+            for (const auto& inner : m->children()) inner->setActive(LevelManager::Score >= thresholds[i]);
 }
 
 }  // namespace Tarnwick

@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/StandInAdNetwork.h"
 #include "platform/Random.h"
 
 namespace vantorel {
@@ -118,6 +119,10 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
     }
     plat::SettingsStore::install(std::make_shared<plat::FileSettingsStore>());
     plat::HttpClient::install(std::make_shared<plat::CurlHttpClient>());
+    // The window has no ad service behind it: its rewarded ads are stand-in
+    // adverts that pay only when watched to the end. Headless runs keep the
+    // scripted network.
+    if (!o.headless && windowRunner) plat::AdNetwork::install(std::make_shared<plat::StandInAdNetwork>());
     GameHost host;
     if (!o.script.empty()) {
         auto runner = std::make_unique<ScriptRunner>();

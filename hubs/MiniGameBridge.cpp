@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "hubs/GameUI.h"
 #include "player/InterAd_1.h"
@@ -70,6 +71,29 @@ Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
 void hudShown(GameUI& ui, bool on) {
     ui.showFullHud(on);
     if (auto* map = mapCameraOf(ui)) map->setEnabled(on);
+}
+
+// The hero's bubble sits over the board's top rows in its city place; during a
+// work day it takes the place the HUD data gives it ("Panel_InfoWorkDay", by
+// the bubble's side), clear of the board, and gets its own back after. The two
+// places are swapped, rect for rect, for the bubble and its children of the same names.
+void bubbleAtWorkDay(GameUI& ui, bool on) {
+    plat::GameObject* bubble = ui.panel_Info;
+    if (!bubble || ui.bubbleAtWorkDay == on) return;
+    plat::GameObject* parent = bubble->parent();
+    plat::GameObject* place = parent ? parent->findChild("Panel_InfoWorkDay") : nullptr;
+    if (!place) return;
+    auto swapRects = [](plat::GameObject* a, plat::GameObject* b) {
+        auto* ra = a->getComponent<plat::RectTransform>();
+        auto* rb = b->getComponent<plat::RectTransform>();
+        if (!ra || !rb) return;
+        std::swap(ra->anchoredPosition, rb->anchoredPosition);
+        std::swap(ra->sizeDelta, rb->sizeDelta);
+    };
+    swapRects(bubble, place);
+    for (const auto& child : place->children())
+        if (plat::GameObject* own = bubble->findChild(child->name)) swapRects(own, child.get());
+    ui.bubbleAtWorkDay = on;
 }
 
 bool sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
@@ -202,6 +226,7 @@ void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
     }
 
     DataGame::loadMiniGame = true;
+    bubbleAtWorkDay(ui, true);
     enable(hub->cameraScene, false);
     enable(hub->cameraMiniGame, true);
     show(ui.panel_MiniGame, true);
@@ -350,6 +375,7 @@ void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, 
     forgetWorkDay();
     hudShown(ui, true);
     DataGame::loadMiniGame = false;
+    bubbleAtWorkDay(ui, false);
     if (p) p->setAnimation("Idle");
     ui.eventExtraWork = false;
     ui.startEveryDayADS();

@@ -121,6 +121,7 @@ public:
     // work game
     bool eventExtraWork = false;
     std::shared_ptr<CityEvent> currentCityEvent;
+    bool bubbleAtWorkDay = false;  // the bubble wears its work-day place, clear of the board
 
     // the amount the cash-bonus ad pays
     double moneyBonusADS = 0;

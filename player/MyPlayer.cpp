@@ -385,8 +385,11 @@ void MyPlayer::updateTextInfo(const std::string& text_, const std::string& title
     if (nextText) {
         textInfo_1 = text_;
     } else {
-        for (const auto& entry : list_textInfo)
-            if (entry.text.find(text_) != std::string::npos) return;
+        // Only a text still to come (or up now) holds a new one back; lines already said
+        // stay in the list until it runs dry and must not silence the same word said again.
+        const std::size_t from = std::min(list_textInfo.size(), static_cast<std::size_t>(std::max(currentIndexText, 0)));
+        for (std::size_t i = from; i < list_textInfo.size(); ++i)
+            if (list_textInfo[i].text.find(text_) != std::string::npos) return;
         const std::string padded = text_ + std::string(kBubbleTail, ' ');
         list_textInfo.push_back(InfoTextEntry{padded, title_});
         if (!textInfo_1.empty()) return;

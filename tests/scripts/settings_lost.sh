@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tests/scripts/lib/window_play.sh
 needs_display "the lost settings' window run"
-late_game_save
+late_game_player
 play_in_window tests/scripts/settings_lost_save.txt "the night was not played and saved"
 cp "$work/player.fun" "$work/saved-day-188.fun"
 

@@ -17,6 +17,9 @@
 #include "platform/Renderer.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 
 using namespace Tarnwick;
@@ -256,6 +259,43 @@ TEST_F(BoostersTest, TapsABoosterCannotTakeStartADragAndKeepItArmed) {
     }
 }
 
+// A panel drawn over the board (the hero's bubble, an advert) takes the press:
+// no drag starts and an armed bomb waits for a press on the board itself.
+TEST_F(BoostersTest, APressOnAPanelOverTheBoardIsNotABoardPress) {
+    plat::Input::get().screenWidth = 1280;
+    plat::Input::get().screenHeight = 720;
+    build(grid3x3);
+    fill({"012", "120", "201"});
+    play();
+    BoostIcon* b = icon(B::Bomb, 1);
+    b->ActivateBoost();
+    plat::GameObject* canvas = scene.createObject("Overlay");
+    canvas->addComponent<plat::Canvas>();
+    plat::GameObject* panel = scene.createObject("Panel", canvas);
+    panel->addComponent<plat::RectTransform>()->sizeDelta = {4000, 4000};
+    panel->addComponent<plat::Image>();
+    Item* target = sq(1, 1)->itemPtr();
+    // The finger at the screen's centre, over the item there.
+    const auto saved = Tarnwick::GameHooks::get().screenToWorld;
+    Tarnwick::GameHooks::get().screenToWorld = [target](plat::Vec2f) { return target->gameObject()->transform.position(); };
+    auto pressCentre = [&] {
+        auto& in = plat::Input::get();
+        in.pointerPosition = {640, 360};
+        in.pointerDown = in.pointerHeld = true;
+        scene.step(0.02f);
+    };
+    pressCentre();
+    EXPECT_FALSE(target->dragThis);
+    EXPECT_FALSE(effectAlive());
+    EXPECT_EQ(lm->ActivatedBoost(), b);
+    release();
+    panel->setActive(false);
+    pressCentre();
+    EXPECT_TRUE(effectAlive()) << "the board's own press applies the bomb";
+    release();
+    Tarnwick::GameHooks::get().screenToWorld = saved;
+}
+
 TEST_F(BoostersTest, RandomColourRecoloursThePlainItemsAroundOnly) {
     // Colours 3 to 5 are outside the level's three, so every recoloured item
     // shows; the last row keeps a move so the board is not regenerated.
@@ -422,6 +462,51 @@ TEST_F(BoostersTest, ShippedPanelShowsTheStockAndArmsOnClick) {
     ASSERT_TRUE(bombButton->getComponent<plat::Button>()->click());
     EXPECT_EQ(lm->activeBoostType(), B::Bomb);
     EXPECT_FALSE(plat::Log::contains("no booster button"));
+}
+
+// In the work game the armed button wears its gold face, the others are
+// dimmed and still count their stock; the moves button names what a press
+// adds on this level.
+TEST_F(BoostersTest, WorkGameButtonsShowTheArmedOneAndNameTheLevelsAmount) {
+    auto panel = plat::SceneLoader::loadFile("ui/minigame/Panel_Boosts.json");
+    ASSERT_TRUE(panel);
+    scene.root()->addChild(panel);
+    lm->load(nlohmann::json{{"InGameBoosts", {"Panel_Boosts/Boost_ExtraMoves", "Panel_Boosts/Boost_Bomb",
+                                              "Panel_Boosts/Boost_RandomColor"}}});
+    lm->bindBoostIcons();
+    setStock(B::Bomb, 2);
+    setStock(B::Random_color, 2);
+    build(grid3x3);
+    fill({"012", "120", "201"});
+    play();
+    auto shown = [&](const char* button, const char* child) {
+        return panel->findChild(button)->findChild(child)->activeSelf();
+    };
+    for (const auto& [limit, name] : {std::pair{LIMIT::MOVES, "+5 moves"}, std::pair{LIMIT::TIME, "+30 sec"}}) {
+        lm->limitType = limit;
+        scene.step(0.02f);
+        EXPECT_EQ(panel->findChild("Boost_ExtraMoves/Text_Name")->getComponent<plat::Text>()->text, name);
+    }
+
+    for (const char* b : {"Boost_ExtraMoves", "Boost_Bomb", "Boost_RandomColor"}) {
+        EXPECT_FALSE(shown(b, "Armed")) << b;
+        EXPECT_FALSE(shown(b, "Lock")) << b;
+    }
+    panel->findChild("Boost_Bomb")->getComponent<BoostIcon>()->ActivateBoost();
+    scene.step(0.02f);
+    EXPECT_TRUE(shown("Boost_Bomb", "Armed"));
+    EXPECT_FALSE(shown("Boost_Bomb", "Lock"));
+    for (const char* b : {"Boost_ExtraMoves", "Boost_RandomColor"}) {
+        EXPECT_FALSE(shown(b, "Armed")) << b;
+        EXPECT_TRUE(shown(b, "Lock")) << b;
+        EXPECT_TRUE(shown(b, "Indicator")) << b << ": the stock stays in sight";
+    }
+    panel->findChild("Boost_Bomb")->getComponent<BoostIcon>()->ActivateBoost();  // disarmed again
+    scene.step(0.02f);
+    for (const char* b : {"Boost_ExtraMoves", "Boost_Bomb", "Boost_RandomColor"}) {
+        EXPECT_FALSE(shown(b, "Armed")) << b;
+        EXPECT_FALSE(shown(b, "Lock")) << b;
+    }
 }
 
 TEST_F(BoostersTest, StandAloneButtonsLockTheOthersAndShowTheirBadges) {

@@ -203,6 +203,11 @@ TEST_F(PackageTest, ProgressBarMarkersAndFill) {
     LevelManager::Score = 0;
     lm->PopupScore(1500, {}, 0);
     EXPECT_FLOAT_EQ(img->fillAmount(), 0.5f);
+    EXPECT_TRUE(bar->findChild("Star1/Picture")->activeSelf()) << "the first star is reached";
+    EXPECT_FALSE(bar->findChild("Star2/Picture")->activeSelf());
+    lm->PopupScore(500, {}, 0);
+    EXPECT_TRUE(bar->findChild("Star2/Picture")->activeSelf()) << "exactly the second star's score";
+    LevelManager::Score = 1500;
     p->UpdateDisplay(1.7f);
     EXPECT_FLOAT_EQ(img->fillAmount(), 1);
     p->UpdateDisplay(-0.2f);

@@ -7,7 +7,8 @@
 #   play_in_window SCRIPT [WHAT]  plays it with seed 5; false (the log's end shown) when it
 #                          fails, or with WHAT the check ends there, "FAILED: WHAT"
 #   play_or_end WHAT SCRIPT  both: passes without a display, ends the check failed when the play fails
-#   late_game_save         puts the late-game player of the save fixtures in the data folder
+#   late_game_player [ENTRIES]  the save fixtures' player to continue, past the first launch;
+#                          ENTRIES: more settings entries (JSON objects, comma-led)
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
 check=$(realpath "${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}")
@@ -37,9 +38,9 @@ play_in_window() {
   fi
 }
 
-late_game_save() {
+late_game_player() {
   cp "$root/tests/fixtures/save/player.fun" "$work/"
-  printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}]}\n' >"$work/settings.json"
+  printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}%s]}\n' "${1:-}" >"$work/settings.json"
 }
 
 play_or_end() {
