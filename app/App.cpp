@@ -74,15 +74,20 @@ Options parseOptions(const std::vector<std::string>& args) {
     return o;
 }
 
-std::optional<plat::FileLock> claimDataFolder(const std::filesystem::path& dir, std::string* message) {
+bool claimDataFolder(const std::filesystem::path& dir, std::optional<plat::FileLock>& lock, std::string* message) {
     std::string why;
-    auto lock = plat::FileLock::take(dir / ".vantorel.lock", &why);
-    if (lock) return lock;
+    bool held = false;
+    lock = plat::FileLock::take(dir / ".vantorel.lock", &why, &held);
+    if (lock) return true;
+    if (!held) {
+        plat::Log::warning("The data folder cannot be locked (" + why + "); playing on");
+        return true;
+    }
     plat::Log::error("Data folder lock: " + why);
     if (message)
         *message = "The save folder " + dir.string() +
                    " is in use by another running game. Close that one first, so that neither writes over the other.";
-    return lock;
+    return false;
 }
 
 void seedRandom(const Options& o) {
@@ -110,8 +115,8 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
     plat::Paths::ensureDir(plat::Paths::configDir());
     // Held until the process ends; the system frees it even when the game is killed.
     std::string inUse;
-    const auto dataLock = claimDataFolder(plat::Paths::dataDir(), &inUse);
-    if (!dataLock) {
+    std::optional<plat::FileLock> dataLock;
+    if (!claimDataFolder(plat::Paths::dataDir(), dataLock, &inUse)) {
         plat::Log::error(inUse);
         std::fprintf(stderr, "vantorel: %s\n", inUse.c_str());
         if (!o.headless && startError) startError(inUse);

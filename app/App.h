@@ -29,9 +29,10 @@ Options parseOptions(const std::vector<std::string>& args);
 std::string usageText();
 // The one generator: fixed by --seed, else seeded from the system's entropy.
 void seedRandom(const Options& o);
-// One running game to a data folder: the lock on its lock file, or nothing
-// with the player's message when another running game holds it.
-std::optional<plat::FileLock> claimDataFolder(const std::filesystem::path& dir, std::string* message);
+// One running game to a data folder: false, with the player's message, when
+// another running game holds its lock. A folder where no lock can be made
+// (missing, not writable) is not refused: its saves fail, and say so.
+bool claimDataFolder(const std::filesystem::path& dir, std::optional<plat::FileLock>& lock, std::string* message);
 inline constexpr int kDataFolderInUse = 5;
 class GameHost;
 // Runs the game in a window; returns 3 when no window could be opened.

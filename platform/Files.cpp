@@ -191,15 +191,17 @@ void Files::removeStaleTemps(const std::filesystem::path& file) {
     }
 }
 
-std::optional<FileLock> FileLock::take(const std::filesystem::path& file, std::string* error) {
+std::optional<FileLock> FileLock::take(const std::filesystem::path& file, std::string* error, bool* heldElsewhere) {
+    if (heldElsewhere) *heldElsewhere = false;
     int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
     if (fd < 0) {
         setError(error, errnoText("Cannot open", file));
         return std::nullopt;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        setError(error, errno == EWOULDBLOCK ? "held by another process: " + file.string()
-                                              : errnoText("Cannot lock", file));
+        const bool held = errno == EWOULDBLOCK;
+        if (heldElsewhere) *heldElsewhere = held;
+        setError(error, held ? "held by another process: " + file.string() : errnoText("Cannot lock", file));
         ::close(fd);
         return std::nullopt;
     }

@@ -51,8 +51,10 @@ public:
 // killed process never blocks the next one.
 class FileLock {
 public:
-    // Nothing, with the reason, when another holder has it or it cannot be made.
-    static std::optional<FileLock> take(const std::filesystem::path& file, std::string* error = nullptr);
+    // Nothing, with the reason, when another holder has it (*heldElsewhere
+    // set) or it cannot be made.
+    static std::optional<FileLock> take(const std::filesystem::path& file, std::string* error = nullptr,
+                                        bool* heldElsewhere = nullptr);
 
     FileLock(FileLock&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     FileLock& operator=(FileLock&& other) noexcept;

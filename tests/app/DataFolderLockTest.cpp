@@ -28,8 +28,8 @@ fs::path freshDir(const std::string& name) {
 TEST(DataFolder, ASecondGameOnTheSameFolderIsRefusedBeforeItLoadsAnything) {
     const fs::path dir = freshDir("second");
     std::string message;
-    auto first = vantorel::claimDataFolder(dir, &message);
-    ASSERT_TRUE(first) << message;
+    std::optional<plat::FileLock> first, other, again;
+    ASSERT_TRUE(vantorel::claimDataFolder(dir, first, &message)) << message;
 
     std::string args[] = {"vantorel", "--headless", "--seconds", "0", "--data-dir", dir.string()};
     std::vector<char*> argv;
@@ -45,9 +45,14 @@ TEST(DataFolder, ASecondGameOnTheSameFolderIsRefusedBeforeItLoadsAnything) {
     EXPECT_FALSE(fs::exists(dir / "player.fun"));
 
     // Another folder is free, and this one is free again once the first game ends.
-    EXPECT_TRUE(vantorel::claimDataFolder(freshDir("other"), &message)) << message;
+    EXPECT_TRUE(vantorel::claimDataFolder(freshDir("other"), other, &message)) << message;
     first.reset();
-    EXPECT_TRUE(vantorel::claimDataFolder(dir, &message)) << message;
+    EXPECT_TRUE(vantorel::claimDataFolder(dir, again, &message)) << message;
+    EXPECT_TRUE(again);
+    // A folder that is a plain file cannot be locked, but that is no other game: play goes on (and its saves say why they fail).
+    std::optional<plat::FileLock> none;
+    EXPECT_TRUE(vantorel::claimDataFolder(dir / ".vantorel.lock" / "under-a-file", none, &message));
+    EXPECT_FALSE(none);
     fs::remove_all(dir);
 }
 
@@ -58,8 +63,8 @@ TEST(DataFolder, AKilledGameLeavesTheFolderFree) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        auto lock = vantorel::claimDataFolder(dir, nullptr);
-        const char c = lock ? 'y' : 'n';
+        std::optional<plat::FileLock> lock;
+        const char c = vantorel::claimDataFolder(dir, lock, nullptr) && lock ? 'y' : 'n';
         (void)!::write(ready[1], &c, 1);
         for (;;) ::pause();
     }
@@ -67,10 +72,12 @@ TEST(DataFolder, AKilledGameLeavesTheFolderFree) {
     ASSERT_EQ(::read(ready[0], &c, 1), 1);
     ASSERT_EQ(c, 'y');
     std::string message;
-    EXPECT_FALSE(vantorel::claimDataFolder(dir, &message)) << "held by the running one";
+    std::optional<plat::FileLock> lock;
+    EXPECT_FALSE(vantorel::claimDataFolder(dir, lock, &message)) << "held by the running one";
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    EXPECT_TRUE(vantorel::claimDataFolder(dir, &message)) << message;
+    EXPECT_TRUE(vantorel::claimDataFolder(dir, lock, &message)) << message;
+    EXPECT_TRUE(lock);
     ::close(ready[0]);
     ::close(ready[1]);
     fs::remove_all(dir);
