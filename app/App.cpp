@@ -6,6 +6,7 @@
 
 #include "app/GameHost.h"
 #include "platform/HttpClient.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -89,6 +90,7 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner) {
         return 0;
     }
     seedRandom(o);
+    plat::Log::info("Assets from " + plat::Assets::root().string());
     // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.
     if (!o.dataDir.empty()) plat::Paths::setDataDir(o.dataDir);
     if (!o.configDir.empty()) plat::Paths::setConfigDir(o.configDir);

@@ -8,7 +8,7 @@ packages=(
   nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core fonts-font-awesome
-  xvfb xauth libgl1-mesa-dri
+  xvfb xauth libgl1-mesa-dri desktop-file-utils
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
 )
