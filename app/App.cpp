@@ -7,6 +7,7 @@
 #include "app/GameHost.h"
 #include "platform/Files.h"
 #include "platform/HttpClient.h"
+#include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
@@ -107,6 +108,7 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         return 0;
     }
     seedRandom(o);
+    plat::Log::info("Assets from " + plat::Assets::root().string());
     // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.
     if (!o.dataDir.empty()) plat::Paths::setDataDir(o.dataDir);
     if (!o.configDir.empty()) plat::Paths::setConfigDir(o.configDir);

@@ -44,7 +44,10 @@ struct PlayedGame {
     MyPlayer* player = nullptr;
     Tarnwick::LevelManager* level = nullptr;
 
-    bool start(std::string& why) {
+    bool drawn = true;  // off: the game's step alone, as the headless game runs it
+
+    bool start(std::string& why, bool withWindow = true) {
+        drawn = withWindow;
         plat::Log::setEcho(std::getenv("VANTOREL_BENCH_LOG") != nullptr);
         plat::Random::global().seed(3);
         auto dir = std::filesystem::temp_directory_path() / ("vantorel-bench-" + std::to_string(::getpid()));
@@ -53,7 +56,7 @@ struct PlayedGame {
         plat::Paths::setConfigDir(dir);
         plat::Paths::ensureDir(dir);
         plat::SettingsStore::install(std::make_shared<plat::MemorySettingsStore>());
-        if (!window->open(1280, 720, false, true)) {
+        if (drawn && !window->open(1280, 720, false, true)) {
             why = "no display: run under xvfb-run";
             return false;
         }
@@ -89,13 +92,14 @@ struct PlayedGame {
     void frame() {
         host->frame(kFrame);
         plat::Audio::update();
+        if (!drawn) return;
         window->draw(&host->scene());
         window->present();
     }
     // VANTOREL_BENCH_SHOTS=DIR keeps a picture of what a benchmark measures.
     void picture(const std::string& name) {
         const char* dir = std::getenv("VANTOREL_BENCH_SHOTS");
-        if (!dir || !*dir) return;
+        if (!dir || !*dir || !drawn) return;
         host->frame(kFrame);
         window->draw(&host->scene());
         window->screenshot(std::string(dir) + "/" + name + ".png");
@@ -127,6 +131,15 @@ void WindowFrameCity(benchmark::State& state) {
     for (auto _ : state) game.frame();
 }
 BENCHMARK(WindowFrameCity)->Unit(benchmark::kMillisecond)->MinTime(3);
+
+// The city's step without drawing: traffic, the map, the HUD's logic, physics.
+void HeadlessFrameCity(benchmark::State& state) {
+    PlayedGame game;
+    std::string why;
+    if (!game.start(why, false)) return state.SkipWithError(why.c_str());
+    for (auto _ : state) game.frame();
+}
+BENCHMARK(HeadlessFrameCity)->Unit(benchmark::kMicrosecond)->MinTime(3);
 
 void WindowFrameWorkDay(benchmark::State& state) {
     PlayedGame game;

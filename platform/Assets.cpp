@@ -13,11 +13,28 @@ std::filesystem::path& overrideRoot() {
     static std::filesystem::path p;
     return p;
 }
+
+// An installed game keeps its assets at a fixed place relative to its own
+// executable (bin/ -> share/vantorel), wherever the tree was moved. Looked up once.
+const std::filesystem::path& installedRoot() {
+    static const std::filesystem::path p = [] {
+#ifdef VANTOREL_INSTALLED_ASSETS
+        std::error_code ec;
+        const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        if (ec) return std::filesystem::path();
+        auto dir = (exe.parent_path() / VANTOREL_INSTALLED_ASSETS).lexically_normal();
+        if (std::filesystem::is_regular_file(dir / "scenes" / "main.json", ec)) return dir;
+#endif
+        return std::filesystem::path();
+    }();
+    return p;
+}
 }  // namespace
 
 std::filesystem::path Assets::root() {
     if (!overrideRoot().empty()) return overrideRoot();
     if (const char* env = std::getenv("VANTOREL_ASSETS_DIR"); env && *env) return env;
+    if (!installedRoot().empty()) return installedRoot();
 #ifdef VANTOREL_ASSETS_DIR
     return VANTOREL_ASSETS_DIR;
 #else

@@ -1,6 +1,7 @@
 #pragma once
 // Content under assets/: scene files, level texts, clip tables. The folder is
-// the source tree's assets/ by default, or VANTOREL_ASSETS_DIR at run time.
+// VANTOREL_ASSETS_DIR when set, else an installed game's share/vantorel beside
+// its bin/, else the source tree's assets/ (a run from the build tree).
 #include <filesystem>
 #include <optional>
 #include <string>

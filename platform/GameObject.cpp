@@ -11,12 +11,12 @@ namespace plat {
 // ---- Transform ----
 
 namespace {
-// The scene's hidden holder does not count as a parent for transforms.
+// The scene's hidden holder (the one object with a scene of its own and no
+// parent) does not count as a parent for transforms.
+bool isSceneHolder(const GameObject* p) { return !p->parent() && p->scene(); }
 const Transform* spatialParent(const GameObject* o) {
     GameObject* p = o->parent();
-    if (!p) return nullptr;
-    Scene* s = p->scene();
-    if (s && p == s->root()) return nullptr;
+    if (!p || isSceneHolder(p)) return nullptr;
     return &p->transform;
 }
 Vec3 divide(const Vec3& a, const Vec3& b) {
@@ -29,6 +29,11 @@ Transform* Transform::parent() const { return const_cast<Transform*>(spatialPare
 
 void Transform::refresh() const {
     if (cachedAt_ == epoch_) return;
+    // Something moved somewhere since; not here or above here: still true.
+    if (cachedAt_ != 0 && worldStamp() <= cachedAt_) {
+        cachedAt_ = epoch_;
+        return;
+    }
     const Transform* p = spatialParent(owner_);
     if (!p) {
         worldPosition_ = localPosition_;
@@ -51,7 +56,7 @@ Vec3 Transform::position() const {
 void Transform::setPosition(const Vec3& world) {
     const Transform* p = spatialParent(owner_);
     localPosition_ = p ? p->inverseTransformPoint(world) : world;
-    changed();
+    touch();
 }
 
 Quat Transform::rotation() const {
@@ -62,7 +67,13 @@ Quat Transform::rotation() const {
 void Transform::setRotation(const Quat& world) {
     const Transform* p = spatialParent(owner_);
     localRotation_ = p ? p->rotation().inverse() * world : world;
-    changed();
+    touch();
+}
+
+uint64_t Transform::worldStamp() const {
+    uint64_t s = stamp_;
+    for (const Transform* p = spatialParent(owner_); p; p = spatialParent(p->owner_)) s = std::max(s, p->stamp_);
+    return s;
 }
 
 Vec3 Transform::lossyScale() const {
@@ -93,7 +104,11 @@ std::shared_ptr<GameObject> GameObject::create(std::string name) { return std::m
 GameObject::GameObject(std::string n) : name(std::move(n)) {}
 
 GameObject::~GameObject() {
-    for (auto& c : children_) c->parent_ = nullptr;
+    for (auto& c : children_) {
+        c->parent_ = nullptr;
+        c->transform.touch();
+    }
+    ++parentsEpoch_;
     Transform::changed();
 }
 
@@ -160,7 +175,8 @@ void GameObject::setParent(GameObject* newParent, bool worldPositionStays) {
         sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     }
     parent_ = newParent;
-    Transform::changed();
+    transform.touch();
+    ++parentsEpoch_;
     if (newParent) newParent->children_.push_back(self);
     if (worldPositionStays) {
         transform.setPosition(worldPos);
@@ -216,6 +232,7 @@ std::string GameObject::path() const {
 void GameObject::attachComponent(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(std::move(c));
+    componentsChanged();
     if (Scene* s = scene()) s->refreshLifecycle(this);
 }
 

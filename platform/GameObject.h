@@ -18,24 +18,24 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner) { touch(); }
 
     Vec3 localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p) {
         localPosition_ = p;
-        changed();
+        touch();
     }
     Quat localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q) {
         localRotation_ = q;
-        changed();
+        touch();
     }
     Vec3 localEulerAngles() const { return localRotation_.toEuler(); }
     void setLocalEulerAngles(const Vec3& e) { setLocalRotation(Quat::euler(e)); }
     Vec3 localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) {
         localScale_ = s;
-        changed();
+        touch();
     }
 
     Vec3 position() const;
@@ -60,10 +60,15 @@ public:
     // Any local change or re-parenting anywhere; the world values cached from
     // an older count are worked out again when next read.
     static void changed() { ++epoch_; }
+    // The newest change of this transform or of one above it: its world values
+    // are as they were for as long as this stays the same.
+    uint64_t worldStamp() const;
 
 private:
     friend class GameObject;
     void refresh() const;
+    // A change here: a stamp newer than every one before it.
+    void touch() { stamp_ = ++epoch_; }
 
     GameObject* owner_;
     Vec3 localPosition_;
@@ -74,6 +79,7 @@ private:
     // otherwise walk the parent chain several times over.
     static inline uint64_t epoch_ = 1;
     mutable uint64_t cachedAt_ = 0;
+    uint64_t stamp_ = 0;
     mutable Vec3 worldPosition_;
     mutable Quat worldRotation_;
     mutable Vec3 worldScale_ = Vec3::one();
@@ -125,13 +131,31 @@ public:
         return raw;
     }
     void attachComponent(std::shared_ptr<Component> c);
+    // The first live component that is a T. Lookups by type repeat every frame
+    // (a collider's body, a screen's parts), so each object keeps what it found
+    // until a component is added or destroyed anywhere.
     template <class T>
     T* getComponent() const {
+        const void* key = typeKey<T>();
+        if (lookupsAt_ != componentsEpoch_) {
+            lookups_.clear();
+            lookupsAt_ = componentsEpoch_;
+        } else {
+            for (const auto& l : lookups_)
+                if (l.type == key) return static_cast<T*>(l.found);
+        }
+        T* found = nullptr;
         for (auto& c : components_)
             if (!c->isDestroyed())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+                if ((found = dynamic_cast<T*>(c.get()))) break;
+        lookups_.push_back({key, found});
+        return found;
     }
+    // A component was added or destroyed: every kept lookup is stale.
+    static void componentsChanged() { ++componentsEpoch_; }
+    // Grows with every component added or destroyed and every object moved to
+    // another parent: what was gathered from a subtree holds while it stays.
+    static uint64_t structureEpoch() { return componentsEpoch_ + parentsEpoch_; }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -191,6 +215,20 @@ private:
                 if (auto* t = ch->firstInChildren<T>(includeInactive)) return t;
         return nullptr;
     }
+
+    template <class T>
+    static const void* typeKey() {
+        static const char key = 0;
+        return &key;
+    }
+    struct Lookup {
+        const void* type;
+        void* found;  // a T*, or none
+    };
+    static inline uint64_t componentsEpoch_ = 1;
+    static inline uint64_t parentsEpoch_ = 0;
+    mutable uint64_t lookupsAt_ = 0;
+    mutable std::vector<Lookup> lookups_;
 
     GameObject* parent_ = nullptr;
     Scene* sceneRoot_ = nullptr;  // set on the scene's root holder only

@@ -34,12 +34,6 @@ Quat Quat::operator*(const Quat& o) const {
             w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
 }
 
-Vec3 Quat::rotate(const Vec3& v) const {
-    Vec3 q{x, y, z};
-    Vec3 t = Vec3::cross(q, v) * 2.0f;
-    return v + t * w + Vec3::cross(q, t);
-}
-
 Quat Quat::euler(const Vec3& d) {
     // Applied Z first, then X, then Y: q = qy * qx * qz.
     return axisAngle(Vec3::up(), d.y) * axisAngle(Vec3::right(), d.x) * axisAngle(Vec3::forward(), d.z);

@@ -47,7 +47,12 @@ struct Quat {
     // Euler angles in degrees, each in 0..360.
     Vec3 toEuler() const;
     Quat operator*(const Quat& o) const;
-    Vec3 rotate(const Vec3& v) const;
+    // Inline: transforms and collider bounds turn vectors by the thousand each step.
+    Vec3 rotate(const Vec3& v) const {
+        const Vec3 q{x, y, z};
+        const Vec3 t = Vec3::cross(q, v) * 2.0f;
+        return v + t * w + Vec3::cross(q, t);
+    }
     Quat inverse() const { return {-x, -y, -z, w}; }
 };
 

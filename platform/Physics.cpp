@@ -31,29 +31,83 @@ std::vector<Collider*>& liveColliders() {
 uint64_t gLiveVersion = 0;  // one more on every change of the live list
 
 // The bounds of every live solid collider of a scene, taken once per fixed
-// step for all the bodies that look for contacts in it: a box's bounds cost
-// eight rotated corners, and traffic puts dozens of bodies on the map. A body
-// moved earlier in the same step is seen where the step found it.
+// step for all the bodies that look for contacts in it, and filed in a grid
+// over the ground (x, z) so that a body looks only at the colliders near it:
+// traffic puts dozens of bodies among the buildings. A body moved earlier in
+// the same step is seen where the step found it.
 struct SolidBounds {
     Collider* collider;
     Rigidbody* body;
     Bounds bounds;
 };
-const std::vector<SolidBounds>& solidBoundsOf(Scene* s) {
-    static std::vector<SolidBounds> list;
+struct SolidGrid {
+    std::vector<SolidBounds> list;
+    float x0 = 0, z0 = 0, cell = 1;
+    int cols = 0, rows = 0;
+    std::vector<std::vector<uint32_t>> cells;  // indices into list, ascending
+
+    void cellRange(const Bounds& b, int& c0, int& c1, int& r0, int& r1) const {
+        auto at = [](float v, float origin, float size, int n) {
+            return std::clamp(static_cast<int>(std::floor((v - origin) / size)), 0, n - 1);
+        };
+        c0 = at(b.min.x, x0, cell, cols);
+        c1 = at(b.max.x, x0, cell, cols);
+        r0 = at(b.min.z, z0, cell, rows);
+        r1 = at(b.max.z, z0, cell, rows);
+    }
+    void build() {
+        for (auto& c : cells) c.clear();  // keeps each cell's room for the next step
+        cols = rows = 0;
+        if (list.empty()) return;
+        Bounds all = list.front().bounds;
+        for (const auto& e : list) {
+            all.min = {std::min(all.min.x, e.bounds.min.x), 0, std::min(all.min.z, e.bounds.min.z)};
+            all.max = {std::max(all.max.x, e.bounds.max.x), 0, std::max(all.max.z, e.bounds.max.z)};
+        }
+        constexpr int kMaxSide = 16;
+        const float w = std::max(all.max.x - all.min.x, 1e-3f), d = std::max(all.max.z - all.min.z, 1e-3f);
+        cell = std::max({w / kMaxSide, d / kMaxSide, 8.0f});
+        if (!std::isfinite(cell)) cell = 1e30f;  // colliders at infinity: one cell for all
+        x0 = all.min.x;
+        z0 = all.min.z;
+        cols = std::clamp(static_cast<int>(w / cell) + 1, 1, kMaxSide + 1);
+        rows = std::clamp(static_cast<int>(d / cell) + 1, 1, kMaxSide + 1);
+        cells.resize(std::max(cells.size(), static_cast<std::size_t>(cols * rows)));
+        for (uint32_t i = 0; i < list.size(); ++i) {
+            int c0, c1, r0, r1;
+            cellRange(list[i].bounds, c0, c1, r0, r1);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) cells[static_cast<std::size_t>(r * cols + c)].push_back(i);
+        }
+    }
+    // The colliders whose cells the box touches, in list order.
+    void near(const Bounds& b, std::vector<uint32_t>& out) const {
+        if (cols == 0) return;
+        int c0, c1, r0, r1;
+        cellRange(b, c0, c1, r0, r1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) {
+                const auto& v = cells[static_cast<std::size_t>(r * cols + c)];
+                out.insert(out.end(), v.begin(), v.end());
+            }
+    }
+};
+const SolidGrid& solidsOf(Scene* s) {
+    static SolidGrid grid;
     static int64_t step = -1;
     static Scene* scene = nullptr;
     static uint64_t version = 0;
-    if (Time::inFixedStep && step == Time::fixedStepCount && scene == s && version == gLiveVersion) return list;
-    list.clear();
+    if (Time::inFixedStep && step == Time::fixedStepCount && scene == s && version == gLiveVersion) return grid;
+    grid.list.clear();
     for (Collider* c : liveColliders()) {
         if (c->isTrigger || c->gameObject()->scene() != s) continue;
-        list.push_back({c, c->attachedRigidbody(), c->bounds()});
+        grid.list.push_back({c, c->attachedRigidbody(), c->bounds()});
     }
+    grid.build();
     step = Time::inFixedStep ? Time::fixedStepCount : -1;
     scene = s;
     version = gLiveVersion;
-    return list;
+    return grid;
 }
 }  // namespace
 
@@ -117,14 +171,21 @@ bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) co
 
 Bounds BoxCollider::bounds() const {
     const Transform& t = transform();
-    Bounds b{{1e30f, 1e30f, 1e30f}, {-1e30f, -1e30f, -1e30f}};
-    for (int i = 0; i < 8; ++i) {
-        Vec3 corner = center + Vec3{(i & 1 ? 0.5f : -0.5f) * size.x, (i & 2 ? 0.5f : -0.5f) * size.y,
-                                    (i & 4 ? 0.5f : -0.5f) * size.z};
-        Vec3 w = t.transformPoint(corner);
-        b.min = {std::min(b.min.x, w.x), std::min(b.min.y, w.y), std::min(b.min.z, w.z)};
-        b.max = {std::max(b.max.x, w.x), std::max(b.max.y, w.y), std::max(b.max.z, w.z)};
-    }
+    const uint64_t stamp = t.worldStamp();
+    if (stamp == cachedStamp_ && center == cachedCenter_ && size == cachedSize_) return cached_;
+    // The box's centre and its three half axes in the world: the bounds reach
+    // as far as the half axes' lengths along each world axis add up to.
+    const Quat r = t.rotation();
+    const Vec3 s = Vec3::scale(t.lossyScale(), size * 0.5f);
+    const Vec3 ax = r.rotate({s.x, 0, 0}), ay = r.rotate({0, s.y, 0}), az = r.rotate({0, 0, s.z});
+    const Vec3 half{std::fabs(ax.x) + std::fabs(ay.x) + std::fabs(az.x), std::fabs(ax.y) + std::fabs(ay.y) + std::fabs(az.y),
+                    std::fabs(ax.z) + std::fabs(ay.z) + std::fabs(az.z)};
+    const Vec3 c = t.transformPoint(center);
+    const Bounds b{c - half, c + half};
+    cached_ = b;
+    cachedStamp_ = stamp;
+    cachedCenter_ = center;
+    cachedSize_ = size;
     return b;
 }
 
@@ -155,9 +216,15 @@ bool SphereCollider::raycast(const Ray& ray, float maxDistance, float& distance)
 }
 
 Bounds SphereCollider::bounds() const {
+    const uint64_t stamp = transform().worldStamp();
+    if (stamp == cachedStamp_ && center == cachedCenter_ && radius == cachedRadius_) return cached_;
     Vec3 c = worldCenter();
     float r = worldRadius();
-    return {c - Vec3{r, r, r}, c + Vec3{r, r, r}};
+    cached_ = {c - Vec3{r, r, r}, c + Vec3{r, r, r}};
+    cachedStamp_ = stamp;
+    cachedCenter_ = center;
+    cachedRadius_ = radius;
+    return cached_;
 }
 
 // ---- Physics ----
@@ -229,14 +296,25 @@ void Rigidbody::fixedUpdate() {
 void Rigidbody::detectContacts() {
     Scene* s = gameObject()->scene();
     if (!s) return;
+    if (belowAt_ != GameObject::structureEpoch()) {
+        below_.clear();
+        for (Collider* c : gameObject()->getComponentsInChildren<Collider>(true)) below_.push_back(c->ref<Collider>());
+        belowAt_ = GameObject::structureEpoch();
+    }
     std::vector<Collider*> mine;
-    for (Collider* c : gameObject()->getComponentsInChildren<Collider>())
-        if (usable(c) && !c->isTrigger && c->attachedRigidbody() == this) mine.push_back(c);
+    for (const auto& r : below_)
+        if (Collider* c = r.get(); usable(c) && !c->isTrigger && c->attachedRigidbody() == this) mine.push_back(c);
     std::vector<std::pair<Collider*, Collider*>> now;  // (mine, theirs)
     std::vector<Bounds> myBounds;
     myBounds.reserve(mine.size());
     for (Collider* c : mine) myBounds.push_back(c->bounds());
-    for (const SolidBounds& other : solidBoundsOf(s)) {
+    const SolidGrid& solids = solidsOf(s);
+    std::vector<uint32_t> candidates;
+    for (const Bounds& b : myBounds) solids.near(b, candidates);
+    std::sort(candidates.begin(), candidates.end());
+    candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+    for (uint32_t index : candidates) {
+        const SolidBounds& other = solids.list[index];
         if (other.body == this || other.collider->isTrigger) continue;
         for (size_t i = 0; i < mine.size(); ++i)
             if (myBounds[i].overlaps(other.bounds) && !mine[i]->ignores(other.collider)) {

@@ -63,6 +63,13 @@ public:
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
     Bounds bounds() const override;
     void load(const nlohmann::json& j) override;
+
+private:
+    // Most boxes stand still: their bounds (eight turned corners) are kept
+    // until the box, its size or anything above it moves.
+    mutable Bounds cached_;
+    mutable uint64_t cachedStamp_ = 0;
+    mutable Vec3 cachedCenter_, cachedSize_;
 };
 
 // A mesh's collider, standing in as the box around the mesh.
@@ -77,6 +84,12 @@ public:
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
     Bounds bounds() const override;
     void load(const nlohmann::json& j) override;
+
+private:
+    mutable Bounds cached_;
+    mutable uint64_t cachedStamp_ = 0;
+    mutable Vec3 cachedCenter_;
+    mutable float cachedRadius_ = 0;
 };
 
 struct Collision {
@@ -113,6 +126,9 @@ public:
 private:
     void detectContacts();
     Vec3 pendingForce_;
+    // The colliders below this body, gathered again only when the subtree changes.
+    std::vector<Ref<Collider>> below_;
+    uint64_t belowAt_ = 0;
     std::vector<Ref<Collider>> touching_;
 };
 

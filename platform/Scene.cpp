@@ -71,6 +71,7 @@ Scene::~Scene() {
     routines_.clear();
     for (auto& o : all) {
         for (auto& c : o->components_) c->destroyed_ = true;
+        GameObject::componentsChanged();
         o->destroyed_ = true;
     }
     root_->sceneRoot_ = nullptr;
@@ -500,6 +501,7 @@ void Scene::destroyComponentNow(Component* c) {
     stopRoutines(c, nullptr, nullptr);
     cancelInvokes(c, nullptr);
     c->destroyed_ = true;
+    GameObject::componentsChanged();
     if (GameObject* o = c->owner_) std::erase(o->components_, keep);
 }
 
@@ -521,12 +523,14 @@ void Scene::destroyNow(GameObject* obj) {
             stopRoutines(c.get(), nullptr, nullptr);
             cancelInvokes(c.get(), nullptr);
             c->destroyed_ = true;
+            GameObject::componentsChanged();
         }
         o->destroyed_ = true;
     }
     if (GameObject* p = obj->parent_) {
         std::erase(p->children_, keep);
         obj->parent_ = nullptr;
+        ++GameObject::parentsEpoch_;
         Transform::changed();
     }
 }

@@ -161,3 +161,47 @@ TEST(Physics2D, FallingBlockTakesAForceAndGravity) {
     EXPECT_LT(block->transform.position().y, -4.5f);
     EXPECT_GT(block->transform.position().x, 1.9f);
 }
+
+// Bodies find what they touch wherever it stands in the city and after it, or
+// anything it hangs under, has moved or grown since the last look.
+TEST(Physics, ContactsFollowCollidersThatMoveOrGrowAndReachAcrossTheMap) {
+    Scene scene;
+    struct Hits : ComponentOf<Hits>, CollisionReceiver {
+        std::vector<std::string> with;
+        void onCollisionEnter(const Collision& c) override { with.push_back(c.other->name); }
+    };
+    auto carAt = [&](const std::string& name, Vec3 pos, Vec3 velocity) {
+        GameObject* car = boxAt(scene, name, pos, "Car");
+        car->addComponent<Rigidbody>()->velocity = velocity;
+        return car->addComponent<Hits>();
+    };
+    // Far corners of the map, and one long wall across all of it.
+    boxAt(scene, "FarEast", {500, 0, 2}, "Build");
+    boxAt(scene, "FarWest", {-500, 0, -400}, "Build");
+    boxAt(scene, "Long", {0, 0, 300}, "Build", {1200, 1, 1});
+    auto* east = carAt("CarEast", {500, 0, 0}, {0, 0, 10});
+    auto* west = carAt("CarWest", {-500, 0, -397}, {0, 0, -10});
+    auto* north = carAt("CarNorth", {-250, 0, 297}, {0, 0, 10});
+    // A gate under a block, first out of the way of the car at the origin.
+    GameObject* block = scene.createObject("Block");
+    block->transform.setPosition({40, 0, 0});
+    GameObject* gate = boxAt(scene, "Gate", {40, 0, 1}, "Build");
+    gate->setParent(block, true);
+    auto* mid = carAt("CarMid", {0, 0, 0}, {0, 0, 1});
+    for (int i = 0; i < 10; ++i) scene.step(0.02f);
+    EXPECT_EQ(mid->with, std::vector<std::string>{}) << "the gate stands 40 units away";
+    block->transform.setPosition({0, 0, 0});  // the block moves and takes the gate with it
+    for (int i = 0; i < 10; ++i) scene.step(0.02f);
+    EXPECT_EQ(mid->with, std::vector<std::string>{"Gate"});
+    EXPECT_EQ(east->with, std::vector<std::string>{"FarEast"});
+    EXPECT_EQ(west->with, std::vector<std::string>{"FarWest"});
+    EXPECT_EQ(north->with, std::vector<std::string>{"Long"});
+    // A box that grows into a car's way is touched.
+    GameObject* post = boxAt(scene, "Post", {-100, 0, 5}, "Build", {0.1f, 0.1f, 0.1f});
+    auto* still = carAt("CarStill", {-100, 0, 0}, {0, 0, 0});
+    for (int i = 0; i < 3; ++i) scene.step(0.02f);
+    EXPECT_EQ(still->with, std::vector<std::string>{});
+    post->getComponent<BoxCollider>()->size = {1, 1, 10};
+    for (int i = 0; i < 3; ++i) scene.step(0.02f);
+    EXPECT_EQ(still->with, std::vector<std::string>{"Post"});
+}

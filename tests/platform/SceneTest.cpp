@@ -391,3 +391,29 @@ TEST(Transform, WorldValuesFollowEveryChangeAfterBeingRead) {
     d->transform.setPosition({7, 7, 7});
     EXPECT_TRUE(near(d->transform.position(), {7, 7, 7}));
 }
+
+// Lookups by type are kept per object; they must follow every component added
+// or destroyed, also the same lookup asked again in one frame.
+TEST(Scene, ComponentLookupsFollowComponentsAddedAndDestroyed) {
+    struct Base : ComponentOf<Base> {};
+    struct Derived : ComponentOf<Derived, Base> {};
+    struct Other : ComponentOf<Other> {};
+    Scene scene;
+    GameObject* o = scene.createObject("O");
+    GameObject* child = scene.createObject("Child", o);
+    EXPECT_EQ(o->getComponent<Base>(), nullptr);
+    EXPECT_EQ(child->getComponentInParent<Base>(), nullptr);
+    auto* other = o->addComponent<Other>();
+    EXPECT_EQ(o->getComponent<Base>(), nullptr);
+    EXPECT_EQ(o->getComponent<Other>(), other);
+    auto* d = o->addComponent<Derived>();
+    EXPECT_EQ(o->getComponent<Base>(), d) << "a derived component answers for its base";
+    EXPECT_EQ(child->getComponentInParent<Base>(), d);
+    destroy(d);
+    scene.step(0.02f);
+    EXPECT_EQ(o->getComponent<Base>(), nullptr) << "gone after the frame it was destroyed in";
+    EXPECT_EQ(child->getComponentInParent<Base>(), nullptr);
+    auto* b = child->addComponent<Base>();
+    EXPECT_EQ(child->getComponentInParent<Base>(), b);
+    EXPECT_EQ(o->getComponent<Other>(), other);
+}
