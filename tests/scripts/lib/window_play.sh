@@ -5,6 +5,8 @@
 # VANTOREL_SHOTS_DIR set the pictures are kept there, to be looked at.
 #   needs_display WHAT     ends the check, passed, when there is no virtual display
 #   play_in_window SCRIPT  plays it with seed 5; false (the log's end shown) when it fails
+#   play_late_game SCRIPT WHAT  the save fixtures' late-game player (past the first
+#                          launch) plays it; the check ends, failed, when it does not play
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
 check=$(realpath "${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}")
@@ -31,4 +33,10 @@ play_in_window() {
     tail -20 "$work/run.log"
     return 1
   fi
+}
+
+play_late_game() {
+  cp "$root/tests/fixtures/save/player.fun" "$work/"
+  printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}]}\n' >"$work/settings.json"
+  play_in_window "$1" || { echo "FAILED: $2 did not play"; exit 1; }
 }
