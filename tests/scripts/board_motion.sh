@@ -32,7 +32,8 @@ echo "ok (window): the hint moves three cells and no other"
 
 # The apple at the left of the row of three. The match is the first frame its
 # cell changes (the burst and the score come up); a still item would then sit
-# unchanged until it vanishes, a bursting one changes in the frames after.
+# unchanged until it vanishes, a bursting one changes in each of the three
+# frames after.
 cell="420 386 463 429"
 shots=("$work"/match_*.png)
 changes=""
@@ -40,7 +41,7 @@ for ((i = 1; i < ${#shots[@]}; i++)); do
   if "$check" "${shots[i - 1]}" --differs "${shots[i]}" $cell >/dev/null 2>&1; then changes+="#"; else changes+="."; fi
 done
 after=${changes#*#}
-if [ "$after" = "$changes" ] || [ "${after:0:2}" != "##" ]; then
+if [ "$after" = "$changes" ] || [ "${after:0:3}" != "###" ]; then
   echo "FAILED: the matched item's cell did not change over the frames after the match (frame to frame: $changes)"
   exit 1
 fi
