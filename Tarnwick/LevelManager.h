@@ -141,6 +141,8 @@ public:
     void SetOutline(int32_t col, int32_t row, float zRot);
     plat::GameObject* CreateOutline(Square* square);
     void AnimateField(plat::Vec3 pos);
+    // What the window draws of the board stays inside its field.
+    void ClipToField();
     void ensureTemplates();
     // Squares, outline and items of the board go; the grid is emptied.
     void ClearBoard();

@@ -68,6 +68,7 @@ struct ViewVolume {
 
 struct SpriteQuad {
     const SpriteRenderer* r;
+    const SpriteClip* clip;
     Vec3 position;
     Quat rotation;
     Vec3 scale;
@@ -91,6 +92,24 @@ void plainBox(ImDrawList* dl, const SpriteRenderer& r, ImVec2 c, float w, float 
     ImVec4 t = ImGui::ColorConvertU32ToFloat4(tint);
     dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.5f), ImVec2(c.x + w * 0.5f, c.y + h * 0.5f),
                       ImGui::ColorConvertFloat4ToU32(ImVec4(k.r * t.x, k.g * t.y, k.b * t.z, k.a * t.w)), 3.0f);
+}
+
+const SpriteClip* clipOver(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* c = o->getComponent<SpriteClip>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+// The screen box (top-left origin) that a clip's rectangle covers as the camera sees it.
+ImVec4 clipBox(const SpriteClip& c, const Camera& cam, int width, int height) {
+    const Transform& t = c.transform();
+    ImVec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vec2f& corner : {c.min, c.max, Vec2f{c.min.x, c.max.y}, Vec2f{c.max.x, c.min.y}}) {
+        const Vec3 p = cam.worldToScreenPoint(t.transformPoint({corner.x, corner.y, 0}), width, height);
+        const float y = static_cast<float>(height) - p.y;
+        box = {std::min(box.x, p.x), std::min(box.y, y), std::max(box.z, p.x), std::max(box.w, y)};
+    }
+    return box;
 }
 
 struct SunLight {
@@ -252,7 +271,7 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
     for (SpriteRenderer* r : scene->findObjectsOfType<SpriteRenderer>()) {
         if (!r->isActiveAndEnabled() || r->color.a <= 0 || hasCanvasAncestor(r->gameObject())) continue;
         const Transform& t = r->transform();
-        SpriteQuad q{r, t.position(), t.rotation(), t.lossyScale(), r->color.a, layerRank(r->sortingLayer), r->sortingOrder, 0};
+        SpriteQuad q{r, clipOver(r->gameObject()), t.position(), t.rotation(), t.lossyScale(), r->color.a, layerRank(r->sortingLayer), r->sortingOrder, 0};
         posesOver(r->gameObject(), poses);
         for (const DrawnPose& p : poses) p.apply(q.position, q.rotation, q.scale, q.alpha);
         if (q.alpha <= 0.004f) continue;
@@ -268,8 +287,17 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
     });
     const SpriteArt& library = SpriteArt::library();
     const float fh = static_cast<float>(height);
+    const SpriteClip* clipped = nullptr;
     for (const SpriteQuad& q : quads) {
         const SpriteRenderer& r = *q.r;
+        if (q.clip != clipped) {
+            if (clipped) dl->PopClipRect();
+            clipped = q.clip;
+            if (clipped) {
+                const ImVec4 b = clipBox(*clipped, *cam, width, height);
+                dl->PushClipRect(ImVec2(b.x, b.y), ImVec2(b.z, b.w), true);
+            }
+        }
         const SpriteArtEntry* art = library.find(r.sprite);
         const Vec2f size = art ? art->size : Vec2f{1, 1};
         const Vec3 s = q.scale;
@@ -298,6 +326,7 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
         if (r.flipY) std::swap(mn.y, mx.y);
         drawSpriteArt(dl, *art, mn, mx, angle, tint);
     }
+    if (clipped) dl->PopClipRect();
 }
 
 void drawWorldCanvasTexts(Scene* scene, Camera* cam, int width, int height) {

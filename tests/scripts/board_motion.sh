@@ -3,7 +3,9 @@
 # - while the board rests and hints a move, exactly three cells change over
 #   the frames (the hinted items pulse) and every other cell stays still;
 # - the items of a row of three change over the frames between the match and
-#   their removal (they burst and shrink), not only when they vanish.
+#   their removal (they burst and shrink), not only when they vanish;
+# - the items that refill the board show from its top edge on: the strip
+#   between the counters and the field stays as it was.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tests/scripts/lib/window_play.sh
@@ -46,3 +48,13 @@ if [ "$after" = "$changes" ] || [ "${after:0:3}" != "###" ]; then
   exit 1
 fi
 echo "ok (window): a matched item moves before it is removed (frame to frame: $changes)"
+
+# Between the score's bar and the field's frame.
+strip="418 127 843 141"
+for shot in "$work"/match_*.png; do
+  if ! "$check" "$work/rest.png" --same "$shot" $strip >/dev/null 2>&1; then
+    echo "FAILED: something of the board is drawn above its field in $(basename "$shot")"
+    exit 1
+  fi
+done
+echo "ok (window): the refill drops in from the field's top edge"
