@@ -295,6 +295,7 @@ private:
     std::string emptyBoostIconPath_;
     std::string popupScorePath_;
     std::array<std::string, 3> starAnimPaths_;
+    std::vector<std::string> gratzWordPaths_;
 };
 
 }  // namespace Tarnwick

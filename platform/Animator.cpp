@@ -168,6 +168,10 @@ void Animator::load(const nlohmann::json& j) {
 
 void Animator::awake() { ready(); }
 
+void Animator::onEnable() {
+    if (ready() && ended_) enter(controller_->entry);
+}
+
 bool Animator::ready() {
     // Code may name the controller after the component woke up.
     // Checked every frame: compare in place, no text is built.

@@ -133,6 +133,8 @@ public:
 
     void load(const nlohmann::json& j) override;
     void awake() override;
+    // Shown again after its clip ended, the object's animation starts over from the entry state.
+    void onEnable() override;
     void update() override;
 
 private:

@@ -233,6 +233,12 @@ TEST_F(AnimatorScene, PoseFollowsTheStateTimeAndHoldsAFinishedClip) {
     ASSERT_TRUE(anim->pose("self", p));
     EXPECT_NEAR(p.scale.x, 0, 1e-4) << "an ended clip holds its last pose";
 
+    // Shown again (a praise word, a pooled effect), it starts over rather than staying gone.
+    item->setActive(false);
+    item->setActive(true);
+    EXPECT_EQ(anim->currentState(), "idle");
+    EXPECT_FALSE(anim->clipEnded());
+
     // A looping clip's pose starts over with each pass.
     anim->setBool("package_idle", true);
     anim->play("package");
