@@ -142,6 +142,8 @@ public:
     void SetOutline(int32_t col, int32_t row, float zRot);
     plat::GameObject* CreateOutline(Square* square);
     void AnimateField(plat::Vec3 pos);
+    // What the window draws of the board stays inside its field.
+    void ClipToField();
     void ensureTemplates();
     // Squares, outline and items of the board go; the grid is emptied.
     void ClearBoard();
@@ -301,6 +303,7 @@ private:
     std::string emptyBoostIconPath_;
     std::string popupScorePath_;
     std::array<std::string, 3> starAnimPaths_;
+    std::vector<std::string> gratzWordPaths_;
 };
 
 }  // namespace Tarnwick

@@ -24,6 +24,8 @@ namespace {
 // Above the cells (0), block layers (0, 1) and outline (1); the wire, solid
 // and thriving layers (3) cover them.
 constexpr int kItemSortingOrder = 2;
+// The field's frame past its outer cells, in cells.
+constexpr float kFieldFrame = 0.15f;
 
 std::shared_ptr<plat::GameObject> spriteObject(const std::string& name, const std::string& sprite,
                                                const std::string& controller = {}) {
@@ -112,6 +114,7 @@ void LevelManager::GenerateLevel() {
     plat::Vec3 pos = fieldPosition(maxCols, maxRows, workGame(), tablet());
     for (int32_t row = 0; row < maxRows; ++row)
         for (int32_t col = 0; col < maxCols; ++col) CreateSquare(col, row, chessColor(col, row, maxCols));
+    ClipToField();
     AnimateField({pos.x, pos.y, -10});
     if (plat::Scene* scene = plat::Scene::current())
         if (plat::GameObject* cam = scene->find("CameraMiniGame")) {
@@ -239,6 +242,19 @@ plat::GameObject* LevelManager::CreateOutline(Square* square) {
     raw->transform.setLocalPosition({0, 0, 0});
     if (workGame()) raw->transform.setLocalScale({1, 1, 1});
     return raw;
+}
+
+void LevelManager::ClipToField() {
+    plat::GameObject* f = GameField.get();
+    if (!f) return;
+    // The cells and the frame round them; refilled items show from the top edge on.
+    auto* clip = f->getComponent<plat::SpriteClip>();
+    if (!clip) clip = f->addComponent<plat::SpriteClip>();
+    const float mx = squareWidth * kFieldFrame, my = squareHeight * kFieldFrame;
+    clip->min = {firstSquarePosition.x - squareWidth * 0.5f - mx,
+                 firstSquarePosition.y - squareHeight * (static_cast<float>(maxRows) - 0.5f) - my};
+    clip->max = {firstSquarePosition.x + squareWidth * (static_cast<float>(maxCols) - 0.5f) + mx,
+                 firstSquarePosition.y + squareHeight * 0.5f + my};
 }
 
 void LevelManager::AnimateField(plat::Vec3 pos) {

@@ -72,6 +72,11 @@ void LevelManager::load(const nlohmann::json& props) {
         const std::string key = "star" + std::to_string(i + 1) + "Anim";
         if (auto it = props.find(key); it != props.end() && it->is_string()) starAnimPaths_[i] = it->get<std::string>();
     }
+    if (auto it = props.find("gratzWords"); it != props.end() && it->is_array()) {
+        gratzWordPaths_.clear();
+        for (const auto& p : *it)
+            if (p.is_string()) gratzWordPaths_.push_back(p.get<std::string>());
+    }
     if (auto it = props.find("targetDiscriptions"); it != props.end() && it->is_array()) {
         targetDiscriptions.clear();
         for (const auto& t : *it)
@@ -105,6 +110,11 @@ void LevelManager::bindScoreObjects() {
     plat::Ref<plat::GameObject>* stars[] = {&star1Anim, &star2Anim, &star3Anim};
     for (std::size_t i = 0; i < starAnimPaths_.size(); ++i)
         if (plat::GameObject* o = find(starAnimPaths_[i], "star effect")) *stars[i] = o->ref();
+    if (!gratzWordPaths_.empty()) {
+        gratzWords.clear();
+        for (const auto& p : gratzWordPaths_)
+            if (plat::GameObject* o = find(p, "praise word")) gratzWords.push_back(o->ref());
+    }
 }
 
 void LevelManager::bindBoostIcons() {

@@ -246,6 +246,8 @@ plat::GameObject* LevelManager::GetExplFromPool() {
         auto* v = o ? o->getComponent<plat::SpriteRenderer>() : nullptr;
         if (!v || v->enabled()) continue;
         v->setEnabled(true);
+        // A pooled burst plays again from its start.
+        if (auto* a = o->getComponent<plat::Animator>()) a->play("burst");
         auto held = fx;
         invoke("HideDelayed", 1.0, [held] {
             plat::GameObject* g = held.get();

@@ -29,6 +29,29 @@ std::vector<AnimationEvent> readEvents(const nlohmann::json& list) {
     std::stable_sort(out.begin(), out.end(), [](auto& a, auto& b) { return a.time < b.time; });
     return out;
 }
+
+std::vector<ClipPart> readParts(const nlohmann::json& curves) {
+    if (!curves.is_object()) throw std::invalid_argument("curves must be an object of parts");
+    std::vector<ClipPart> out;
+    for (auto& [child, props] : curves.items()) {
+        if (!props.is_object()) throw std::invalid_argument("the curves of '" + child + "' must be an object");
+        ClipPart part;
+        part.child = child;
+        const std::pair<const char*, AnimationCurve ClipPart::*> fields[] = {
+            {"x", &ClipPart::x},         {"y", &ClipPart::y},         {"z", &ClipPart::z},
+            {"scale", &ClipPart::scale}, {"scaleX", &ClipPart::scaleX}, {"scaleY", &ClipPart::scaleY},
+            {"rotation", &ClipPart::rotation}, {"rotationY", &ClipPart::rotationY}, {"alpha", &ClipPart::alpha}};
+        for (auto& [key, value] : props.items()) {
+            auto f = std::find_if(std::begin(fields), std::end(fields), [&](auto& e) { return key == e.first; });
+            if (f == std::end(fields)) throw std::invalid_argument("unknown property '" + key + "' of '" + child + "'");
+            part.*(f->second) = AnimationCurve::fromJson(value);
+        }
+        out.push_back(std::move(part));
+    }
+    return out;
+}
+
+float curveOr(const AnimationCurve& c, float time, float otherwise) { return c.empty() ? otherwise : c.evaluate(time); }
 }  // namespace
 
 // ---- data ----
@@ -47,6 +70,7 @@ std::shared_ptr<const AnimationData> AnimationData::parse(const nlohmann::json& 
                 info.length = std::max(0.0f, c.value("length", 0.0f));
                 info.loop = c.value("loop", false);
                 if (c.contains("events")) info.events = readEvents(c["events"]);
+                if (c.contains("curves")) info.parts = readParts(c["curves"]);
                 data->clips.set(name, std::move(info));
             } catch (const std::exception& e) {
                 Log::error("Animation clip '" + name + "' in " + what + " is malformed: " + e.what());
@@ -96,6 +120,23 @@ std::shared_ptr<const AnimationData> AnimationData::load(const std::string& asse
 
 void AnimationData::clearCache() { cache().clear(); }
 
+Pose ClipPart::sample(float time) const {
+    Pose p;
+    p.offset = {curveOr(x, time, 0), curveOr(y, time, 0), curveOr(z, time, 0)};
+    const float s = curveOr(scale, time, 1);
+    p.scale = {s * curveOr(scaleX, time, 1), s * curveOr(scaleY, time, 1), s};
+    p.rotation = curveOr(rotation, time, 0);
+    p.rotationY = curveOr(rotationY, time, 0);
+    p.alpha = std::clamp(curveOr(alpha, time, 1), 0.0f, 1.0f);
+    return p;
+}
+
+const ClipPart* ClipInfo::part(const std::string& child) const {
+    for (const auto& p : parts)
+        if (p.child == child) return &p;
+    return nullptr;
+}
+
 // ---- Animator ----
 
 void Animator::setZeroLengthClips(bool on) { g_zeroLength = on; }
@@ -127,6 +168,10 @@ void Animator::load(const nlohmann::json& j) {
 
 void Animator::awake() { ready(); }
 
+void Animator::onEnable() {
+    if (ready() && ended_) enter(controller_->entry);
+}
+
 bool Animator::ready() {
     // Code may name the controller after the component woke up.
     // Checked every frame: compare in place, no text is built.
@@ -151,6 +196,20 @@ const ClipInfo* Animator::currentClip() const {
     if (!controller_ || !data_) return nullptr;
     const std::string* clip = controller_->stateClips.find(state_);
     return clip ? data_->clips.find(*clip) : nullptr;
+}
+
+bool Animator::pose(const std::string& child, Pose& out) const {
+    const ClipInfo* clip = currentClip();
+    const ClipPart* part = clip ? clip->part(child) : nullptr;
+    if (!part) return false;
+    out = part->sample(time_);
+    return true;
+}
+
+bool Animator::posesChildren() const {
+    const ClipInfo* clip = currentClip();
+    if (!clip) return false;
+    return std::any_of(clip->parts.begin(), clip->parts.end(), [](const ClipPart& p) { return p.child != "self"; });
 }
 
 void Animator::play(const std::string& state) {

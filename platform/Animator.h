@@ -13,6 +13,17 @@
 //                          { "from": "idle", "to": "pkg", "bool": "package_idle", "value": true },
 //                          { "from": "any", "to": "gone", "int": "color", "equals": 10 } ] } } }
 //
+// A clip may also carry curves, by part: "self" is the animated object, any
+// other key the descendant of that name. The window draws the sampled pose
+// over the game's transforms, which stay as they are:
+//
+//   "curves": { "self": { "scale": [[0, 1], [0.2, 1.2], [0.4, 0]], "alpha": [[0.3, 1], [0.4, 0]] },
+//               "Head": { "rotation": [[0, 0], [0.5, 8], [1, 0]] } }
+//
+// Properties: "x", "y", "z" (offset along the object's own axes, in its
+// parent's units), "scale", "scaleX", "scaleY" (factors), "rotation"
+// (degrees about the object's z), "rotationY" (degrees about its y), "alpha".
+//
 // An event calls the named operation of the object (GameObject::sendMessage).
 // In zero-length mode (tests) every clip ends, and its events fire, on the
 // frame after its state began.
@@ -27,6 +38,7 @@
 
 #include "platform/Component.h"
 #include "platform/Curve.h"
+#include "platform/Math.h"
 #include "platform/OrderedDict.h"
 
 namespace plat {
@@ -36,10 +48,31 @@ struct AnimationEvent {
     std::string operation;
 };
 
+// The drawn offset over an object's transform.
+struct Pose {
+    Vec3 offset{0, 0, 0};
+    Vec3 scale{1, 1, 1};
+    float rotation = 0;   // degrees about the object's z
+    float rotationY = 0;  // degrees about its y
+    float alpha = 1;
+    bool identity() const {
+        return offset == Vec3{0, 0, 0} && scale == Vec3{1, 1, 1} && rotation == 0 && rotationY == 0 && alpha == 1;
+    }
+};
+
+// The curves of one part of a figure; an empty curve leaves its property alone.
+struct ClipPart {
+    std::string child;  // "self", or a descendant's name
+    AnimationCurve x, y, z, scale, scaleX, scaleY, rotation, rotationY, alpha;
+    Pose sample(float time) const;
+};
+
 struct ClipInfo {
     float length = 0;
     bool loop = false;
     std::vector<AnimationEvent> events;  // in time order
+    std::vector<ClipPart> parts;
+    const ClipPart* part(const std::string& child) const;
 };
 
 struct AnimatorTransition {
@@ -92,9 +125,16 @@ public:
     const std::string& currentState() const { return state_; }
     float stateTime() const { return time_; }
     bool clipEnded() const { return ended_; }
+    // The pose the current clip gives a part ("self" or a descendant's name)
+    // at this moment; false when the clip has no curves for it.
+    bool pose(const std::string& child, Pose& out) const;
+    // Whether the current clip has curves for any descendant.
+    bool posesChildren() const;
 
     void load(const nlohmann::json& j) override;
     void awake() override;
+    // Shown again after its clip ended, the object's animation starts over from the entry state.
+    void onEnable() override;
     void update() override;
 
 private:

@@ -8,6 +8,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Input.h"
 
 namespace plat {
 
@@ -34,6 +35,13 @@ public:
     bool flipX = false;
     bool flipY = false;
     void load(const nlohmann::json& j) override;
+};
+
+// The sprites under this object are drawn only inside a rectangle of its own
+// plane (local units): a board shows nothing beyond its field.
+class SpriteClip : public ComponentOf<SpriteClip> {
+public:
+    Vec2f min{-0.5f, -0.5f}, max{0.5f, 0.5f};
 };
 
 }  // namespace plat

@@ -17,6 +17,7 @@
 #include "platform/Scene.h"
 #include "platform/SpriteArt.h"
 #include "platform/desktop/DrawCommon.h"
+#include "platform/desktop/PoseDraw.h"
 #include "platform/desktop/SpriteDraw.h"
 #include "platform/desktop/UiPainter.h"
 #include "platform/ui/Canvas.h"
@@ -67,6 +68,11 @@ struct ViewVolume {
 
 struct SpriteQuad {
     const SpriteRenderer* r;
+    const SpriteClip* clip;
+    Vec3 position;
+    Quat rotation;
+    Vec3 scale;
+    float alpha;
     int layer, order;
     float depth;  // along the camera's view axis; the far ones first
 };
@@ -86,6 +92,24 @@ void plainBox(ImDrawList* dl, const SpriteRenderer& r, ImVec2 c, float w, float 
     ImVec4 t = ImGui::ColorConvertU32ToFloat4(tint);
     dl->AddRectFilled(ImVec2(c.x - w * 0.5f, c.y - h * 0.5f), ImVec2(c.x + w * 0.5f, c.y + h * 0.5f),
                       ImGui::ColorConvertFloat4ToU32(ImVec4(k.r * t.x, k.g * t.y, k.b * t.z, k.a * t.w)), 3.0f);
+}
+
+const SpriteClip* clipOver(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (const auto* c = o->getComponent<SpriteClip>(); c && c->enabled()) return c;
+    return nullptr;
+}
+
+// The screen box (top-left origin) that a clip's rectangle covers as the camera sees it.
+ImVec4 clipBox(const SpriteClip& c, const Camera& cam, int width, int height) {
+    const Transform& t = c.transform();
+    ImVec4 box{1e9f, 1e9f, -1e9f, -1e9f};
+    for (const Vec2f& corner : {c.min, c.max, Vec2f{c.min.x, c.max.y}, Vec2f{c.max.x, c.min.y}}) {
+        const Vec3 p = cam.worldToScreenPoint(t.transformPoint({corner.x, corner.y, 0}), width, height);
+        const float y = static_cast<float>(height) - p.y;
+        box = {std::min(box.x, p.x), std::min(box.y, y), std::max(box.z, p.x), std::max(box.w, y)};
+    }
+    return box;
 }
 
 struct SunLight {
@@ -161,16 +185,28 @@ void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
 
     const std::vector<Light*> lights = scene->findObjectsOfType<Light>();
     const float ambient = std::clamp(RenderSettings::ambientIntensity * 0.45f, 0.05f, 1.0f);
-    auto draw = [this](const Renderer& r) {
+    // A renderer where the animators' poses put it.
+    struct Drawn {
+        Renderer::Shape shape;
+        Vec3 position, scale;
+        Quat rotation;
+        Color colour, emission;
+    };
+    PoseWalk poses;
+    auto posed = [&poses](const Renderer& r) {
         const Transform& t = r.transform();
-        Color c = r.color;
-        if (c == Color::white()) c = colorForName(r.material.empty() ? r.gameObject()->name : r.material);
-        meshes_.draw(r.shape, t.position(), t.rotation(), t.lossyScale(), rgba(c), rgba(r.emission));
+        Drawn d{r.shape, t.position(), t.lossyScale(), t.rotation(), r.color, r.emission};
+        if (d.colour == Color::white()) d.colour = colorForName(r.material.empty() ? r.gameObject()->name : r.material);
+        if (!poses.empty()) poses.apply(d.position, d.rotation, d.scale, d.colour.a);
+        return d;
+    };
+    auto draw = [this](const Drawn& d) {
+        meshes_.draw(d.shape, d.position, d.rotation, d.scale, rgba(d.colour), rgba(d.emission));
     };
 
     // The world through the main camera; models under screen canvases are
     // gathered by canvas and drawn after it.
-    std::vector<std::pair<Canvas*, std::vector<const Renderer*>>> inCanvases;
+    std::vector<std::pair<Canvas*, std::vector<Drawn>>> inCanvases;
     std::optional<ViewVolume> view;
     if (cam) {
         const float aspect = static_cast<float>(width) / static_cast<float>(height);
@@ -184,11 +220,14 @@ void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
     }
     // One walk over the active objects, knowing the outermost canvas above each.
     auto visit = [&](auto& self, const GameObject* o, Canvas* canvas) -> void {
+        const Animator* animator = nullptr;
         for (const auto& c : o->components()) {
             if (c->isDestroyed()) continue;
             if (!canvas)
                 if (auto* cv = dynamic_cast<Canvas*>(c.get())) canvas = cv;
+            if (!animator) animator = dynamic_cast<const Animator*>(c.get());
         }
+        const size_t mark = poses.enter(*o, animator);
         for (const auto& c : o->components()) {
             auto* r = dynamic_cast<Renderer*>(c.get());
             // Sprites are pictures, drawn by the sprite pass.
@@ -198,17 +237,18 @@ void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
                 auto it = std::find_if(inCanvases.begin(), inCanvases.end(),
                                        [canvas](const auto& e) { return e.first == canvas; });
                 if (it == inCanvases.end()) it = inCanvases.insert(inCanvases.end(), {canvas, {}});
-                it->second.push_back(r);
+                it->second.push_back(posed(*r));
                 continue;
             }
             if (!view) continue;
-            const Transform& t = r->transform();
-            const Vec3 ls = t.lossyScale();
-            if (!view->mayShow(t.position(), 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
-            draw(*r);
+            const Drawn d = posed(*r);
+            const Vec3 ls = d.scale;
+            if (!view->mayShow(d.position, 0.5f * std::sqrt(ls.x * ls.x + ls.y * ls.y + ls.z * ls.z))) continue;
+            draw(d);
         }
         for (const auto& ch : o->children())
             if (ch->activeSelf()) self(self, ch.get(), canvas);
+        poses.leave(mark);
     };
     if (scene->root()->activeSelf()) visit(visit, scene->root(), nullptr);
     if (cam) meshes_.end();
@@ -216,7 +256,7 @@ void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
         glClear(GL_DEPTH_BUFFER_BIT);
         const SunLight sun = lightFor(lights, canvas->gameObject());
         meshes_.begin(canvasViewProjection(*canvas, width, height), sun.direction, ambient, sun.colour);
-        for (const Renderer* r : renderers) draw(*r);
+        for (const Drawn& d : renderers) draw(d);
         meshes_.end();
     }
 }
@@ -227,12 +267,18 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
     const Transform& ct = cam->transform();
     const Vec3 camPos = ct.position(), camForward = ct.forward();
     std::vector<SpriteQuad> quads;
+    std::vector<DrawnPose> poses;
     for (SpriteRenderer* r : scene->findObjectsOfType<SpriteRenderer>()) {
         if (!r->isActiveAndEnabled() || r->color.a <= 0 || hasCanvasAncestor(r->gameObject())) continue;
-        const Vec3 d = r->transform().position() - camPos;
-        const float depth = d.x * camForward.x + d.y * camForward.y + d.z * camForward.z;
-        if (depth < cam->nearClipPlane || depth > cam->farClipPlane) continue;
-        quads.push_back({r, layerRank(r->sortingLayer), r->sortingOrder, depth});
+        const Transform& t = r->transform();
+        SpriteQuad q{r, clipOver(r->gameObject()), t.position(), t.rotation(), t.lossyScale(), r->color.a, layerRank(r->sortingLayer), r->sortingOrder, 0};
+        posesOver(r->gameObject(), poses);
+        for (const DrawnPose& p : poses) p.apply(q.position, q.rotation, q.scale, q.alpha);
+        if (q.alpha <= 0.004f) continue;
+        const Vec3 d = q.position - camPos;
+        q.depth = d.x * camForward.x + d.y * camForward.y + d.z * camForward.z;
+        if (q.depth < cam->nearClipPlane || q.depth > cam->farClipPlane) continue;
+        quads.push_back(q);
     }
     std::stable_sort(quads.begin(), quads.end(), [](const SpriteQuad& a, const SpriteQuad& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
@@ -241,17 +287,25 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
     });
     const SpriteArt& library = SpriteArt::library();
     const float fh = static_cast<float>(height);
+    const SpriteClip* clipped = nullptr;
     for (const SpriteQuad& q : quads) {
         const SpriteRenderer& r = *q.r;
-        const Transform& t = r.transform();
+        if (q.clip != clipped) {
+            if (clipped) dl->PopClipRect();
+            clipped = q.clip;
+            if (clipped) {
+                const ImVec4 b = clipBox(*clipped, *cam, width, height);
+                dl->PushClipRect(ImVec2(b.x, b.y), ImVec2(b.z, b.w), true);
+            }
+        }
         const SpriteArtEntry* art = library.find(r.sprite);
         const Vec2f size = art ? art->size : Vec2f{1, 1};
-        const Vec3 s = t.lossyScale();
-        const Vec3 at = t.position();
+        const Vec3 s = q.scale;
+        const Vec3 at = q.position;
         // The picture's centre and its two half axes, seen through the camera (y up on screen).
         const Vec3 pc = cam->worldToScreenPoint(at, width, height);
-        const Vec3 pr = cam->worldToScreenPoint(at + t.right() * (0.5f * size.x * s.x), width, height);
-        const Vec3 pu = cam->worldToScreenPoint(at + t.up() * (0.5f * size.y * s.y), width, height);
+        const Vec3 pr = cam->worldToScreenPoint(at + q.rotation.rotate(Vec3::right()) * (0.5f * size.x * s.x), width, height);
+        const Vec3 pu = cam->worldToScreenPoint(at + q.rotation.rotate(Vec3::up()) * (0.5f * size.y * s.y), width, height);
         const float rx = pr.x - pc.x, ry = pr.y - pc.y, ux = pu.x - pc.x, uy = pu.y - pc.y;
         const float halfW = std::sqrt(rx * rx + ry * ry), halfH = std::sqrt(ux * ux + uy * uy);
         if (halfW < 0.25f || halfH < 0.25f) continue;
@@ -259,7 +313,9 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
         if (c.x + halfW + halfH < 0 || c.x - halfW - halfH > static_cast<float>(width) || c.y + halfW + halfH < 0 ||
             c.y - halfW - halfH > fh)
             continue;
-        const ImU32 tint = imColor(r.color);
+        Color shown = r.color;
+        shown.a = q.alpha;
+        const ImU32 tint = imColor(shown);
         if (!art) {
             plainBox(dl, r, c, halfW * 2, halfH * 2, tint);
             continue;
@@ -270,6 +326,7 @@ void drawWorldSprites(Scene* scene, Camera* cam, int width, int height) {
         if (r.flipY) std::swap(mn.y, mx.y);
         drawSpriteArt(dl, *art, mn, mx, angle, tint);
     }
+    if (clipped) dl->PopClipRect();
 }
 
 void drawWorldCanvasTexts(Scene* scene, Camera* cam, int width, int height) {

@@ -143,3 +143,106 @@ TEST(Curves, LinearKeysHoldTheirEndsAndReadFromSceneData) {
     EXPECT_THROW(AnimationCurve::fromJson(nlohmann::json::parse("[[0]]")), std::exception);
     EXPECT_THROW(Gradient::fromJson(nlohmann::json::parse(R"({"colors": [[0, "nocolour"]]})")), std::exception);
 }
+
+namespace {
+std::shared_ptr<const AnimationData> clipsWithCurves() {
+    return AnimationData::parse(nlohmann::json::parse(R"({
+      "clips": {
+        "burst": { "length": 0.4, "curves": {
+            "self": { "scale": [[0, 1], [0.1, 1.2], [0.4, 0]], "scaleY": [[0, 1], [0.4, 0.5]],
+                      "alpha": [[0.2, 1], [0.4, -0.5]], "x": [[0, 0], [0.4, 2]], "rotation": [[0, 0], [0.4, 90]] },
+            "Head": { "rotationY": [[0, -10], [0.4, 10]], "y": [[0, 0.5]] } } },
+        "still": { "length": 1.0 },
+        "bad_property": { "length": 1.0, "curves": { "self": { "wobble": [[0, 1]] } } },
+        "bad_keys": { "length": 1.0, "curves": { "self": { "scale": [[0]] } } }
+      }, "controllers": {} })"), "curves");
+}
+}  // namespace
+
+TEST(ClipCurves, SamplingGivesEachPropertyItsKeysAndLeavesTheRestAlone) {
+    Log::clear();
+    auto data = clipsWithCurves();
+    const ClipInfo* burst = data->clips.find("burst");
+    ASSERT_NE(burst, nullptr);
+    const ClipPart* self = burst->part("self");
+    const ClipPart* head = burst->part("Head");
+    ASSERT_TRUE(self && head);
+    EXPECT_EQ(burst->part("Legs"), nullptr);
+
+    struct Case {
+        float time;
+        float scaleX, scaleY, x, rotation, alpha;
+    };
+    // scaleY multiplies the uniform scale; alpha is kept within 0..1; the ends hold.
+    const Case cases[] = {
+        {-1, 1, 1, 0, 0, 1},
+        {0, 1, 1, 0, 0, 1},
+        {0.05f, 1.1f, 1.1f * 0.9375f, 0.25f, 11.25f, 1},
+        {0.1f, 1.2f, 1.2f * 0.875f, 0.5f, 22.5f, 1},
+        {0.25f, 0.6f, 0.6f * 0.6875f, 1.25f, 56.25f, 0.625f},
+        {0.4f, 0, 0, 2, 90, 0},
+        {3, 0, 0, 2, 90, 0},
+    };
+    for (const Case& c : cases) {
+        const Pose p = self->sample(c.time);
+        EXPECT_NEAR(p.scale.x, c.scaleX, 1e-4) << c.time;
+        EXPECT_NEAR(p.scale.y, c.scaleY, 1e-4) << c.time;
+        EXPECT_NEAR(p.offset.x, c.x, 1e-4) << c.time;
+        EXPECT_NEAR(p.rotation, c.rotation, 1e-3) << c.time;
+        EXPECT_NEAR(p.alpha, c.alpha, 1e-4) << c.time;
+        EXPECT_FLOAT_EQ(p.offset.y, 0) << "no curve: no offset";
+        EXPECT_FLOAT_EQ(p.rotationY, 0);
+    }
+    const Pose h = head->sample(0.2f);
+    EXPECT_NEAR(h.rotationY, 0, 1e-4);
+    EXPECT_NEAR(h.offset.y, 0.5f, 1e-6) << "a single key holds for the whole clip";
+    EXPECT_EQ(h.scale, Vec3::one());
+    EXPECT_TRUE(Pose{}.identity());
+    EXPECT_FALSE(h.identity());
+
+    // A clip with bad curves is reported and dropped alone.
+    EXPECT_TRUE(data->clips.contains("still"));
+    for (const char* bad : {"bad_property", "bad_keys"}) {
+        EXPECT_FALSE(data->clips.contains(bad)) << bad;
+        EXPECT_TRUE(Log::contains(std::string("Animation clip '") + bad + "'")) << bad;
+    }
+}
+
+TEST_F(AnimatorScene, PoseFollowsTheStateTimeAndHoldsAFinishedClip) {
+    Pose p;
+    anim->play("idle");
+    scene.step(0.05f);
+    EXPECT_FALSE(anim->pose("self", p)) << "the idle clip has no curves";
+    EXPECT_FALSE(anim->posesChildren());
+
+    anim->setTrigger("destroy");
+    scene.step(0.05f);  // the state begins; its clip starts with the next frame
+    ASSERT_EQ(anim->currentState(), "destroy");
+    ASSERT_TRUE(anim->pose("self", p));
+    EXPECT_NEAR(p.scale.x, 1, 1e-4);
+    scene.step(0.1f);
+    ASSERT_TRUE(anim->pose("self", p));
+    EXPECT_NEAR(p.scale.x, 0.75f, 1e-3) << "0.1 s into a shrink from 1 to 0 over 0.4 s";
+    EXPECT_TRUE(anim->posesChildren());
+    ASSERT_TRUE(anim->pose("Spark", p));
+    EXPECT_NEAR(p.rotation, 45, 1e-2);
+    EXPECT_FALSE(anim->pose("Nobody", p));
+
+    scene.runFor(1.0, 0.05f);
+    EXPECT_TRUE(anim->clipEnded());
+    ASSERT_TRUE(anim->pose("self", p));
+    EXPECT_NEAR(p.scale.x, 0, 1e-4) << "an ended clip holds its last pose";
+
+    // Shown again (a praise word, a pooled effect), it starts over rather than staying gone.
+    item->setActive(false);
+    item->setActive(true);
+    EXPECT_EQ(anim->currentState(), "idle");
+    EXPECT_FALSE(anim->clipEnded());
+
+    // A looping clip's pose starts over with each pass.
+    anim->setBool("package_idle", true);
+    anim->play("package");
+    scene.runFor(1.25, 0.05f);
+    ASSERT_TRUE(anim->pose("self", p));
+    EXPECT_NEAR(p.offset.y, 0.25f, 0.06f) << "a quarter into the second pass of a 0..1 rise";
+}

@@ -6,8 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tests/scripts/lib/window_play.sh
 needs_display "the work day's window run"
-late_game_player
-play_in_window tests/scripts/work_day.txt "the work day did not play"
+play_late_game tests/scripts/work_day.txt "the work day"
 # The lower rows of the board (the upper ones may lie under a notice of the night).
 "$check" "$work/work_day_board.png" --hues 430 300 850 560 4
 echo "ok (window): the work day's board"

@@ -9,6 +9,7 @@
 #   play_or_end WHAT SCRIPT  both: passes without a display, ends the check failed when the play fails
 #   late_game_player [ENTRIES]  the save fixtures' player to continue, past the first launch;
 #                          ENTRIES: more settings entries (JSON objects, comma-led)
+#   play_late_game SCRIPT WHAT  that player plays it; the check ends, failed, when it does not play
 root=$(pwd)
 bin=$(realpath "${VANTOREL_BIN:-build/asan/vantorel}")
 check=$(realpath "${VANTOREL_PNGCHECK:-build/asan/tools/pngcheck/pngcheck}")
@@ -41,6 +42,11 @@ play_in_window() {
 late_game_player() {
   cp "$root/tests/fixtures/save/player.fun" "$work/"
   printf '{"format": 1, "entries": [{"key": "firstLaunch", "type": "int", "value": 1}%s]}\n' "${1:-}" >"$work/settings.json"
+}
+
+play_late_game() {
+  late_game_player
+  play_in_window "$1" "$2 did not play"
 }
 
 play_or_end() {
