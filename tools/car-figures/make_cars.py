@@ -14,7 +14,6 @@ import os
 GLASS = "#5FA8E6"
 TYRE = "#1E1F22"
 RIM = "#C9CED6"
-SPOKE = "#5A6068"
 TRIM = "#2B2E34"
 HEADLIGHT = "#FFD75E"
 HEADLIGHT_GLOW = "#6E6440"
@@ -142,8 +141,7 @@ def wheel(name, x, z, r, outward):
     face = outward * 0.155
     return {"name": name, "position": r3([x, r, z]), "children": [
         part("Tyre", "cylinder", [0, 0, 0], [2 * r, 0.3, 2 * r], TYRE, rot=[0, 0, 90]),
-        part("Rim", "cylinder", [face, 0, 0], [1.25 * r, 0.02, 1.25 * r], RIM, rot=[0, 0, 90]),
-        part("Spoke", "box", [face + outward * 0.012, 0, 0], [0.02, 1.2 * r, 0.16], SPOKE),
+        part("Spoke", "box", [face, 0, 0], [0.02, 1.3 * r, 0.2], RIM),
     ]}
 
 
@@ -161,12 +159,12 @@ def figure(model, style, paint, roof, stripe):
     add(part("Chassis", "box", [0, yb + hc / 2, 0], [W, hc, L], paint))
     if "open" not in extras:
         add(part("Cabin", "box", [0, yt + hk / 2, zk], [cw, hk, lk], paint))
-        add(part("Roof", "box", [0, yt + hk + 0.02, zk], [cw * 0.96, 0.04, lk * 0.92], roof))
+        if roof != paint:
+            add(part("Roof", "box", [0, yt + hk + 0.02, zk], [cw * 0.96, 0.04, lk * 0.92], roof))
+        # One pane through the cabin shows at both its ends, one across it at both sides.
         wy, wh = yt + hk * 0.5, hk * 0.72
-        add(part("Windshield", "box", [0, wy, zk + lk / 2 + 0.02], [cw * 0.88, wh, 0.04], GLASS))
-        add(part("RearWindow", "box", [0, wy, zk - lk / 2 - 0.02], [cw * 0.84, wh * 0.9, 0.04], GLASS))
-        for side, x in (("L", -1), ("R", 1)):
-            add(part("Window_" + side, "box", [x * (cw / 2 + 0.02), wy, zk], [0.04, wh, lk * 0.82], GLASS))
+        add(part("Windshield", "box", [0, wy, zk], [cw * 0.86, wh, lk + 0.04], GLASS))
+        add(part("SideWindows", "box", [0, wy, zk], [cw + 0.04, wh, lk * 0.82], GLASS))
     else:
         # No roof: a low windscreen, seats and the inside seen from above.
         add(part("Interior", "box", [0, yt + 0.01, zk], [cw * 0.9, 0.04, lk], "#3B2F2A"))
