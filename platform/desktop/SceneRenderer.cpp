@@ -38,15 +38,20 @@ int layerRank(const std::string& layer) {
 }
 
 // Whether a box (centre, half diagonal) can show in the camera's view: the
-// software renderer pays for every box it is handed, seen or not.
+// software renderer pays for every box it is handed, seen or not, and for
+// the small parts of a far model (a car's lamps seen from the map's height)
+// that would cover less than a pixel.
 struct ViewVolume {
+    static constexpr float kMinPixels = 0.6f;  // radius on screen below which a box is not drawn
+
     Vec3 position;
     Quat toView;
     bool orthographic;
     float halfW, halfH;  // orthographic: half the view; perspective: tangents of the half angles
     float nearZ, farZ;
+    float pixelsPerUnit;  // orthographic: on screen; perspective: at depth 1
 
-    ViewVolume(const Camera& cam, float aspect)
+    ViewVolume(const Camera& cam, float aspect, int heightPixels)
         : position(cam.transform().position()),
           toView(cam.transform().rotation().inverse()),
           orthographic(cam.orthographic),
@@ -55,10 +60,13 @@ struct ViewVolume {
         const float half = orthographic ? cam.orthographicSize : std::tan(cam.fieldOfView * 0.5f * 3.14159265f / 180.0f);
         halfH = half;
         halfW = half * aspect;
+        pixelsPerUnit = half > 0 ? 0.5f * static_cast<float>(heightPixels) / half : 0.0f;
     }
     bool mayShow(const Vec3& centre, float radius) const {
         const Vec3 v = toView.rotate(centre - position);
         if (v.z < nearZ - radius || v.z > farZ + radius) return false;
+        const float depth = orthographic ? 1.0f : std::max(v.z, nearZ);
+        if (pixelsPerUnit > 0 && radius * pixelsPerUnit < kMinPixels * depth) return false;
         if (orthographic) return std::fabs(v.x) <= halfW + radius && std::fabs(v.y) <= halfH + radius;
         // Distance past each side plane of the pyramid.
         const float kx = 1.0f / std::sqrt(1 + halfW * halfW), ky = 1.0f / std::sqrt(1 + halfH * halfH);
@@ -216,7 +224,7 @@ void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {
         const Transform& ct = cam->transform();
         const SunLight sun = lightFor(lights, cam->gameObject()->parent());
         meshes_.begin(mat4Multiply(proj, mat4View(ct.position(), ct.rotation())), sun.direction, ambient, sun.colour);
-        view.emplace(*cam, aspect);
+        view.emplace(*cam, aspect, height);
     }
     // One walk over the active objects, knowing the outermost canvas above each.
     auto visit = [&](auto& self, const GameObject* o, Canvas* canvas) -> void {
