@@ -73,7 +73,8 @@ void Panel_Navigation::openNavigation(int32_t type) {
 
 bool Panel_Navigation::storyPointsAt(const Build& place) const {
     const MyPlayer* p = player();
-    if (!p) return false;
+    // The step leads only where the hero gets in as it is now.
+    if (!p || !p->passesFaceControl(place)) return false;
     switch (p->currentNumberStoryTask) {
         case 5: return contains(place.idBuild, "cafe") || contains(place.nameOfPlace, "Chocolate");
         case 15: return contains(place.idBuild, "cinema");
