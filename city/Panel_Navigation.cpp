@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 #include "player/HudHub.h"
@@ -94,6 +95,8 @@ void Panel_Navigation::updatePlaces(int32_t t) {
     list_placeObjects.clear();
     list_placeFocusObjects.clear();
     if (!placeObject && contentPlaces && contentPlaces->childCount() > 0) placeObject = contentPlaces->child(0);
+    // Another tab is another list: it starts at its first row.
+    if (auto* view = plat::ScrollRect::holding(contentPlaces)) view->scrollToStart();
 
     MyPlayer* p = player();
     if (!p || !placeObject || !contentPlaces) return;
