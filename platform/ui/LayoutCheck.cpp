@@ -12,6 +12,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/StickTo.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -202,6 +203,9 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
             if (!backed)
                 out.push_back("text " + quoted(*d.text) + " at " + d.object->path() +
                               " stands on the city with no panel under it and no outline");
+        } else if (d.picture && d.object->getComponent<StickTo>() && !covers(screen, d.fullRect)) {
+            // A mark beside a control shows whole, or the player misses what it points at.
+            out.push_back("mark " + d.object->path() + " " + describe(d.fullRect) + " runs off the screen");
         } else if (d.button) {
             // Scrolled out of its list it is not shown; off the screen it is a fault.
             if (d.fullRect.intersect(listClipOf(d.object, w, h)).empty()) continue;

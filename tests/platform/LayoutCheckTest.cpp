@@ -18,6 +18,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StickTo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldLabels.h"
 
@@ -130,6 +131,16 @@ TEST_F(CheckedScreen, ALabelOnASliderItWorksIsNamed) {
     label(s, "Text", 150, 15, 300, 30, "Sound");
     EXPECT_TRUE(says("'Sound' at Canvas/Panel/SliderSound/Text lies on Canvas/Panel/SliderSound"));
     s->getComponent<Slider>()->interactable = false;  // a bar that only shows a value may carry it
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(CheckedScreen, AMarkMustStandWholeOnTheScreen) {
+    GameObject* mark = box(canvas, "Mark", 790, 300, 36, 36);
+    mark->addComponent<Image>()->sprite = "tutorial_point_down";
+    // Placed by its own rect, as a mark whose beside-rule is off.
+    mark->addComponent<StickTo>()->setEnabled(false);
+    EXPECT_TRUE(says("mark Canvas/Mark (772,282 36x36) runs off the screen"));
+    mark->getComponent<RectTransform>()->anchoredPosition = {700, 300};
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
