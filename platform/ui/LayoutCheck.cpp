@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeepClear.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
@@ -80,6 +81,14 @@ bool hiddenAfter(const std::vector<Drawn>& all, std::size_t index, const Rect& r
     for (std::size_t k = index + 1; k < all.size(); ++k)
         if ((reach ? all[k].blocks : all[k].opaque) && covers(all[k].rect, r) && all[k].object != all[index].object &&
             !all[k].object->isChildOf(all[index].object))
+            return true;
+    return false;
+}
+
+bool underBubble(const Scene& scene, Vec2f at, int w, int h) {
+    for (KeepClear* k : scene.findObjectsOfType<KeepClear>())
+        if (k->enabled() && k->gameObject()->activeInHierarchy() &&
+            RectTransform::screenRectOf(k->gameObject(), w, h).contains(at))
             return true;
     return false;
 }
@@ -212,6 +221,8 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
             if (hiddenAfter(all, i, d.rect, true)) continue;
             Vec2f at;
             std::string why = whyNotTappable(scene, *d.object, w, h, at);
+            // A row of a long list under the hero's bubble is dragged out from under it.
+            if (!why.empty() && KeepClear::inLongList(d.object) && underBubble(scene, at, w, h)) continue;
             if (!why.empty()) out.push_back("button " + d.object->path() + " " + describe(d.fullRect) + ": " + why);
         }
     }
@@ -230,6 +241,19 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
                           y.object->path() + " overlap");
         }
     checkLists(scene, w, h, out);
+    // A floating bubble hides nothing the screen under it shows or asks for (a
+    // row of a long list is dragged out from under it).
+    for (KeepClear* k : scene.findObjectsOfType<KeepClear>()) {
+        GameObject* bubble = k->gameObject();
+        if (!bubble->activeInHierarchy() || !k->enabled()) continue;
+        const Rect r = RectTransform::screenRectOf(bubble, w, h);
+        for (const KeepClear::Under& u : KeepClear::underIt(scene, *bubble, w, h))
+            if (!u.scrolls && overlaps(r, u.rect, kSlack)) {
+                const auto* t = u.object->getComponent<Text>();
+                out.push_back("bubble " + bubble->path() + " lies over " + (t ? "text " + quoted(*t) + " at " : std::string()) +
+                              u.object->path());
+            }
+    }
     return out;
 }
 
