@@ -57,18 +57,24 @@ std::vector<KeepClear::Under> KeepClear::underIt(const Scene& scene, const GameO
         GameObject* object;
         Rect rect;
         bool opaque;  // hides what lies wholly under it
+        bool over = false;
     };
     std::vector<Item> drawn;
     bool reached = false;
     for (Canvas* canvas : shownRootCanvases(scene)) {
-        if (reached) break;
         const float scale = canvas->scaleFor(w, h);
         walkUi(canvas->gameObject(), w, h, [&](const UiNode& n) {
-            if (reached || n.object == &floating) {
+            if (n.object == &floating) {
                 reached = true;  // what comes later is drawn over it
                 return false;
             }
             if (n.clip.empty()) return false;
+            if (reached) {
+                // A picture of a popup over it would hide part of its words.
+                if (const auto* img = n.object->getComponent<Image>(); img && img->enabled() && !img->sprite.empty() && img->color.a > 0.3f)
+                    drawn.push_back({n.object, n.rect.intersect(n.clip), false, true});
+                return true;
+            }
             if (const auto* t = n.object->getComponent<Text>(); t && t->enabled() && !t->text.empty() && t->color.a > 0.01f) {
                 TextLayout layout = layoutText(*t, n.rect.width, n.rect.height, scale);
                 if (!layout.empty())
@@ -76,13 +82,13 @@ std::vector<KeepClear::Under> KeepClear::underIt(const Scene& scene, const GameO
                                      Rect{n.rect.x + layout.inkLeft, n.rect.top() - layout.inkTop - layout.inkHeight,
                                           layout.inkWidth, layout.inkHeight}
                                          .intersect(n.clip),
-                                     false});
+                                     false, false});
             }
             for (const Selectable* s : n.object->getComponents<Selectable>())
-                if (s->isInteractable()) drawn.push_back({n.object, n.rect.intersect(n.clip), false});
+                if (s->isInteractable()) drawn.push_back({n.object, n.rect.intersect(n.clip), false, false});
             if (const auto* img = n.object->getComponent<Image>(); img && img->enabled()) {
-                if (!img->sprite.empty() && n.object->getComponent<StickTo>()) drawn.push_back({n.object, n.rect.intersect(n.clip), false});
-                if (img->color.a >= 0.85f) drawn.push_back({n.object, n.rect.intersect(n.clip), true});
+                if (!img->sprite.empty() && n.object->getComponent<StickTo>()) drawn.push_back({n.object, n.rect.intersect(n.clip), false, false});
+                if (img->color.a >= 0.85f) drawn.push_back({n.object, n.rect.intersect(n.clip), true, false});
             }
             return true;
         });
@@ -95,7 +101,7 @@ std::vector<KeepClear::Under> KeepClear::underIt(const Scene& scene, const GameO
         for (std::size_t k = i + 1; k < drawn.size() && !hidden; ++k)
             hidden = drawn[k].opaque && wholly(drawn[k].rect, drawn[i].rect) && drawn[k].object != drawn[i].object &&
                      !drawn[i].object->isChildOf(drawn[k].object);
-        if (!hidden) out.push_back({drawn[i].object, drawn[i].rect, inLongList(drawn[i].object)});
+        if (!hidden) out.push_back({drawn[i].object, drawn[i].rect, inLongList(drawn[i].object), drawn[i].over});
     }
     return out;
 }

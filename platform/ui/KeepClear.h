@@ -31,11 +31,13 @@ public:
     // What is drawn under `floating` that it must keep off: shown texts (by
     // their ink), controls that take a press, marks kept beside a control.
     // Its own children are not counted. A row of a list longer than its view
-    // can be dragged out from under it: it is only best kept clear of.
+    // can be dragged out from under it: it is only best kept clear of. The
+    // pictures of a popup drawn over it are kept clear of too (`over`).
     struct Under {
         GameObject* object;
         Rect rect;
         bool scrolls;
+        bool over = false;
     };
     // In a list whose rows reach beyond its view, so a drag brings it clear.
     static bool inLongList(const GameObject* o);

@@ -248,7 +248,7 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
         if (!bubble->activeInHierarchy() || !k->enabled()) continue;
         const Rect r = RectTransform::screenRectOf(bubble, w, h);
         for (const KeepClear::Under& u : KeepClear::underIt(scene, *bubble, w, h))
-            if (!u.scrolls && overlaps(r, u.rect, kSlack)) {
+            if (!u.scrolls && !u.over && overlaps(r, u.rect, kSlack)) {
                 const auto* t = u.object->getComponent<Text>();
                 out.push_back("bubble " + bubble->path() + " lies over " + (t ? "text " + quoted(*t) + " at " : std::string()) +
                               u.object->path());
