@@ -104,7 +104,7 @@ bool ScriptRunner::loadText(const std::string& text, const std::string& name) {
         Command c{n, w[0], {w.begin() + 1, w.end()}, {}};
         static const std::vector<std::pair<std::string, std::size_t>> arity = {
             {"click", 1}, {"click-if-shown", 1}, {"check-layout", 0}, {"drag-to-see", 1}, {"dismiss", 1}, {"type", 1}, {"tap", 2}, {"drag", 4}, {"key", 1}, {"wait", 1},
-            {"screenshot", 1}, {"work-day", 1}, {"work-moves", 1}, {"work-to-end", 1}, {"work-level", 1}, {"wait-for", 2}, {"expect-targets", 0}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
+            {"screenshot", 1}, {"work-day", 1}, {"work-moves", 1}, {"work-to-end", 1}, {"work-level", 1}, {"wait-for", 2}, {"expect-targets", 0}, {"expect-text", 1}, {"expect-text-has", 1}, {"expect-log", 1}, {"expect-shown", 1}, {"expect-hidden", 1}, {"quit", 0}, {"dump", 0}, {"tap-object", 1}};
         bool known = false;
         for (auto& [verb, min] : arity)
             if (verb == c.verb) {
@@ -502,6 +502,15 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
             if (!ok)
                 return fail(c, "'" + c.args[0] + "' reads '" + t->plainText() + "', expected " +
                                    (c.verb == "expect-text" ? "'" : "it to hold '") + c.rest + "'");
+            done();
+            continue;
+        }
+        if (c.verb == "expect-shown" || c.verb == "expect-hidden") {
+            // Whether an object (a mark, a highlight) is up, as the eye sees it.
+            plat::GameObject* g = scene.find(c.args[0]);
+            const bool up = g && g->activeInHierarchy();
+            if (up != (c.verb == "expect-shown"))
+                return fail(c, "'" + c.args[0] + "' is " + (up ? "shown" : "not shown"));
             done();
             continue;
         }

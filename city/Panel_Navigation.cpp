@@ -13,6 +13,7 @@
 #include "platform/Numbers.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
 #include "player/HudHub.h"
@@ -73,7 +74,8 @@ void Panel_Navigation::openNavigation(int32_t type) {
 
 bool Panel_Navigation::storyPointsAt(const Build& place) const {
     const MyPlayer* p = player();
-    if (!p) return false;
+    // The step leads only where the hero gets in as it is now.
+    if (!p || !p->passesFaceControl(place)) return false;
     switch (p->currentNumberStoryTask) {
         case 5: return contains(place.idBuild, "cafe") || contains(place.nameOfPlace, "Chocolate");
         case 15: return contains(place.idBuild, "cinema");
@@ -93,6 +95,8 @@ void Panel_Navigation::updatePlaces(int32_t t) {
     list_placeObjects.clear();
     list_placeFocusObjects.clear();
     if (!placeObject && contentPlaces && contentPlaces->childCount() > 0) placeObject = contentPlaces->child(0);
+    // Another tab is another list: it starts at its first row.
+    if (auto* view = plat::ScrollRect::holding(contentPlaces)) view->scrollToStart();
 
     MyPlayer* p = player();
     if (!p || !placeObject || !contentPlaces) return;

@@ -85,8 +85,7 @@ void GameUI::openPanelBuildActions() {
         default:
             break;
     }
-    const auto [own, bonus] = p->getCharm();
-    if (static_cast<int64_t>(own) + bonus < place->facecontrolNeedCharm) {
+    if (!p->passesFaceControl(*place)) {
         setMode(0);
         bubble(GlobalFunctions::locText("To pass face control, I need") +
                    plat::formatPattern(" {0} ", {plat::numberText(place->facecontrolNeedCharm)}) +

@@ -1,8 +1,10 @@
 #include "platform/Chart.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/Numbers.h"
 
 namespace plat {
 
@@ -71,6 +73,22 @@ void Chart::setXTickCount(int32_t count) {
 void Chart::setYTickCount(int32_t count) {
     yTicks_ = count < 0 ? 0 : count;
     changed();
+}
+
+double Chart::xFraction(std::size_t i) const {
+    if (points_.size() < 2) return 0.5;
+    return static_cast<double>(i) / static_cast<double>(points_.size() - 1);
+}
+
+std::vector<Chart::Tick> Chart::yAxis() const {
+    std::vector<Tick> ticks;
+    const std::size_t given = yLabels_.size();
+    const std::size_t count = given > 0 ? given : static_cast<std::size_t>(std::max(2, yTicks_));
+    for (std::size_t k = 0; k < count; ++k) {
+        const double at = count < 2 ? 0.5 : static_cast<double>(k) / static_cast<double>(count - 1);
+        ticks.push_back({at, given > 0 ? yLabels_[k] : numberText(roundToCents(yLow() + (yHigh() - yLow()) * at))});
+    }
+    return ticks;
 }
 
 }  // namespace plat

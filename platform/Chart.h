@@ -2,6 +2,7 @@
 // What the chart component shows: one line series, the x-axis labels, the
 // y-axis labels and range, the x label size and each axis's tick count.
 // Data only; a renderer draws it and redraws when revision() moves on.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -46,6 +47,18 @@ public:
     void setYTickCount(int32_t count);
     int32_t xTickCount() const { return xTicks_; }
     int32_t yTickCount() const { return yTicks_; }
+
+    // Where point i stands across the chart, 0 (left) .. 1 (right): in the
+    // order given, evenly apart, so days that share an x still stand apart.
+    double xFraction(std::size_t i) const;
+    // The y axis's labels, each at its height 0 (yLow) .. 1 (yHigh): the
+    // labels the screen gave, or yTickCount prices (at least two) when none.
+    struct Tick {
+        double at = 0.0;
+        std::string label;
+        bool operator==(const Tick&) const = default;
+    };
+    std::vector<Tick> yAxis() const;
 
     uint64_t revision() const { return revision_; }
 

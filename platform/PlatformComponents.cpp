@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/StickTo.h"
+#include "platform/ui/KeepClear.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 
@@ -43,6 +44,7 @@ void registerPlatformComponents(ComponentRegistry& r) {
     r.add<ContentSizeFitter>("ContentSizeFitter");
     r.add<LayoutElement>("LayoutElement");
     r.add<StickTo>("StickTo");
+    r.add<KeepClear>("KeepClear");
     r.add<Shadow>("Shadow");
     r.add<Outline>("Outline");
     r.add<Camera>("Camera");

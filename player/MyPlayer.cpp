@@ -424,6 +424,11 @@ std::tuple<int32_t, int32_t> MyPlayer::getCharm() const {
     return {points_charm, bonus + bestCar};
 }
 
+bool MyPlayer::passesFaceControl(const Build& place) const {
+    const auto [own, bonus] = getCharm();
+    return static_cast<int64_t>(own) + bonus >= place.facecontrolNeedCharm;
+}
+
 std::optional<std::tuple<double, int32_t>> MyPlayer::getDictGiftFromDay(int32_t day_) {
     static constexpr std::tuple<double, int32_t> kGifts[] = {{500, 0},  {750, 1},  {1000, 2}, {1500, 3},
                                                              {2000, 4}, {2500, 5}, {3000, 6}};

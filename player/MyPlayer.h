@@ -166,6 +166,8 @@ public:
 
     // (own charm points, bonus of the worn look and the cars parked here).
     std::tuple<int32_t, int32_t> getCharm() const;
+    // True when that charm gets the hero past the place's face control.
+    bool passesFaceControl(const Build& place) const;
     // (money, points) of a login-gift day 1..7; nothing for other days.
     static std::optional<std::tuple<double, int32_t>> getDictGiftFromDay(int32_t day);
     // Makes a new owned car or updates the owned car of car_'s id.

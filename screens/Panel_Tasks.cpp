@@ -11,6 +11,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiEvent.h"
@@ -93,6 +94,8 @@ void Panel_Tasks::updateInfo(const std::string& selectionType) {
     for (plat::GameObject* row : list_tasksObjects) plat::destroy(row);
     list_tasksObjects.clear();
     if (!taskObject && contentTask && contentTask->childCount() > 0) taskObject = contentTask->child(0);
+    // Another tab is another list: it starts at its first row.
+    if (auto* view = plat::ScrollRect::holding(contentTask)) view->scrollToStart();
 
     MyPlayer* player = sceneControl ? sceneControl->myPlayer : nullptr;
     if (!player || !taskObject || !contentTask) {

@@ -185,18 +185,17 @@ struct UiPainter {
         dl->AddRectFilled(fa, fb, imColor(c), 6.0f * scale);
     }
 
-    // The line through the points, across the whole rectangle, the y range
-    // the chart names (or the points' own when it names none), and the x
-    // labels under the points when there is one for each.
+    // The line through the points, evenly apart in their order across the
+    // rectangle, the y range the chart names (or the points' own when it names
+    // none) with its prices at the left, and the x labels under the points
+    // when there is one for each.
     void chart(const ChartView& view, const Rect& r) {
         const Chart* c = view.source;
         if (!c || c->points().size() < 2) return;
         const auto& pts = c->points();
-        double x0 = pts.front().x, x1 = pts.front().x, lo = c->yLow(), hi = c->yHigh();
+        double lo = c->yLow(), hi = c->yHigh();
         double ylo = pts.front().y, yhi = pts.front().y;
         for (const auto& p : pts) {
-            x0 = std::min(x0, p.x);
-            x1 = std::max(x1, p.x);
             ylo = std::min(ylo, p.y);
             yhi = std::max(yhi, p.y);
         }
@@ -205,17 +204,26 @@ struct UiPainter {
             hi = yhi;
         }
         if (hi <= lo) hi = lo + 1;
-        if (x1 <= x0) x1 = x0 + 1;
         ImVec2 a = top(r), b = bottom(r);
         const float labelRoom = 16.0f * scale;
         b.y -= labelRoom;
-        dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 0, 0, 1.0f);
         std::vector<ImVec2> line;
         line.reserve(pts.size());
-        for (const auto& p : pts) {
-            const double fy = std::clamp((p.y - lo) / (hi - lo), 0.0, 1.0);
-            line.emplace_back(a.x + static_cast<float>((p.x - x0) / (x1 - x0)) * (b.x - a.x),
-                              b.y - static_cast<float>(fy) * (b.y - a.y));
+        // Room at the left for the prices; the points in their order, evenly apart.
+        const float priceRoom = 56.0f * scale;
+        a.x += priceRoom;
+        dl->AddRect(a, b, IM_COL32(255, 255, 255, 60), 0, 0, 1.0f);
+        for (const Chart::Tick& t : c->yAxis()) {
+            const float y = b.y - static_cast<float>(t.at) * (b.y - a.y);
+            const float size = 12.0f * scale;
+            ImVec2 ts = ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, t.label.c_str());
+            dl->AddText(ImGui::GetFont(), size, ImVec2(a.x - ts.x - 4.0f * scale, y - ts.y * 0.5f), IM_COL32(220, 220, 220, 255),
+                        t.label.c_str());
+            dl->AddLine(ImVec2(a.x, y), ImVec2(b.x, y), IM_COL32(255, 255, 255, 30), 1.0f);
+        }
+        for (std::size_t i = 0; i < pts.size(); ++i) {
+            const double fy = std::clamp((pts[i].y - lo) / (hi - lo), 0.0, 1.0);
+            line.emplace_back(a.x + static_cast<float>(c->xFraction(i)) * (b.x - a.x), b.y - static_cast<float>(fy) * (b.y - a.y));
         }
         dl->AddPolyline(line.data(), static_cast<int>(line.size()), IM_COL32(76, 195, 106, 255), 0, 2.5f * scale);
         if (c->xLabels().size() == pts.size()) {

@@ -9,9 +9,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeepClear.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
+#include "platform/ui/StickTo.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
@@ -79,6 +81,14 @@ bool hiddenAfter(const std::vector<Drawn>& all, std::size_t index, const Rect& r
     for (std::size_t k = index + 1; k < all.size(); ++k)
         if ((reach ? all[k].blocks : all[k].opaque) && covers(all[k].rect, r) && all[k].object != all[index].object &&
             !all[k].object->isChildOf(all[index].object))
+            return true;
+    return false;
+}
+
+bool underBubble(const Scene& scene, Vec2f at, int w, int h) {
+    for (KeepClear* k : scene.findObjectsOfType<KeepClear>())
+        if (k->enabled() && k->gameObject()->activeInHierarchy() &&
+            RectTransform::screenRectOf(k->gameObject(), w, h).contains(at))
             return true;
     return false;
 }
@@ -202,12 +212,17 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
             if (!backed)
                 out.push_back("text " + quoted(*d.text) + " at " + d.object->path() +
                               " stands on the city with no panel under it and no outline");
+        } else if (d.picture && d.object->getComponent<StickTo>() && !covers(screen, d.fullRect)) {
+            // A mark beside a control shows whole, or the player misses what it points at.
+            out.push_back("mark " + d.object->path() + " " + describe(d.fullRect) + " runs off the screen");
         } else if (d.button) {
             // Scrolled out of its list it is not shown; off the screen it is a fault.
             if (d.fullRect.intersect(listClipOf(d.object, w, h)).empty()) continue;
             if (hiddenAfter(all, i, d.rect, true)) continue;
             Vec2f at;
             std::string why = whyNotTappable(scene, *d.object, w, h, at);
+            // A row of a long list under the hero's bubble is dragged out from under it.
+            if (!why.empty() && KeepClear::inLongList(d.object) && underBubble(scene, at, w, h)) continue;
             if (!why.empty()) out.push_back("button " + d.object->path() + " " + describe(d.fullRect) + ": " + why);
         }
     }
@@ -226,6 +241,19 @@ std::vector<std::string> checkLayout(const Scene& scene, int w, int h) {
                           y.object->path() + " overlap");
         }
     checkLists(scene, w, h, out);
+    // A floating bubble hides nothing the screen under it shows or asks for (a
+    // row of a long list is dragged out from under it).
+    for (KeepClear* k : scene.findObjectsOfType<KeepClear>()) {
+        GameObject* bubble = k->gameObject();
+        if (!bubble->activeInHierarchy() || !k->enabled()) continue;
+        const Rect r = RectTransform::screenRectOf(bubble, w, h);
+        for (const KeepClear::Under& u : KeepClear::underIt(scene, *bubble, w, h))
+            if (!u.scrolls && !u.over && overlaps(r, u.rect, kSlack)) {
+                const auto* t = u.object->getComponent<Text>();
+                out.push_back("bubble " + bubble->path() + " lies over " + (t ? "text " + quoted(*t) + " at " : std::string()) +
+                              u.object->path());
+            }
+    }
     return out;
 }
 

@@ -16,7 +16,11 @@ class Scene;
 // - two shown texts overlap;
 // - a shown button lies off the screen, or something else takes the press at
 //   its centre (a button hidden wholly under a panel drawn over it is not shown);
-// - rows of a list overlap each other or stick out of the list's sides.
+// - rows of a list overlap each other or stick out of the list's sides;
+// - a mark kept beside a control (StickTo) runs off the screen;
+// - a floating bubble (KeepClear) lies over a text, a working control or a
+//   mark of the screen under it (a row of a list longer than its view is
+//   dragged clear, and not named).
 // Objects under an inactive parent, texts with nothing to show and rows
 // scrolled out of their list are not shown.
 std::vector<std::string> checkLayout(const Scene& scene, int screenWidth, int screenHeight);

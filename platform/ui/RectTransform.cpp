@@ -57,17 +57,6 @@ void fitToContent(const GameObject* o, Rect& r) {
     if (fitter->horizontalFit) r.width = want.x;
 }
 
-// The scroll view whose content `child` is: on the parent, or on the
-// grandparent when the content sits in a viewport.
-const ScrollRect* scrollViewOf(const GameObject* child) {
-    const GameObject* p = child->parent();
-    for (int up = 0; p && up < 2; ++up, p = p->parent()) {
-        const auto* sr = p->getComponent<ScrollRect>();
-        if (sr && sr->enabled() && sr->content() == child) return sr;
-    }
-    return nullptr;
-}
-
 // A scroll view places its content: the top edge at the view's top (the left
 // edge at its left) when scrolled to the start, moved by the scrolled part of
 // what does not fit.
@@ -109,7 +98,7 @@ void finishChildRect(const GameObject* c, const Rect& parentRect, bool laidOut, 
         r = anchoredRect(c, parentRect);
         fitToContent(c, r);
     }
-    if (const ScrollRect* sr = scrollViewOf(c)) placeInScrollView(*sr, parentRect, r);
+    if (const ScrollRect* sr = ScrollRect::holding(c)) placeInScrollView(*sr, parentRect, r);
     if (const auto* stick = c->getComponent<StickTo>(); stick && stick->enabled()) {
         // A target that (through others) stands beside this object would never settle.
         static thread_local int depth = 0;

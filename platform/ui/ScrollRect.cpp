@@ -22,6 +22,15 @@ GameObject* ScrollRect::content() const {
     return found;
 }
 
+ScrollRect* ScrollRect::holding(const GameObject* content) {
+    const GameObject* p = content ? content->parent() : nullptr;
+    for (int up = 0; p && up < 2; ++up, p = p->parent()) {
+        auto* sr = p->getComponent<ScrollRect>();
+        if (sr && sr->enabled() && sr->content() == content) return sr;
+    }
+    return nullptr;
+}
+
 void ScrollRect::setNormalizedPosition(Vec2f p) {
     position_ = {std::clamp(p.x, 0.0f, 1.0f), std::clamp(p.y, 0.0f, 1.0f)};
 }

@@ -32,6 +32,12 @@ public:
     void setNormalizedPosition(Vec2f p);
     float verticalNormalizedPosition() const { return position_.y; }
     void setVerticalNormalizedPosition(float y) { setNormalizedPosition({position_.x, y}); }
+    // Back to the first rows: a list opens at its top, and so does a new tab of it.
+    void scrollToStart() { position_ = {0, 1}; }
+    void onEnable() override { scrollToStart(); }
+    // The enabled scroll view whose content `content` is (on its parent, or on
+    // the grandparent when the content sits in a viewport); null for none.
+    static ScrollRect* holding(const GameObject* content);
 
     // Moves the content by a distance in screen pixels (y > 0 moves it up, to
     // the rows further down; x > 0 moves it right), within its ends.

@@ -23,6 +23,9 @@ public:
     // A control that follows a held pointer (a slider) keeps a drag to itself
     // instead of handing it to the scroll view around it.
     virtual bool takesDrag() const { return false; }
+    // A control that paints its own widget (a slider's track, a toggle's box)
+    // takes a press anywhere on its rect, with no graphic of its own under it.
+    virtual bool paintsItself() const { return false; }
 };
 
 }  // namespace plat

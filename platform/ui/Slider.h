@@ -25,6 +25,7 @@ public:
     void onPointerDown(Vec2f p) override { onDrag(p); }
     void onDrag(Vec2f screenPoint) override;
     bool takesDrag() const override { return true; }
+    bool paintsItself() const override { return true; }
 
 private:
     float value_ = 0;

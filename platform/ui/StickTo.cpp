@@ -1,5 +1,6 @@
 #include "platform/ui/StickTo.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/GameObject.h"
@@ -46,6 +47,10 @@ bool StickTo::place(const GameObject& self, float w, float h, int screenWidth, i
         case Side::Below: out = {c.x - w * 0.5f, r.y - gap - h, w, h}; break;
         case Side::Corner: out = {r.right() - w * 0.5f, r.top() - h * 0.5f, w, h}; break;
     }
+    // A target at the screen's edge keeps its mark on the screen, moved in beside it.
+    const float canvasW = static_cast<float>(screenWidth) / scale, canvasH = static_cast<float>(screenHeight) / scale;
+    out.x = std::clamp(out.x, 0.0f, std::max(0.0f, canvasW - w));
+    out.y = std::clamp(out.y, 0.0f, std::max(0.0f, canvasH - h));
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Keeps a UI object beside another one wherever that one stands (a pointer
 // by the button it points at): the rect follows the target's, the object's
-// own size kept. While the target is not shown, neither is the object.
+// own size kept, and kept on the screen. While the target is not shown,
+// neither is the object.
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>

@@ -17,6 +17,7 @@ public:
     void onPointerClick() override {
         if (isInteractable()) setIsOn(!isOn_);
     }
+    bool paintsItself() const override { return true; }
 
 private:
     bool isOn_ = false;

@@ -22,6 +22,8 @@ std::vector<UiHit> uiRaycast(const Scene& scene, Vec2f point, int w, int h) {
             if (!n.rect.contains(point)) return true;
             for (Graphic* g : n.object->getComponents<Graphic>())
                 if (g->enabled() && g->raycastTarget) drawn.push_back({n.object, g, n.object->tag});
+            for (Selectable* s : n.object->getComponents<Selectable>())
+                if (s->enabled() && s->paintsItself()) drawn.push_back({n.object, nullptr, n.object->tag});
             return true;
         });
     }

@@ -3,7 +3,8 @@
 // order (overlay over camera mode, then higher sorting order, then later in
 // the scene), graphics within a canvas by hierarchy order; the result is
 // topmost first. Only active, enabled graphics that are ray cast targets
-// count, on canvases whose ray caster (if any) is on.
+// count, and controls that paint themselves (sliders, toggles), on
+// canvases whose ray caster (if any) is on.
 #include <string>
 #include <vector>
 

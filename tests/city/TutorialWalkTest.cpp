@@ -88,6 +88,19 @@ protected:
         }
         return row;
     }
+    // The names of the rows the tutorial marks, top first.
+    std::vector<std::string> markedRows(const std::string& contentPath) const {
+        std::vector<std::string> names;
+        plat::GameObject* content = game->findChild(contentPath);
+        if (!content) return names;
+        for (const auto& child : content->children()) {
+            plat::GameObject* mark = child->findChild("task_effect");
+            plat::GameObject* label = child->findChild("Text_Name");
+            if (child->activeSelf() && mark && mark->activeSelf() && label)
+                if (auto* text = label->getComponent<plat::Text>()) names.push_back(text->plainText());
+        }
+        return names;
+    }
     bool pressRow(const std::string& contentPath, const std::string& name) {
         plat::GameObject* row = rowNamed(contentPath, name);
         EXPECT_TRUE(row) << "no row '" << name << "' under " << contentPath;
@@ -163,12 +176,17 @@ TEST_F(TutorialWalk, FromTheFirstStepToTheLastWithItsBonusPaidOnce) {
     press(std::string(kApps) + "Button_Navigation");
     EXPECT_EQ(step(), 5);
 
-    // 5, 6: a cafe chosen in the list, the trip there.
-    pressRow("HUD/Panel_Navigation/ScrollRect/Content", "Cafe on Main Street");
+    // 5, 6: the cafe the tutorial marks, chosen in the list, the trip there; a
+    // new hero gets in, so the step leads to no place that turns it away.
+    const auto marked = markedRows("HUD/Panel_Navigation/ScrollRect/Content");
+    EXPECT_EQ(marked, std::vector<std::string>{"Cafe on Main Street"});
+    ASSERT_FALSE(marked.empty());
+    pressRow("HUD/Panel_Navigation/ScrollRect/Content", marked.front());
     EXPECT_EQ(step(), 6);
     press("HUD/Panel_Moving/Button_Taxi");
     wait(3);
     EXPECT_EQ(step(), 7);
+    EXPECT_TRUE(shown("HUD/Panel_Actions")) << "the marked cafe lets the new hero in";
 
     // 7: a meal fills the hero up; the clock sees it.
     doAction("Chicken with rices");

@@ -10,6 +10,9 @@
 #include "content/CityEvent.h"
 #include "content/Task.h"
 #include "platform/Camera.h"
+#include "platform/Physics.h"
+#include "platform/ui/UiRaycast.h"
+#include "platform/ui/RectTransform.h"
 
 #include "tests/support/WholeGame.h"
 
@@ -64,6 +67,92 @@ TEST_F(CityInPlay, TheSummaryClosedOverTheCharacterScreenLeavesItsMenuMode) {
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
     ASSERT_TRUE(press("Panel_MenuMyPlayer/Button_Close"));
     EXPECT_EQ(hub->mode, modeGame::none);
+}
+
+// The bottom place panel takes the taps on it, its empty part too: a finger on
+// it never picks the building the map shows behind it.
+TEST_F(CityInPlay, ATapOnThePlacePanelSelectsNothingBehindIt) {
+    plat::GameObject* panel = game->findChild("HUD/LowerUI/Panel_CurrentPlace/Background");
+    ASSERT_TRUE(panel && panel->activeInHierarchy());
+    const plat::Rect r = plat::RectTransform::screenRectOf(panel, 1280, 720);
+    Build* before = player->choosedBuildOnMap;
+    int tried = 0;
+    for (float fy = 0.1f; fy < 1.0f; fy += 0.2f)
+        for (float fx = 0.05f; fx < 1.0f; fx += 0.05f) {
+            const plat::Vec2f p{r.x + r.width * fx, r.y + r.height * fy};
+            // Only the panel's own empty part, not its buttons.
+            if (plat::uiControlAt(harness.scene(), p, 1280, 720)) continue;
+            auto hits = plat::uiRaycast(harness.scene(), p, 1280, 720);
+            if (hits.empty() || hits.front().object != panel) continue;
+            bool buildBehind = false;
+            for (const auto& hit : plat::Physics::raycastAll(hub->cameraScene->screenPointToRay(p.x, p.y), 200))
+                buildBehind = buildBehind || (hit.object && hit.object->getComponent<Build>());
+            if (!buildBehind) continue;
+            ++tried;
+            harness.tapAt(p.x, 720 - p.y);
+            harness.stepFrames(2);
+            EXPECT_EQ(player->choosedBuildOnMap, before) << "a tap at " << p.x << "," << p.y << " went through the panel";
+        }
+    EXPECT_GT(tried, 0) << "the panel hides no building at this camera place";
+}
+
+// The place list and the task list open at their first row, and so does each
+// of their tabs, however far the list was dragged before: a tap on where a row
+// was must land on that row.
+TEST_F(CityInPlay, ListsOpenAtTheirTopOnEachOpeningAndTab) {
+    constexpr const char* kApps = "ControlUI/Panel_MainControl/Panel_MenuControl/";
+    const auto dismiss = [&] {
+        for (int i = 0; i < 10 && (up("Panel_Info") || up("Popup_GetReward")); ++i)
+            press(up("Popup_GetReward") ? "Popup_GetReward/Window/Button_Get" : "Panel_Info/Button_Close");
+    };
+    // The first shown row stands whole at the top of its view.
+    const auto atTop = [&](const std::string& content) {
+        plat::GameObject* list = game->findChild("HUD/" + content);
+        if (!list) return ::testing::AssertionFailure() << "no " << content;
+        for (const auto& row : list->children()) {
+            if (!row->activeSelf()) continue;
+            const plat::Rect r = plat::RectTransform::screenRectOf(row.get(), 1280, 720);
+            const plat::Rect view = plat::RectTransform::screenRectOf(list->parent(), 1280, 720);
+            if (r.top() <= view.top() + 0.5f && r.top() >= view.top() - 20) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << row->path() << " tops at " << r.top() << ", the view at " << view.top();
+        }
+        return ::testing::AssertionFailure() << content << " shows no row";
+    };
+    const auto dragDown = [&] {
+        dismiss();
+        harness.dragAt(640, 560, 640, 200, 12);  // the finger goes up: the rows further down come
+        wait(0.3);
+    };
+    const struct {
+        std::string app, content, tab, close;
+    } lists[] = {
+        {"Button_Navigation", "Panel_Navigation/ScrollRect/Content", "Panel_Navigation/Tabs/Tab_5", "Panel_Navigation/Button_Close"},
+        {"Button_Tasks", "Panel_Tasks/ScrollRect/Content", "Panel_Tasks/TabMenu/Tab_business", "Panel_Tasks/Button_Close"},
+    };
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.app);
+        for (int opening = 0; opening < 2; ++opening) {
+            dismiss();
+            if (!up(std::string(kApps) + l.app)) {
+                ASSERT_TRUE(press("ControlUI/Button_ShowControlMenu"));
+                wait(1);
+                dismiss();
+            }
+            ASSERT_TRUE(press(std::string(kApps) + l.app));
+            wait(0.5);
+            EXPECT_TRUE(atTop(l.content)) << "opening " << opening;
+            dragDown();
+            ASSERT_FALSE(atTop(l.content)) << "the drag moves the list";
+            dismiss();
+            ASSERT_TRUE(press(l.tab));
+            wait(0.3);
+            EXPECT_TRUE(atTop(l.content)) << "a new tab, opening " << opening;
+            dragDown();
+            dismiss();
+            ASSERT_TRUE(press(l.close));
+            wait(0.5);
+        }
+    }
 }
 
 // A street race started as a player starts one: the city-events list, the

@@ -54,3 +54,22 @@ TEST(Chart, BadNumbersAreDroppedWithALogLine) {
     EXPECT_EQ(c.xLabelSize(), 10.0f);
     EXPECT_EQ(Log::count("Chart:"), 3);
 }
+
+// Days that share an x (the history before the first day) still stand apart,
+// and the y axis reads prices from the range's bottom to its top.
+TEST(Chart, PointsStandApartInTheirOrderAndTheYAxisShowsPrices) {
+    plat::Chart c;
+    for (double x : {0.0, 0.0, 0.0, 1.0, 2.0}) c.addPoint(x, 10);
+    const double expected[] = {0.0, 0.25, 0.5, 0.75, 1.0};
+    for (std::size_t i = 0; i < 5; ++i) EXPECT_DOUBLE_EQ(c.xFraction(i), expected[i]) << i;
+
+    c.setYMin(10);
+    c.setYMax(20);
+    c.setYTickCount(3);
+    EXPECT_EQ(c.yAxis(), (std::vector<plat::Chart::Tick>{{0.0, "10"}, {0.5, "15"}, {1.0, "20"}}));
+    c.setYTickCount(0);  // an axis always has its two ends
+    EXPECT_EQ(c.yAxis().size(), 2u);
+    c.addYLabel("low");
+    c.addYLabel("high");
+    EXPECT_EQ(c.yAxis(), (std::vector<plat::Chart::Tick>{{0.0, "low"}, {1.0, "high"}}));
+}

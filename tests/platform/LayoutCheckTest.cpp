@@ -12,12 +12,14 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeepClear.h"
 #include "platform/ui/LayoutCheck.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Outline.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/StickTo.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/WorldLabels.h"
 
@@ -130,6 +132,43 @@ TEST_F(CheckedScreen, ALabelOnASliderItWorksIsNamed) {
     label(s, "Text", 150, 15, 300, 30, "Sound");
     EXPECT_TRUE(says("'Sound' at Canvas/Panel/SliderSound/Text lies on Canvas/Panel/SliderSound"));
     s->getComponent<Slider>()->interactable = false;  // a bar that only shows a value may carry it
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+TEST_F(CheckedScreen, AMarkMustStandWholeOnTheScreen) {
+    GameObject* mark = box(canvas, "Mark", 790, 300, 36, 36);
+    mark->addComponent<Image>()->sprite = "tutorial_point_down";
+    // Placed by its own rect, as a mark whose beside-rule is off.
+    mark->addComponent<StickTo>()->setEnabled(false);
+    EXPECT_TRUE(says("mark Canvas/Mark (772,282 36x36) runs off the screen"));
+    mark->getComponent<RectTransform>()->anchoredPosition = {700, 300};
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+}
+
+// A bubble over a screen: named while it hides the screen's button or words,
+// and moved by itself to the first of its spots that hides nothing.
+TEST_F(CheckedScreen, ABubbleKeepsClearOfTheScreenUnderIt) {
+    button(panel, "Button_Buy", 400, 520);
+    label(panel, "Price", 400, 440, 300, 40, "Price 120$");
+    GameObject* bubble = box(canvas, "Bubble", 400, 480, 500, 160);
+    bubble->addComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 1};
+    label(bubble, "Text", 250, 80, 400, 40, "Buy a coffee!");
+    auto* keep = bubble->addComponent<KeepClear>();
+    EXPECT_TRUE(says("bubble Canvas/Bubble lies over Canvas/Panel/Button_Buy"));
+    EXPECT_TRUE(says("bubble Canvas/Bubble lies over text 'Price 120$' at Canvas/Panel/Price"));
+
+    // Its spots: the top (taken), the middle (the price's), the bottom (free).
+    keep->spots = {{400, 480}, {400, 400}, {400, 100}};
+    keep->placeNow();
+    EXPECT_EQ(bubble->getComponent<RectTransform>()->anchoredPosition.y, 100);
+    EXPECT_EQ(problems(), std::vector<std::string>{});
+
+    // A screen drawn over everything hides the button: nothing left to keep clear of but the new screen.
+    GameObject* cover = box(canvas, "Cover", 400, 300, 800, 600);
+    cover->addComponent<Image>()->color = {0.2f, 0.2f, 0.2f, 1};
+    canvas->findChild("Bubble")->setSiblingIndex(canvas->childCount() - 1);
+    keep->spots = {{400, 480}};
+    keep->placeNow();
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 

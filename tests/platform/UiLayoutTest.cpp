@@ -257,6 +257,11 @@ TEST(UiLayout, AMarkStaysBesideItsTargetWhereverItGoes) {
     EXPECT_EQ(markAt(), (Rect{680, 370, 20, 20}));
     button->transform.setLocalPosition({200, -100, 0});  // the button slides away; the mark goes with it
     EXPECT_EQ(markAt(), (Rect{880, 270, 20, 20}));
+    // At the screen's edge the mark moves in to stand whole on the screen.
+    button->transform.setLocalPosition({590, 340, 0});  // x 1180..1280, y 680..720
+    EXPECT_EQ(markAt(), (Rect{1260, 700, 20, 20}));
+    stick->side = StickTo::Side::Right;
+    EXPECT_EQ(markAt(), (Rect{1260, 690, 20, 20}));
     button->setActive(false);
     EXPECT_TRUE(markAt().empty()) << "no mark beside a hidden button";
 }

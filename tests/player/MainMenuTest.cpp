@@ -18,6 +18,9 @@
 #include "player/FileSaveGateway.h"
 #include "player/MainMenu.h"
 #include "player/PlayerComponents.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "tests/platform/PointerSteps.h"
 #include "tests/support/HeroParts.h"
 #include "tests/support/SaveFolder.h"
 
@@ -363,6 +366,41 @@ TEST_F(TitleMenu, MusicAndEveryClickSoundAtTheSoundLevel) {
     EXPECT_FLOAT_EQ(plat::Audio::played().back().volume, 0.0f);
     EXPECT_FLOAT_EQ(heard(), 0.0f);
     mixer.setOutput(false);
+}
+
+// The settings as a finger works them: the slider's track and the check box
+// itself take the press, not the card under them, and close stores what shows.
+TEST_F(TitleMenu, SettingsSliderAndCheckBoxTakeAFinger) {
+    auto& in = plat::Input::get();
+    in.screenWidth = 1280;
+    in.screenHeight = 720;
+    scene.createObject("EventSystem")->addComponent<plat::EventSystem>();
+    openMenu();
+    click("Panel_Buttons/Button_Settings");
+    ASSERT_TRUE(shown("Panel_Settings"));
+    auto* slider = at("Panel_Settings/SliderSound")->getComponent<plat::Slider>();
+    auto* box = at("Panel_Settings/Toggle_1")->getComponent<plat::Toggle>();
+    const bool wasOn = box->isOn();
+    plat::Rect track = plat::RectTransform::screenRectOf(slider->gameObject(), 1280, 720);
+    plat::Rect toggle = plat::RectTransform::screenRectOf(box->gameObject(), 1280, 720);
+    const float y = track.center().y;
+
+    pointer::press(scene, {track.x + track.width * 0.8f, y});
+    EXPECT_NEAR(slider->value(), 80, 1);
+    pointer::moveTo(scene, {track.x + track.width * 0.5f, y});
+    pointer::moveTo(scene, {track.x + track.width * 0.3f, y});
+    pointer::release(scene, {track.x + track.width * 0.3f, y});
+    EXPECT_NEAR(slider->value(), 30, 1);
+
+    // The box is the square at the toggle's left end, left of its words.
+    plat::Vec2f boxCentre{toggle.x + toggle.height * 0.5f, toggle.center().y};
+    pointer::press(scene, boxCentre);
+    pointer::release(scene, boxCentre);
+    EXPECT_NE(box->isOn(), wasOn);
+
+    click("Panel_Settings/Button_Close");
+    EXPECT_NEAR(settings->getFloat("soundLevel"), 0.3f, 0.01f);
+    EXPECT_EQ(settings->getInt("detailedGraphics"), wasOn ? 0 : 1);
 }
 
 TEST_F(TitleMenu, FeedbackMailUsesTheConfiguredAddress) {
