@@ -10,6 +10,8 @@
 #include "Tarnwick/LevelManager.h"
 #include "Tarnwick/SpriteView.h"
 #include "platform/GameObject.h"
+#include "platform/Physics2D.h"
+#include "platform/Random.h"
 
 namespace Tarnwick {
 
@@ -132,6 +134,14 @@ void Square::DestroyBlock() {
         GameHooks::get().playSound("block_destroy");
         if (auto* a = top->getComponent<plat::Animator>()) a->setTrigger("BrickRotate");
         if (auto* v = top->getComponent<SpriteView>()) v->sortingOrder = 4;
+        // The broken layer is knocked off the board: a push up and to a random side, then it falls.
+        auto& rnd = plat::Random::global();
+        plat::Vec2f side;
+        do side = {rnd.range(-1.0f, 1.0f), rnd.range(-1.0f, 1.0f)};
+        while (side.x * side.x + side.y * side.y > 1);
+        auto* body = top->getComponent<plat::Rigidbody2D>();
+        if (!body) body = top->addComponent<plat::Rigidbody2D>();
+        body->addForce({side.x * static_cast<float>(rnd.range(30, 200)), static_cast<float>(rnd.range(100, 150))});
     }
     plat::destroy(top, 1.5);
     if (block.size() > 1) type = SquareTypes::BLOCK;

@@ -22,6 +22,7 @@
 #include "platform/Scene.h"
 #include "platform/SettingsStore.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/KeepClear.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "hubs/GameUI.h"
@@ -93,6 +94,8 @@ void bubbleAtWorkDay(GameUI& ui, bool on) {
     swapRects(bubble, place);
     for (const auto& child : place->children())
         if (plat::GameObject* own = bubble->findChild(child->name)) swapRects(own, child.get());
+    // Its place beside the board is fixed: the city's search for a clear spot waits for the day's end.
+    if (auto* keep = bubble->getComponent<plat::KeepClear>()) keep->setEnabled(!on);
     ui.bubbleAtWorkDay = on;
 }
 

@@ -1,6 +1,7 @@
 #include "BoardFixture.h"
 #include "Tarnwick/BoardRules.h"
 #include "Tarnwick/SpriteView.h"
+#include "platform/Physics2D.h"
 
 using namespace Tarnwick;
 
@@ -97,6 +98,30 @@ TEST_F(BoardTest, SolidNeighbourBreaksWithTheItemsCell) {
     sq(0, 0)->DestroyBlock();
     EXPECT_EQ(sq(1, 0)->type, SquareTypes::EMPTY);
     EXPECT_EQ(LevelManager::Score, lm->scoreForSolidBlock);
+}
+
+// A broken obstacle flies off: pushed up and sideways, then falling, until it is removed.
+TEST_F(BoardTest, ABrokenLayerIsKnockedUpAndFallsAway) {
+    build("MODE 0\nSIZE 2/1\nLIMIT 0/10\nSTARS 1/2/3\n10 14\n");
+    ASSERT_FALSE(sq(1, 0)->block.empty());
+    plat::GameObject* layer = sq(1, 0)->block.back().get();
+    auto gone = layer->ref();
+    const plat::Vec3 start = layer->transform.position();
+    sq(0, 0)->DestroyBlock();
+    auto* body = layer->getComponent<plat::Rigidbody2D>();
+    ASSERT_NE(body, nullptr);
+    scene.step(0.02f);
+    EXPECT_GT(body->velocity.y, 1.0f) << "pushed upwards";
+    float top = start.y;
+    for (int i = 0; i < 25; ++i) {
+        scene.step(0.02f);
+        top = std::max(top, layer->transform.position().y);
+    }
+    EXPECT_GT(top, start.y) << "it rose first";
+    for (int i = 0; i < 25; ++i) scene.step(0.02f);
+    EXPECT_LT(layer->transform.position().y, start.y) << "then fell";
+    for (int i = 0; i < 30; ++i) scene.step(0.02f);
+    EXPECT_FALSE(gone) << "removed after a second and a half";
 }
 
 TEST_F(BoardTest, ThrivingLayerRemovesTheItemAndClearsTheCell) {
