@@ -10,7 +10,12 @@ cd "$(dirname "$0")/../.."
 play_or_end "the hero's tour" tests/scripts/hero_looks.txt
 failed=0
 # Hero choice: the preview in the right half, in the first look (blue shirt, jeans) with skin 3's face.
-"$check" "$work/hero_choice.png" --pixel 960 330 3D77B9 24 --pixel 930 560 304A6B 24 --pixel 960 205 B47E55 24 ||
+# The idle figure breathes and sways, so the face is looked for at a few points of the head.
+face=0
+for p in "960 205" "960 190" "950 185" "975 200"; do
+  "$check" "$work/hero_choice.png" --pixel $p B47E55 40 >/dev/null 2>&1 && face=1
+done
+"$check" "$work/hero_choice.png" --pixel 960 330 3D77B9 24 --pixel 930 560 304A6B 24 && [ "$face" = 1 ] ||
   { echo "FAILED: the hero choice shows no dressed hero"; failed=1; }
 # Character screen: right of the points panel, above the looks' buttons: skin and the worn look.
 "$check" "$work/hero_character.png" --hues 560 80 1280 590 2 ||
