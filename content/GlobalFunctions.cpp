@@ -9,10 +9,12 @@
 
 #include "content/HeldIds.h"
 #include "content/PointsSource.h"
+#include "platform/GameObject.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
+#include "platform/ui/Text.h"
 
 namespace {
 
@@ -81,6 +83,18 @@ std::string GlobalFunctions::getFormattedString(const std::string& text, int32_t
         colorClose = "</color>";
     }
     return sizeOpen + colorOpen + text + colorClose + sizeClose;
+}
+
+void GlobalFunctions::showNotice(plat::GameObject* panel, const std::string& text) {
+    plat::GameObject* o = panel ? panel->findChild("Text_Notice") : nullptr;
+    // The line is the text itself or a card holding it.
+    plat::Text* t = o ? o->getComponentInChildren<plat::Text>(true) : nullptr;
+    if (!t) {
+        if (!text.empty()) plat::Log::warning("No notice line for: " + text);
+        return;
+    }
+    t->text = locText(text, t);
+    o->setActive(!text.empty());
 }
 
 std::string GlobalFunctions::getNameFromID(const std::string& id) {

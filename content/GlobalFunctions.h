@@ -7,6 +7,7 @@
 
 namespace plat {
 class Component;
+class GameObject;
 }
 class PointsSource;
 
@@ -22,6 +23,10 @@ public:
     // "<size=N><color=#HEX>text</color></size>"; size <= 0 or an empty colour drops that tag.
     // Colour names map to the game's palette; anything else is taken as the hex code.
     static std::string getFormattedString(const std::string& text, int32_t size, const std::string& colorName);
+
+    // Shows `text` in the panel's "Text_Notice" child (the line a screen uses to
+    // say why it is empty or why a link does nothing); empty text hides it.
+    static void showNotice(plat::GameObject* panel, const std::string& text);
 
     // Display name of a points id ("" for anything else; case-sensitive).
     static std::string getNameFromID(const std::string& id);

@@ -341,6 +341,7 @@ void GameUI::openMyGameAction(int32_t type) {
     const std::string url = configured("VANTOREL_STORE_PAGE_" + n, "storePage_" + n);
     if (url.empty()) {
         plat::Log::info("Store page " + n + ": no address is configured");
+        GlobalFunctions::showNotice(panel_myGames, "This link is not available in this copy of the game.");
         return;
     }
     plat::UrlOpener::current().open(url);

@@ -89,6 +89,7 @@ void GameUI::openMyCompanies() {
     clearRows(list_myCompaniesObjects);
     MyPlayer* p = player();
     plat::GameObject* templ = listTemplate(contentMyCompanies, myCompaniesObject);
+    GlobalFunctions::showNotice(panel_myCompanies, {});
     if (!p || !templ) return;
     int32_t n = 0;
     for (const auto& [id, company] : p->companies) {
@@ -113,6 +114,9 @@ void GameUI::openMyCompanies() {
             });
     }
     templ->setActive(false);
+    if (list_myCompaniesObjects.empty())
+        GlobalFunctions::showNotice(panel_myCompanies,
+                                    "You own no companies yet. Buy one at a place of business on the map.");
 }
 
 void GameUI::openStockMarket() {

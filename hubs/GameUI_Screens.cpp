@@ -271,6 +271,7 @@ void GameUI::openMenuMyPlayerAction() {
 void GameUI::openPanelMyGamesAction() {
     show(panel_menuControl, false);
     show(panel_myGames, true);
+    GlobalFunctions::showNotice(panel_myGames, {});
 }
 
 void GameUI::backMyGameAction() {

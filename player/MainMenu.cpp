@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/DataGame.h"
+#include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
 #include "platform/HttpClient.h"
 #include "platform/AdNetwork.h"
@@ -227,6 +228,7 @@ void MainMenu::showPanel(int32_t number) {
     setActive(titleObject, number != 3);
     setActive(panel_title, number != 3);
     setActive(panel_Buttons, number == 1);
+    if (number == 1) GlobalFunctions::showNotice(panel_Buttons, {});
     setActive(panel_NewGameQuestion, number == 2);
     setActive(panel_ChooseHero, number == 3);
     setActive(panel_Settings, number == 4);
@@ -365,6 +367,7 @@ void MainMenu::writeEmailDeveloper() {
     const std::string address = configured("VANTOREL_FEEDBACK_ADDRESS", SettingsKeys::feedbackAddress);
     if (address.empty()) {
         plat::Log::info("Feedback mail: no feedback address is configured");
+        GlobalFunctions::showNotice(panel_Buttons, "Writing to us is not available in this copy of the game.");
         return;
     }
     const std::string body = "Hello. My wishes for the game:" + std::string(5, '\n') + "Version " + VANTOREL_VERSION;
@@ -376,6 +379,7 @@ void MainMenu::otherGames() {
     const std::string url = configured("VANTOREL_OTHER_GAMES_URL", SettingsKeys::otherGamesUrl);
     if (url.empty()) {
         plat::Log::info("Other games: no store page is configured");
+        GlobalFunctions::showNotice(panel_Buttons, "Other games are not available in this copy of the game.");
         return;
     }
     plat::UrlOpener::current().open(url);

@@ -66,6 +66,8 @@ public:
     virtual void startDownload(MyPlayer& player) = 0;
     // Deletes one entry; the reply is not awaited.
     virtual void deleteEntry(const std::string& namePlayerID) = 0;
+    // False when the rich list is off, so its screen can say so.
+    virtual bool available() const { return true; }
 
     // The client in use; until one is installed, the basic client below with
     // the configuration read at first use. nullptr puts that back.
@@ -85,6 +87,7 @@ public:
     void startUploadCycle(MyPlayer& player) override;
     void startDownload(MyPlayer& player) override;
     void deleteEntry(const std::string& namePlayerID) override;
+    bool available() const override { return enabled(); }
 
     bool enabled() const { return config_.enabled() && !malformed_; }
 

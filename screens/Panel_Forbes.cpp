@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "player/DefaultsData.h"
 #include "player/MyPlayer.h"
+#include "player/RichListClient.h"
 #include "player/SceneHub.h"
 
 namespace {
@@ -77,6 +78,16 @@ void Panel_Forbes::openForbesAction() {
         }
     }
     forbesObject->setActive(false);
+    // An empty list says why; with the service off the player's own line has nothing to show.
+    const bool on = RichListClient::current().available();
+    if (plat::GameObject* own = gameObject()->findChild("Panel_Player")) own->setActive(on);
+    if (!on)
+        GlobalFunctions::showNotice(gameObject(), "The rich list is not available: this copy of the game has no "
+                                                  "rich list service.");
+    else if (list_forbesObjects.empty())
+        GlobalFunctions::showNotice(gameObject(), "No players are listed yet. The rich list is loading: open it "
+                                                  "again in a moment.");
+    else GlobalFunctions::showNotice(gameObject(), {});
 }
 
 void Panel_Forbes::closePanel() {
