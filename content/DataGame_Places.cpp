@@ -196,11 +196,14 @@ public:
             return collateText(a->name.value_or(""), b->name.value_or("")) < 0;
         });
         for (const auto& p : list) {
-            // Keyed and identified by the product, so each product has its own daily limit.
+            // Keyed and identified by the product; as food it has no daily limit.
             auto a = std::make_shared<ActionMyPlayer>();
             a->id = p->id;
             a->nameAction = p->name.value_or("");
             a->price = p->price;
+            // Eaten on the spot: the player's product inventory is never kept.
+            a->food = p->foodValue();
+            a->calories = p->ccal;
             a->type = typeActions::product;
             out_.set(p->id, std::move(a));
             ++counter_;

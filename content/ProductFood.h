@@ -13,6 +13,11 @@ struct ProductFood {
     double price = 0;
     float ccal = 0;
 
+    // A product is eaten when bought: a day's 2000 kcal fill the Food bar
+    // (100), so it feeds by its calories at the same rate.
+    static constexpr float kCaloriesPerFoodPoint = 20;
+    float foodValue() const { return ccal / kCaloriesPerFoodPoint; }
+
     ProductFood() = default;
     // Copies name and price from the catalogue's product of that id, if any.
     explicit ProductFood(std::string id_);

@@ -103,6 +103,18 @@ const Outline kLabelOutline = [] {
     return o;
 }();
 
+// A button that cannot act: its face nearly covered grey, its caption dimmed.
+constexpr ImU32 kDisabledFace = IM_COL32(105, 105, 105, 225);
+constexpr float kDisabledCaptionAlpha = 0.55f;
+
+// Whether the text is the caption of a button that cannot act (the nearest
+// button at or above it).
+bool onDisabledButton(const GameObject* o) {
+    for (; o; o = o->parent())
+        if (auto* b = o->getComponent<Button>(); b && b->enabled()) return !b->isInteractable();
+    return false;
+}
+
 struct UiPainter {
     ImDrawList* dl;
     int width, height;
@@ -122,12 +134,13 @@ struct UiPainter {
         ImVec2 tl = top(r);
         const Shadow* shadow = given ? given : t.gameObject()->getComponent<Shadow>();
         if (shadow && !shadow->enabled()) shadow = nullptr;
+        const float alpha = onDisabledButton(t.gameObject()) ? kDisabledCaptionAlpha : 1.0f;
         dl->PushClipRect(ImVec2(tl.x - 2, tl.y - 2), ImVec2(tl.x + r.width + 2, tl.y + r.height + 2), true);
         for (const TextLine& line : layout.lines)
             for (const TextPiece& p : line.pieces) {
                 ImVec2 at(tl.x + p.x, tl.y + line.y + (line.height - p.size));
                 if (shadow) {
-                    const ImU32 sc = imColor(shadow->effectColor);
+                    const ImU32 sc = imColor(shadow->effectColor, alpha);
                     const float dx = shadow->effectDistance.x * scale, dy = -shadow->effectDistance.y * scale;
                     // An outline is the shadow cast four ways.
                     if (dynamic_cast<const Outline*>(shadow)) {
@@ -137,7 +150,7 @@ struct UiPainter {
                         addText(dl, font, p.size, ImVec2(at.x + dx, at.y + dy), sc, p.text);
                     }
                 }
-                addText(dl, font, p.size, at, imColor(p.color), p.text);
+                addText(dl, font, p.size, at, imColor(p.color, alpha), p.text);
             }
         dl->PopClipRect();
     }
@@ -238,10 +251,15 @@ struct UiPainter {
     }
 
     void button(const Button& btn, const Rect& r) {
-        bool over = r.contains(input.pointerPosition);
         ImVec2 a = top(r), b = bottom(r);
-        if (!btn.isInteractable()) dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 90), 6.0f * scale);
-        else if (over && input.pointerHeld) dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 70), 6.0f * scale);
+        // A button that cannot act turns grey (its caption dims in text()), so
+        // a coloured button cannot pass for a live one.
+        if (!btn.isInteractable()) {
+            dl->AddRectFilled(a, b, kDisabledFace, 6.0f * scale);
+            return;
+        }
+        bool over = r.contains(input.pointerPosition);
+        if (over && input.pointerHeld) dl->AddRectFilled(a, b, IM_COL32(0, 0, 0, 70), 6.0f * scale);
         else if (over) dl->AddRect(a, b, IM_COL32(255, 255, 255, 160), 6.0f * scale, 0, 2.0f);
     }
 

@@ -200,6 +200,32 @@ TEST_F(PlaceActionsTest, OnceADayPerPlaceButMealsAndWorkoutsRepeat) {
     EXPECT_FLOAT_EQ(player->energy, 60);
 }
 
+TEST_F(PlaceActionsTest, ASupermarketProductIsEatenForItsCalories) {
+    enter("build_supermarket_1");
+    player->food = 10;
+    player->balance = 100;
+    plat::GameObject* beer = row("Beer");
+    ASSERT_TRUE(beer);
+    EXPECT_EQ(cell("Beer", "FrameInd_3/Text"), GlobalFunctions::getFormattedString("+7.5%", 0, "00FF1C"));
+    EXPECT_EQ(cell("Beer", "Text_Price"), "3$");
+    const std::string path = "Game/HUD/Panel_Actions/Panel_ActionsList/ScrollRect/Content/" + beer->name;
+    // Food, so as often as the money lasts: each 150 kcal beer feeds 7.5.
+    for (int i = 1; i <= 2; ++i) {
+        hushBubble();
+        ASSERT_TRUE(harness.click(path));
+        harness.stepSeconds(1.2, 0.02f);
+        EXPECT_FALSE(said("I already did it today!"));
+        EXPECT_FLOAT_EQ(player->food, 10 + 7.5f * i);
+        EXPECT_DOUBLE_EQ(player->balance, 100 - 3 * i);
+    }
+    // The bar is full at its maximum, whatever a product is worth.
+    player->food = 95;
+    ASSERT_TRUE(harness.click(path));
+    harness.stepSeconds(1.2, 0.02f);
+    EXPECT_FLOAT_EQ(player->food, player->food_max);
+    EXPECT_DOUBLE_EQ(player->balance, 91);
+}
+
 TEST_F(PlaceActionsTest, AHospitalHealsForItsPrice) {
     enter("build_hospital");
     player->health = 30;

@@ -117,16 +117,18 @@ TEST_F(ActionsPlaces, SupermarketListsProductsByNameUnderTheirIds) {
     EXPECT_EQ(shop.at("productAlco_12")->nameAction, "Absinthe");
     EXPECT_EQ(shop.keys().back(), "productAlco_3");
     EXPECT_EQ(shop.at("productAlco_3")->nameAction, "White wine");
+    EXPECT_FLOAT_EQ(shop.at("product_sausages_14")->food, 50);  // 1000 kcal
     // Two products are both called "Steak": they keep the table order.
     auto k = shop.keys();
     auto steak = std::find(k.begin(), k.end(), "product_steak_10");
     ASSERT_NE(steak, k.end());
     EXPECT_EQ(*(steak + 1), "product_steakRibeye_15");
     for (const auto& [key, a] : shop) {
-        EXPECT_EQ(a->id, key) << "each product is its own action for the daily limit";
+        EXPECT_EQ(a->id, key) << "each product is its own row";
         EXPECT_EQ(a->type, typeActions::product);
         EXPECT_EQ(a->price, DataGame::dict_Products.at(key)->price);
-        EXPECT_EQ(a->energy + a->emotions + a->food, 0);
+        EXPECT_EQ(a->energy + a->emotions + a->intox, 0);
+        EXPECT_FLOAT_EQ(a->food, DataGame::dict_Products.at(key)->ccal / 20) << key << ": 2000 kcal fill the bar";
     }
 }
 
