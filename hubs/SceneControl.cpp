@@ -72,6 +72,7 @@ void SceneControl::awake() {
     w.bind(me, "levelMiniGameObject", levelMiniGameObject);
     w.bind(me, "gameFieldObject", gameFieldObject);
     w.bind(me, "effectObject_1", effectObject_1);
+    w.bind(me, "effectChosen", effectChosen_);
     w.bind(me, "currentBuildSelectedImg", currentBuildSelectedImg);
     w.bind(me, "list_effectPoints", list_effectPoints);
     w.bind(me, "locationTarget", locationTarget);
@@ -227,6 +228,7 @@ std::string SceneControl::crystalIcon(const std::string& idImage) const {
 
 void SceneControl::update() {
     mapTap();
+    markChosenPlace();
     dailyGift();
     if (introMode && timeValue >= endTimeIntro) finishIntro();
 }

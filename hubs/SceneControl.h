@@ -109,6 +109,10 @@ private:
     void endRaceScene();
     bool raceResultsShown_ = false;  // the last race tick showed the results
     void mapTap();
+    // The place chosen on the map (not the player's own, which has its highlight) wears this mark.
+    void markChosenPlace();
+    plat::GameObject* effectChosen_ = nullptr;   // template of the chosen place's mark
+    plat::GameObject* chosenMarkedOn_ = nullptr;  // the place wearing it
     Build* selectedBeforePress_ = nullptr;  // what a drag of the map gives back
     bool mapDragged_ = false;
     void dailyGift();

@@ -50,6 +50,16 @@ sizeBuilds sizeOf(const plat::GameObject* o) {
     return b ? b->sizeBuild : sizeBuilds::none;
 }
 
+// How high over a place its highlight floats, by the place's size.
+float highlightHeight(const plat::GameObject* place) {
+    switch (sizeOf(place)) {
+        case sizeBuilds::middle: return 30;
+        case sizeBuilds::big: return 50;
+        case sizeBuilds::extraBig: return 75;
+        default: return 20;
+    }
+}
+
 bool detailOn() {
     const auto& s = plat::SettingsStore::current();
     return s.hasKey(SettingsKeys::detailedGraphics) && s.getInt(SettingsKeys::detailedGraphics) == 1;
@@ -149,16 +159,9 @@ void SceneControl::addEffectCurrentBuild(plat::GameObject* newBuild, plat::GameO
         if (!added) {
             added = plat::instantiate(*effectObject_1, newBuild);
             if (added) {
-                float h = 20;
-                switch (sizeOf(newBuild)) {
-                    case sizeBuilds::middle: h = 30; break;
-                    case sizeBuilds::big: h = 50; break;
-                    case sizeBuilds::extraBig: h = 75; break;
-                    default: break;
-                }
                 added->name = "effectSelected";
                 added->setActive(true);
-                added->transform.setLocalPosition({0, h, 0});
+                added->transform.setLocalPosition({0, highlightHeight(newBuild), 0});
             }
         }
     }
@@ -168,6 +171,22 @@ void SceneControl::addEffectCurrentBuild(plat::GameObject* newBuild, plat::GameO
                 plat::destroy(child.get());
                 break;
             }
+}
+
+void SceneControl::markChosenPlace() {
+    plat::GameObject* chosen =
+        myPlayer && myPlayer->choosedBuildOnMap ? myPlayer->choosedBuildOnMap->gameObject() : nullptr;
+    if (chosen && chosen == myPlayer->currentBuild) chosen = nullptr;
+    if (chosen == chosenMarkedOn_) return;
+    if (chosenMarkedOn_)
+        if (plat::GameObject* old = chosenMarkedOn_->findChild("effectChosen")) plat::destroy(old);
+    chosenMarkedOn_ = chosen;
+    if (!chosen || !effectChosen_) return;
+    if (plat::GameObject* mark = plat::instantiate(*effectChosen_, chosen)) {
+        mark->name = "effectChosen";
+        mark->setActive(true);
+        mark->transform.setLocalPosition({0, highlightHeight(chosen), 0});
+    }
 }
 
 void SceneControl::updateInfoBuildOnMap() {

@@ -142,10 +142,9 @@ struct UiPainter {
                 if (shadow) {
                     const ImU32 sc = imColor(shadow->effectColor, alpha);
                     const float dx = shadow->effectDistance.x * scale, dy = -shadow->effectDistance.y * scale;
-                    // An outline is the shadow cast four ways.
-                    if (dynamic_cast<const Outline*>(shadow)) {
-                        for (auto [ox, oy] : {std::pair{dx, dy}, {-dx, dy}, {dx, -dy}, {-dx, -dy}})
-                            addText(dl, font, p.size, ImVec2(at.x + ox, at.y + oy), sc, p.text);
+                    if (const auto* outline = dynamic_cast<const Outline*>(shadow)) {
+                        for (const Vec2f& o : outline->offsets(scale))
+                            addText(dl, font, p.size, ImVec2(at.x + o.x, at.y - o.y), sc, p.text);
                     } else {
                         addText(dl, font, p.size, ImVec2(at.x + dx, at.y + dy), sc, p.text);
                     }

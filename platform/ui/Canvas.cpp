@@ -21,6 +21,7 @@ void Canvas::load(const nlohmann::json& j) {
     props::read(j, "matchWidthOrHeight", matchWidthOrHeight);
     props::read(j, "scaleFactor", scaleFactor);
     props::read(j, "worldCamera", worldCamera);
+    props::read(j, "hidesWorldLabels", hidesWorldLabels);
 }
 
 void Canvas::awake() {

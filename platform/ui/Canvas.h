@@ -22,6 +22,9 @@ public:
     float matchWidthOrHeight = 0.5f;
     float scaleFactor = 1;  // used without a reference resolution
     std::string worldCamera;  // path of the camera in camera mode, for the front end
+    // A screen standing in place of the world (the title menu): while it is
+    // shown no label of the world is drawn, wherever its panels leave room.
+    bool hidesWorldLabels = false;
 
     void load(const nlohmann::json& j) override;
     void awake() override;

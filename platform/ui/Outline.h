@@ -1,5 +1,7 @@
 #pragma once
 // Text and image effects: a drop shadow, and an outline (a shadow on all sides).
+#include <vector>
+
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Color.h"
@@ -15,6 +17,12 @@ public:
     void load(const nlohmann::json& j) override;
 };
 
-class Outline : public ComponentOf<Outline, Shadow> {};
+class Outline : public ComponentOf<Outline, Shadow> {
+public:
+    // Where the outline's copies of the text go, in pixels at this scale: the
+    // four corners and the four sides, so a thin stroke (a dash) gets a closed
+    // rim and never reads as two lines.
+    std::vector<Vec2f> offsets(float scale) const;
+};
 
 }  // namespace plat

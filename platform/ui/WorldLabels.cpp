@@ -90,6 +90,8 @@ struct Block {
 }  // namespace
 
 std::vector<WorldLabel> placeWorldLabels(const Scene& scene, const Camera& camera, int w, int h, float dpi) {
+    for (const Canvas* c : shownRootCanvases(scene))
+        if (c->hidesWorldLabels) return {};
     // Each object's labels go together (a place's name over its opening hours).
     std::map<const GameObject*, Block> blocks;
     std::vector<const GameObject*> order;

@@ -124,6 +124,35 @@ TEST_F(MapTap, HoldingOverAPlaceSelectsItAndEmptyGroundClearsIt) {
     EXPECT_EQ(player->choosedBuildOnMap, nullptr);
 }
 
+// The chosen place wears its mark, one at a time; the player's own place has its highlight already.
+TEST_F(MapTap, TheChosenPlaceIsMarkedUntilTheChoiceMoves) {
+    auto marked = [&](const Build* b) {
+        const plat::GameObject* m = b->gameObject()->findChild("effectChosen");
+        return m && m->activeInHierarchy();
+    };
+    hold(onPlace);
+    harness.stepFrames(1);
+    EXPECT_TRUE(marked(target)) << "a place held on the map is marked";
+    hold({5, static_cast<float>(plat::Input::get().screenHeight - 5), 0});  // the sky
+    harness.stepFrames(1);
+    EXPECT_FALSE(marked(target)) << "empty ground clears the mark";
+    lift();
+    plat::Input::get().pointerUp = false;
+
+    Build* other = place("build_bar_1");
+    player->choosedBuildOnMap = other;  // as the place list chooses
+    harness.stepFrames(1);
+    EXPECT_TRUE(marked(other));
+    player->choosedBuildOnMap = target;
+    harness.stepFrames(1);
+    EXPECT_TRUE(marked(target));
+    EXPECT_FALSE(marked(other)) << "only the chosen place wears the mark";
+
+    player->currentBuild = target->gameObject();
+    harness.stepFrames(1);
+    EXPECT_FALSE(marked(target)) << "the player's own place keeps only its own highlight";
+}
+
 TEST_F(MapTap, AnEventBeforeThePlaceOpensTheEventWhenTheTapEndsAndSelectsThePlace) {
     marker(0.5f);
     hold(onPlace);

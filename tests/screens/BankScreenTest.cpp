@@ -4,6 +4,9 @@
 
 #include "content/Bank.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TextLayout.h"
 #include "screens/FieldAmount.h"
 #include "screens/Panel_Bank.h"
 #include "tests/support/SceneWorld.h"
@@ -290,6 +293,24 @@ TEST(FieldAmount, ReadsOnlyPlainFiniteNumbers) {
         EXPECT_EQ(fieldAmount(&f), c.value) << "'" << c.typed << "'";
     }
     EXPECT_EQ(fieldAmount(nullptr), 0);
+}
+
+
+// The deposit line reads amount first: the rate after it is the smaller print,
+// and the whole line fits its box at a size one can read.
+TEST_F(BankScreen, TheDepositAmountIsNotDwarfedByItsRate) {
+    const plat::Text* t = harness.object(kDeposit + "Text_AmountDeposit").getComponent<plat::Text>();
+    ASSERT_EQ(t->plainText(), "Amount 0$ (under 1%)");
+    const plat::Rect r = plat::RectTransform::screenRectOf(t->gameObject(), 1280, 720);
+    const plat::TextLayout l = plat::layoutText(*t, r.width, r.height, 1.0f);
+    ASSERT_EQ(l.lines.size(), 1u);
+    EXPECT_FALSE(l.cutOff);
+    const auto& pieces = l.lines.front().pieces;
+    ASSERT_GE(pieces.size(), 2u);
+    EXPECT_NE(pieces.front().text.find("Amount"), std::string::npos);
+    EXPECT_NE(pieces.back().text.find("under"), std::string::npos);
+    EXPECT_GE(pieces.front().size, pieces.back().size) << "the amount is drawn smaller than its rate";
+    EXPECT_GE(pieces.front().size, 18.0f) << "the amount is too small to read";
 }
 
 }  // namespace
