@@ -8,6 +8,9 @@
 #   between the counters and the field stays as it was.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
+# Frames a tenth of a second apart would see a burst start and end: the
+# optimised build keeps them close, as a player's machine does.
+VANTOREL_BIN=${VANTOREL_BIN:-build/release/vantorel}
 . tests/scripts/lib/window_play.sh
 needs_display "the board's motion"
 play_late_game tests/scripts/board_motion.txt "the board's motion"
