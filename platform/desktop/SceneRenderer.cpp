@@ -42,7 +42,7 @@ int layerRank(const std::string& layer) {
 // the small parts of a far model (a car's lamps seen from the map's height)
 // that would cover less than a pixel.
 struct ViewVolume {
-    static constexpr float kMinPixels = 0.6f;  // radius on screen below which a box is not drawn
+    static constexpr float kMinPixels = 1.2f;  // radius on screen below which a box is not drawn
 
     Vec3 position;
     Quat toView;
