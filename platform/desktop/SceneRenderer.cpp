@@ -40,7 +40,7 @@ int layerRank(const std::string& layer) {
 // Whether a box (centre, half diagonal) can show in the camera's view: the
 // software renderer pays for every box it is handed, seen or not, and for
 // the small parts of a far model (a car's lamps seen from the map's height)
-// that would cover less than a pixel.
+// that would cover a pixel or two at most.
 struct ViewVolume {
     static constexpr float kMinPixels = 1.2f;  // radius on screen below which a box is not drawn
 
