@@ -394,11 +394,7 @@ void ScriptRunner::beforeFrame(plat::Scene& scene) {
                 const bool low = some && c.args.size() > 1;
                 auto move = low ? lowestMove(lm->snapshot()) : Tarnwick::findMove(lm->snapshot(), Tarnwick::kItemColorCount);
                 if (!move) return;  // the board regenerates itself
-                if (movesMade_ >= maxMoves) {
-                    if (c.verb == "work-day") return fail(c, "the level needed more than " + c.args[0] + " moves");
-                    done();
-                    return;
-                }
+                if (movesMade_ >= maxMoves) return fail(c, "the level needed more than " + c.args[0] + " moves");
                 plat::Camera* cam = plat::Camera::main();
                 auto screenOf = [&](int32_t cell) -> std::optional<plat::Vec2f> {
                     auto* sq = cell >= 0 && static_cast<std::size_t>(cell) < lm->squaresArray.size()
