@@ -23,6 +23,7 @@ class GameObject;
 class Build;
 class CityEvent;
 class Company;
+class DayEnd;
 class MyPlayer;
 class SceneControl;
 
@@ -143,8 +144,7 @@ private:
                              std::vector<plat::GameObject*>& rows) const;
     // Parts of the night.
     void endOfDay();
-    void jobDay();
-    void weekEnd();
+    DayEnd dayEnd() const;
     void buyHome(Build* place);
     void payVisit(Build* place);
 

@@ -2,18 +2,15 @@
 // of 0.1 s that turn the sky, the hospital check and the summary at tick 20,
 // and at tick 30 everything that makes the next day.
 #include <algorithm>
-#include <limits>
 
 #include "city/Panel_Moving.h"
 #include "hubs/SceneControl.h"
-#include "content/Bank.h"
 #include "content/Build.h"
 #include "content/CityEvent.h"
 #include "content/CityEventGenerator.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
 #include "content/Job.h"
-#include "content/SharePrice.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
@@ -23,6 +20,7 @@
 #include "platform/ui/Button.h"
 #include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
+#include "player/DayEnd.h"
 #include "player/Night.h"
 #include "screens/Panel_InfoEndDay.h"
 #include "screens/PopupNextDay.h"
@@ -143,117 +141,22 @@ void GameUI::moveToHospital() {
     p->addInfoEndDay(typeInfoDay::expenses, "Hospital", plat::formatPattern("-{0}$", {plat::numberText(1000)}), "red");
 }
 
-void GameUI::jobDay() {
-    MyPlayer* p = player();
-    if (!p || !p->jobData || check_H) return;
-    Job& job = *p->jobData;
-    const auto [work, rest] = job.workDays;
-    job.dayWork = Night::nextWorkDay(job.dayWork, work, rest);
-    if (Night::isWorkDay(job.dayWork, work, rest)) {
-        p->energy += job.energy;
-        p->emotions += job.emotions;
-    } else {
-        p->addInfoEndDay(typeInfoDay::profit, "Today is a day off!", "", "orange");
-    }
-}
+// The economy of the day's end is the player's; the night only runs it in order.
+DayEnd GameUI::dayEnd() const { return DayEnd(*player(), plat::Random::global()); }
 
-double GameUI::getTotalProfit() const {
-    MyPlayer* p = player();
-    if (!p) return 0;
-    double total = 0;
-    if (p->jobData) {
-        const auto [work, rest] = p->jobData->workDays;
-        if (Night::isWorkDay(p->jobData->dayWork, work, rest)) total += p->jobData->getProfit(p);
-    }
-    for (const auto& [id, c] : p->companies)
-        if (c && c->myCompany && c->daysClosed <= 0) total += c->getCurrentProfit(p->day);
-    return total;
-}
+double GameUI::getTotalProfit() const { return player() ? dayEnd().totalProfit() : 0; }
 
 void GameUI::updateDayForAllCompanies() {
-    MyPlayer* p = player();
-    if (!p) return;
-    const bool weekEnd = p->dayWeek >= 8;
-    for (const auto& [id, cp] : p->companies) {
-        if (!cp) continue;
-        Company& c = *cp;
-        const int32_t factor = c.stockTrend != 0 ? static_cast<int32_t>(c.stockTrend) : plat::Random::global().range(85, 115);
-        const double newPrice = stepSharePrice(c.currentPriceStock, factor);
-        c.stockTrend = 0;
-        if (!c.dict_stockPriceByDays.contains(p->day)) {
-            c.dict_stockPriceByDays.set(p->day, newPrice);
-            c.currentPriceStock = newPrice;
-        }
-        if (c.myCompany) {
-            if (c.daysClosed <= 0) {
-                // The audits are over once the company is open again; the tax audit too.
-                c.fireInspection = false;
-                c.immigrationInsperction = false;
-                c.taxAudit = false;
-            } else if (--c.daysClosed == 0) {
-                p->addInfoEndDay(typeInfoDay::eventDay, c.name, "opened", "green");
-            } else {
-                p->addInfoEndDay(typeInfoDay::eventDay, c.name + " - days before opening",
-                                 plat::formatPattern("{0}", {plat::numberText(c.daysClosed)}), "red");
-            }
-            if (c.banditRaid) {
-                const float taken = Night::raidTaken(plat::Random::global().range(2.0f, 10.0f), c.myStocks);
-                c.myStocks -= static_cast<int32_t>(taken);
-                c.banditRaid = false;
-                p->addInfoEndDay(typeInfoDay::eventDay, "Stocks " + c.name,
-                                 plat::formatPattern("{0}", {plat::numberText(taken)}), "red");
-                p->updateTextInfo(GlobalFunctions::locText("The bandits took the stocks in the amount of") +
-                                      plat::formatPattern(" {0}.", {plat::numberText(taken)}),
-                                  "", true, true, false, false);
-                if (c.countStocksTotal * 0.4 > c.myStocks) {
-                    c.myCompany = false;
-                    c.myStocks = std::max(c.myStocks, 0);
-                    p->updateTextInfo(GlobalFunctions::locText("You have lost a controlling stake in the company ") +
-                                          c.name + ".",
-                                      "", true, true, false, false);
-                }
-            }
-        }
-        if (weekEnd && c.myStocks > 0) {
-            const double dividend = Night::weeklyDividend(newPrice, c.myStocks);
-            p->updateBalance(dividend, true);
-            p->addInfoEndDay(typeInfoDay::profit, c.name + " Company's dividends",
-                             plat::formatPattern("+{0}$", {plat::numberText(dividend)}), "green");
-        }
-    }
-}
-
-void GameUI::weekEnd() {
-    MyPlayer* p = player();
-    if (!p) return;
-    if (Build* flat = p->apartments.get(MyPlayer::kStartFlat); flat && flat->priceRent > 0) {
-        p->updateBalance(-flat->priceRent, true);
-        p->addInfoEndDay(typeInfoDay::expenses, "Rent for apartments",
-                         plat::formatPattern("-{0}$", {plat::numberText(flat->priceRent)}), "red");
-    }
-    // Copied: a money change saves, and the save must not see the table change under it.
-    std::vector<Build*> homes;
-    for (const auto& [id, home] : p->apartments) homes.push_back(home);
-    for (Build* home : homes) {
-        if (!home || home->priceRent != 0 || home->priceRealty <= 0) continue;
-        const double bill = Night::weeklyBill(home->priceRealty);
-        p->updateBalance(-bill, true);
-        p->addInfoEndDay(typeInfoDay::expenses, "Bill for " + GlobalFunctions::locText(home->nameOfPlace),
-                         plat::formatPattern("-{0}$", {plat::numberText(bill)}), "red");
-    }
+    if (player()) dayEnd().companiesDay();
 }
 
 void GameUI::endOfDay() {
     MyPlayer* p = player();
     if (p) {
-        // The count stops at the last day a 32-bit save holds.
-        if (p->day < std::numeric_limits<int32_t>::max()) p->day += 1;
-        p->dayWeek += 1;
-        p->energy = 100;
-        p->food -= 80;
-        p->emotions -= 20;
+        DayEnd rules = dayEnd();
+        rules.nextMorning();
 
-        jobDay();
+        rules.jobDay(check_H);
 
         if (plat::toInt32Saturating(getTotalProfit()) < 1 || check_H) {
             startEveryDayADS();
@@ -263,37 +166,13 @@ void GameUI::endOfDay() {
         }
 
         updateDayForAllCompanies();
-        if (p->dayWeek > 7) {
-            weekEnd();
-            p->dayWeek = 1;
-        }
-
-        if (Night::awayFromHome(Build::of(p->currentBuild))) {
-            p->energy -= 50;
-            p->emotions -= 10;
-            bubble("You didn't spend the night in an apartment or a hotel today, so your indicators have dropped!");
-        }
-        if (const float loss = Night::drinkPenalty(p->intox); loss > 0) {
-            p->energy -= loss;
-            bubble("Your energy has dropped a bit because you drank a lot of alcohol yesterday!");
-        }
-        p->intox = 0;
-        if (p->food <= 20) p->energy -= 10;
-        if (p->emotions <= 20) p->energy -= 10;
-        if (p->food <= 10 && p->energy <= 40 && p->emotions <= 10 && !check_H) {
-            bubble("You lose health because your stats have dropped!");
-            p->health -= 25;
-        }
-        for (float* v : {&p->energy, &p->food, &p->emotions, &p->health}) *v = std::max(*v, 0.0f);
+        rules.closeWeek();
+        for (const std::string& text : rules.nightPenalties(check_H)) bubble(text);
 
         if (plat::Scene* scene = gameObject()->scene())
             for (plat::GameObject* o : scene->findWithTag("Build"))
                 if (Build* b = Build::of(o)) b->priceVisitDone = false;
-        p->actions_limit = {};
-        if (p->bankData) {
-            BankCustomerOf<MyPlayer> customer(*p);
-            p->bankData->updateBankDay(&customer);
-        }
+        rules.closeAccounts();
         generateEvents();
         p->saveData(false);
         if (sceneControl) sceneControl->updateBalance();
