@@ -55,6 +55,34 @@ void Bank::refreshPaymentCredit() {
         paymentCredit = std::max(1.0, round0(summCredit * std::min(7.0, daysCredit) / daysCredit));
 }
 
+int32_t Bank::careerPointsForTerm(int32_t term) {
+    if (term <= 1) return 15;
+    if (term == 2) return 30;
+    return 60;
+}
+
+bool Bank::canRepayCredit(double amount, double money) const {
+    return amount > 0 && summCredit > 0 && amount <= money && amount <= summCredit;
+}
+
+bool Bank::canTakeCredit(double amount, int32_t term) const {
+    const auto [minLoan, maxLoan] = getMinMaxSummCredit(term);
+    return summCredit == 0 && amount >= minLoan && amount <= maxLoan;
+}
+
+bool Bank::canTakeDeposit(double amount) const {
+    return amount > 0 && summUnderPercents > 0 && amount <= summUnderPercents;
+}
+
+bool Bank::canPutDeposit(double amount, double money) const {
+    return amount >= minSummUnderPercents && amount <= maxSummUnderPercents && amount <= money;
+}
+
+void Bank::takeCredit(BankCustomer& customer, double amount, int32_t term) {
+    setSummCredit(amount, term);
+    customer.balance() += amount;
+}
+
 void Bank::setSummCredit(double summValue, int32_t timeCredit) {
     creditRate = getCreditRate(timeCredit);
     summCredit = round0(summValue * (1 + creditRate / 100));

@@ -68,8 +68,22 @@ struct Bank {
     // (min, max) of a loan of this term now, each rounded.
     std::tuple<double, double> getMinMaxSummCredit(int32_t term) const;
 
+    // Career points a loan of this term asks for: 15, 30, 60.
+    static int32_t careerPointsForTerm(int32_t term);
+    static bool creditApproved(int32_t careerPoints, int32_t term) { return careerPoints >= careerPointsForTerm(term); }
+
+    // What each of the four operations accepts now, for whole amounts; money is
+    // the player's. A new loan needs the old one repaid.
+    bool canRepayCredit(double amount, double money) const;
+    bool canTakeCredit(double amount, int32_t term) const;
+    bool canTakeDeposit(double amount) const;
+    bool canPutDeposit(double amount, double money) const;
+
     // Opens a loan; the caller pays the money out.
     void setSummCredit(double summValue, int32_t timeCredit);
+    // Opens a loan and pays it straight to the money: borrowed money saves no
+    // score. The caller has judged the amount (canTakeCredit, creditApproved).
+    void takeCredit(BankCustomer& customer, double amount, int32_t term);
     // Changes the debt and the player's money by summValue (negative repays).
     // A repayment beyond the debt is cut to the debt. Returns the amount applied.
     double updateSummCredit(BankCustomer& customer, double summValue, bool updateDays);

@@ -34,12 +34,6 @@ double bankAmount(const plat::InputField* f) { return plat::roundHalfEven(fieldA
 
 }  // namespace
 
-int32_t Panel_Bank::careerPointsForTerm(int32_t term) {
-    if (term <= 1) return 15;
-    if (term == 2) return 30;
-    return 60;
-}
-
 void Panel_Bank::load(const nlohmann::json& props) { wiring_.read(props); }
 
 void Panel_Bank::wireOnce() {
@@ -152,12 +146,10 @@ void Panel_Bank::updateActiveButtons() {
         if (auto* label = button_TakeCredit->gameObject()->getComponentInChildren<plat::Text>(true))
             label->text = loc("Take credit at") + " " + num(b->getCreditRate(selectedPeriod)) + "%";
 
-    enable(button_MakePayCredit, repay > 0 && b->summCredit > 0 && repay <= money && repay <= b->summCredit);
-    const auto [minLoan, maxLoan] = b->getMinMaxSummCredit(selectedPeriod);
-    enable(button_TakeCredit, b->summCredit == 0 && loan >= minLoan && loan <= maxLoan);
-    enable(button_TakeAmountDeposit, withdraw > 0 && b->summUnderPercents > 0 && withdraw <= b->summUnderPercents);
-    enable(button_PutAmountDeposit,
-           deposit >= b->minSummUnderPercents && deposit <= b->maxSummUnderPercents && deposit <= money);
+    enable(button_MakePayCredit, b->canRepayCredit(repay, money));
+    enable(button_TakeCredit, b->canTakeCredit(loan, selectedPeriod));
+    enable(button_TakeAmountDeposit, b->canTakeDeposit(withdraw));
+    enable(button_PutAmountDeposit, b->canPutDeposit(deposit, money));
 }
 
 void Panel_Bank::updateInfoBank() {
@@ -183,17 +175,15 @@ void Panel_Bank::updateInfoBank() {
 void Panel_Bank::takeCreditAction() {
     Bank* b = bank();
     if (!b) return;
-    const int32_t need = careerPointsForTerm(selectedPeriod);
-    if (myPlayer->points_totalWork < need) {
+    if (!Bank::creditApproved(myPlayer->points_totalWork, selectedPeriod)) {
+        const int32_t need = Bank::careerPointsForTerm(selectedPeriod);
         myPlayer->updateTextInfo(
             loc("You need at min " + std::to_string(need) + " career points for credit approval!"), "Info", true, true,
             false, false);
         return;
     }
-    const double x = bankAmount(takeCreditField);
-    b->setSummCredit(x, selectedPeriod);
-    // A loan pays out straight to the money: no rich-list upload for borrowed money.
-    myPlayer->balance += x;
+    BankCustomerOf<MyPlayer> customer(*myPlayer);
+    b->takeCredit(customer, bankAmount(takeCreditField), selectedPeriod);
     saved();
     clearField(takeCreditField);
     updateActiveButtons();

@@ -22,9 +22,6 @@ class SceneHub;
 
 class Panel_Bank : public plat::ComponentOf<Panel_Bank> {
 public:
-    // Career points a loan of term 1, 2 and 3 asks for.
-    static int32_t careerPointsForTerm(int32_t term);
-
     plat::Text *textAmountCredit = nullptr, *textAmountDeposit = nullptr;
     plat::Text *textPeriod_1 = nullptr, *textPeriod_2 = nullptr, *textPeriod_3 = nullptr;
     plat::Text *textInfo_1 = nullptr, *textInfo_2 = nullptr;

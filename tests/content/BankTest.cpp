@@ -94,6 +94,78 @@ TEST(Bank, RatesAndBoundsFollowTermAndHistory) {
     }
 }
 
+TEST(Bank, ALoanNeedsTheCareerPointsOfItsTerm) {
+    const std::tuple<int32_t, int32_t, bool> cases[] = {
+        {14, 1, false}, {15, 1, true},  {29, 2, false}, {30, 2, true},
+        {59, 3, false}, {60, 3, true},  {0, 0, false},  {15, 0, true},  // no term asks as much as term 1
+    };
+    for (const auto& [points, term, approved] : cases)
+        EXPECT_EQ(Bank::creditApproved(points, term), approved) << points << " points, term " << term;
+}
+
+// Each operation's amount is judged against the account and the player's money
+// (1000 here); both ends of a range are allowed.
+TEST(Bank, EachOperationAcceptsOnlyTheAmountsTheAccountAllows) {
+    enum Op { repay, loan, withdraw, deposit };
+    struct Case {
+        const char* what;
+        Op op;
+        double debt, savings, amount;
+        int term;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"repay part of the debt", repay, 500, 0, 200, 1, true},
+        {"repay all of it", repay, 500, 0, 500, 1, true},
+        {"repay more than the debt", repay, 500, 0, 501, 1, false},
+        {"repay more than the money", repay, 5000, 0, 1001, 1, false},
+        {"repay nothing", repay, 500, 0, 0, 1, false},
+        {"repay without a debt", repay, 0, 0, 10, 1, false},
+        {"borrow the term's least", loan, 0, 0, 200, 2, true},
+        {"borrow the term's most", loan, 0, 0, 20000, 2, true},
+        {"borrow a dollar more", loan, 0, 0, 20001, 2, false},
+        {"borrow below the least", loan, 0, 0, 199, 2, false},
+        {"borrow while a loan runs", loan, 100, 0, 500, 1, false},
+        {"withdraw part", withdraw, 0, 300, 100, 1, true},
+        {"withdraw all", withdraw, 0, 300, 300, 1, true},
+        {"withdraw more than saved", withdraw, 0, 300, 301, 1, false},
+        {"withdraw nothing", withdraw, 0, 300, 0, 1, false},
+        {"deposit the least", deposit, 0, 0, 100, 1, true},
+        {"deposit below it", deposit, 0, 0, 99, 1, false},
+        {"deposit all the money", deposit, 0, 0, 1000, 1, true},
+        {"deposit more than the money", deposit, 0, 0, 1001, 1, false},
+    };
+    const double money = 1000;
+    for (const Case& c : cases) {
+        Bank b;
+        b.summCredit = c.debt;
+        b.summUnderPercents = c.savings;
+        bool got = false;
+        switch (c.op) {
+            case repay: got = b.canRepayCredit(c.amount, money); break;
+            case loan: got = b.canTakeCredit(c.amount, c.term); break;
+            case withdraw: got = b.canTakeDeposit(c.amount); break;
+            case deposit: got = b.canPutDeposit(c.amount, money); break;
+        }
+        EXPECT_EQ(got, c.allowed) << c.what;
+    }
+    Bank rich;
+    rich.maxSummUnderPercents = 500;
+    EXPECT_FALSE(rich.canPutDeposit(501, money)) << "the account's own ceiling";
+}
+
+TEST(Bank, ALoanPaysOutStraightToTheMoney) {
+    Bank b;
+    FakeCustomer c;
+    c.money = 40;
+    b.takeCredit(c, 1000, 1);
+    EXPECT_EQ(c.money, 1040);
+    EXPECT_EQ(c.savedCalls, 0) << "borrowed money is no saving money change";
+    EXPECT_EQ(b.summCredit, 1120);
+    EXPECT_EQ(b.daysCredit, 30);
+    EXPECT_GT(b.paymentCredit, 0);
+}
+
 TEST(Bank, OpeningALoanOfUnknownTermHasNoDaysAndNoInstalment) {
     Bank b;
     b.setSummCredit(1000, 5);
