@@ -16,6 +16,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/ui/Text.h"
+#include "player/HomePurchase.h"
 #include "player/MyPlayer.h"
 #include "screens/Panel_BuyCompany.h"
 #include "screens/Panel_ControlCompany.h"
@@ -57,7 +58,8 @@ void GameUI::openPanelBuildActions() {
             GlobalFunctions::getFormattedString(popularity, static_cast<int32_t>(fontSize * 1.2), "green");
         Build* place = selected;
         popup->ask(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
-                   plat::numberText(place->priceRealty) + "$", place->priceRealty <= p->balance,
+                   plat::numberText(place->priceRealty) + "$",
+                   HomePurchase::refusal(*p, *place) == HomePurchase::Refusal::none,
                    [this, place] { buyHome(place); });
         return;
     }
@@ -115,16 +117,8 @@ void GameUI::openPanelBuildActions() {
 
 void GameUI::buyHome(Build* place) {
     MyPlayer* p = player();
-    if (!p || !place) return;
-    p->updateBalance(-place->priceRealty, true);
-    p->updateParametr("points_popularity", place->statusRealty, true, true);
+    if (!p || !place || HomePurchase::buy(*p, *place, true) != HomePurchase::Refusal::none) return;
     show(popup_YesNo, false);
-    p->apartments.set(place->idBuild, place);
-    if (p->apartments.size() > 1 && p->apartments.contains(MyPlayer::kStartFlat)) p->apartments.remove(MyPlayer::kStartFlat);
-    bubble(GlobalFunctions::locText("Congratulations! You have purchased") + " " +
-           GlobalFunctions::locText(place->nameOfPlace));
-    p->saveData(false);
-    place->updateText();
     if (sceneControl) sceneControl->updateInfoBuildOnMap();
     if (popup_YesNo)
         if (auto* popup = popup_YesNo->getComponent<Popup_YesNo>()) popup->setYesLabel("Yes");

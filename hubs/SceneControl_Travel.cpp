@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "hubs/GameUI.h"
+#include "player/HomePurchase.h"
 #include "player/MyPlayer.h"
 #include "screens/Popup_YesNo.h"
 
@@ -18,22 +19,8 @@ bool isHome(typeBuilds kind) { return kind == typeBuilds::apartment || kind == t
 
 void buyHome(SceneControl& hub, Build* place) {
     MyPlayer* p = hub.myPlayer;
-    if (!p || !place) return;
-    // A second press of Yes must not buy the same home twice.
-    if (p->apartments.contains(place->idBuild)) return;
-    if (place->priceRealty > p->balance) {
-        plat::Log::warning("Home purchase of '" + place->idBuild + "' refused: the price is above the balance");
-        return;
-    }
-    p->updateBalance(-place->priceRealty, true);
+    if (!p || !place || HomePurchase::buy(*p, *place, false) != HomePurchase::Refusal::none) return;
     if (hub.gameUI && hub.gameUI->popup_YesNo) hub.gameUI->popup_YesNo->setActive(false);
-    p->apartments.set(place->idBuild, place);
-    if (p->apartments.size() > 1 && p->apartments.contains(MyPlayer::kStartFlat))
-        p->apartments.remove(MyPlayer::kStartFlat);
-    p->updateTextInfo(GlobalFunctions::locText("Congratulations! You have purchased") + " " + place->nameOfPlace,
-                      p->namePlayer, true, true, false, false);
-    p->saveData(false);
-    place->updateText();
     hub.updateInfoBuildOnMap();
 }
 
@@ -72,6 +59,6 @@ void SceneControl::chooseBuild(Build* place) {
                              plat::formatPattern(" {0}m2", {plat::numberText(place->maxFreeAreaM2)}) + "\n" +
                              GlobalFunctions::locText("Price") + " " + plat::numberText(place->priceRealty) + "$";
     popup->ask(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
-               GlobalFunctions::locText("Yes"), place->priceRealty <= p->balance,
+               GlobalFunctions::locText("Yes"), HomePurchase::refusal(*p, *place) == HomePurchase::Refusal::none,
                [this, place] { buyHome(*this, place); });
 }
