@@ -15,9 +15,10 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "player/HomeGoodsPurchase.h"
 #include "player/HudHub.h"
 #include "player/MyPlayer.h"
-#include "player/SaveGateway.h"
+#include "player/PlaceAction.h"
 #include "player/SceneHub.h"
 
 namespace {
@@ -205,23 +206,8 @@ void Panel_BuildActions::clickAction(const std::shared_ptr<ActionMyPlayer>& acti
     for (plat::GameObject* f : list_actionFocusObjects) show(f, false);
     show(focus, true);
 
-    const typeBuilds kind = build->typeBuild;
-    // Meals, drinks, workouts and bets may be repeated; the rest once a day per place.
-    if (kind != typeBuilds::fitness && kind != typeBuilds::casino && action->food <= 0 && action->intox <= 0 &&
-        !p->checkActionLimit(action, *build)) {
-        say("I already did it today! Need to wait for the next day.");
-        return;
-    }
-    if (action->energy < 0 && action->food == 0 && p->energy < -action->energy) {
-        say("I don't have enough energy!");
-        return;
-    }
-    if (action->price != 0 && action->price > p->balance) {
-        say("I don't have enough money!");
-        return;
-    }
-    if (kind == typeBuilds::hospital && p->health == 100) {
-        say("I am 100% healthy!");
+    if (const std::string refused = PlaceAction::refusal(*p, action, *build); !refused.empty()) {
+        say(refused);
         return;
     }
     sliderAction = slider ? slider->ref<plat::Slider>() : plat::Ref<plat::Slider>();
@@ -259,42 +245,11 @@ void Panel_BuildActions::completeAction() {
     const std::shared_ptr<ActionMyPlayer> a = selectedAction;
     MyPlayer* p = player();
     if (a && p) {
-        if (a->price != 0) p->updateBalance(-a->price, true);
-        p->energy += a->energy;
-        p->emotions += a->emotions;
-        p->food += a->food;
-        p->intox += a->intox;
         const Build* at = actionBuild_ ? actionBuild_ : build;
         const typeBuilds kind = at ? at->typeBuild : typeBuilds::none;
-        if (kind == typeBuilds::fitness) {
-            p->strengthPercent += a->strengthPercent;
-            p->attractivenessPercent += a->attractivenessPercent;
-            if (p->strengthPercent >= 100) {
-                p->strengthPercent -= 100;
-                p->updateParametr("points_strenght", 1, true, true);
-            }
-            if (p->attractivenessPercent >= 100) {
-                p->attractivenessPercent -= 100;
-                p->updateParametr("points_charm", 1, true, true);
-            }
-            if (at == build) writeFitnessPercents();
-        } else if (kind == typeBuilds::hospital && a->health > 0) {
-            p->health += a->health;
-        } else if (a->type == typeActions::putOnRed || a->type == typeActions::putOnBlack) {
-            const std::string title =
-                GlobalFunctions::locText("Bet") + plat::formatPattern(" {0}$", {plat::numberText(a->price)});
-            if (plat::Random::global().range(0, 100) < 50) {
-                say(GlobalFunctions::locText("You won") + plat::formatPattern(" {0}$", {plat::numberText(a->price * 2)}),
-                    title);
-                const int32_t won = plat::toInt32Saturating(a->price);
-                p->setCountActionInTask(typeTask::winCasino_100000, won);
-                p->setCountActionInTask(typeTask::winCasino_5000000, won);
-                p->updateBalance(a->price * 2, true);
-            } else {
-                say("You lose...", title);
-            }
-            if (sceneControl) sceneControl->updateBalance();
-        }
+        const PlaceAction::Bet bet = PlaceAction::complete(*p, *a, kind, plat::Random::global());
+        if (kind == typeBuilds::fitness && at == build) writeFitnessPercents();
+        if (bet != PlaceAction::Bet::none && sceneControl) sceneControl->updateBalance();
     }
     if (plat::Slider* s = sliderAction.get()) s->setValue(0);
     sliderAction.reset();
@@ -401,7 +356,6 @@ std::string Panel_BuildActions::buyCaption() const {
 void Panel_BuildActions::updateEnableBuyButton() {
     if (!button_buyGood) return;
     plat::Text* caption = textIn(button_buyGood->gameObject(), "Text");
-    bool enabled = true;
     setText(caption, GlobalFunctions::locText("Buy"));
     const MyPlayer* p = player();
     if (!choosedGoods || !build || !p) {
@@ -409,52 +363,32 @@ void Panel_BuildActions::updateEnableBuyButton() {
         return;
     }
     const HomeGoods& g = *choosedGoods;
-    if (g.price > p->balance) enabled = false;
-    if (!g.needPointsID_1.empty() && !GlobalFunctions::checkPointsPlayer(g.needPointsID_1, g.needPointsCount_1, p)) {
-        setText(caption, GlobalFunctions::locText("Need a course  ") + GlobalFunctions::getNameFromID(g.needPointsID_1) +
-                             " " + plat::numberText(g.needPointsCount_1));
-        enabled = false;
+    using R = HomeGoodsPurchase::Refusal;
+    const R refused = HomeGoodsPurchase::refusal(*p, g, *build);
+    switch (refused) {
+        case R::noSpace: setText(caption, GlobalFunctions::locText("Not enough space m2") + "..."); break;
+        case R::owned: setText(caption, GlobalFunctions::locText("Purchased") + "..."); break;
+        case R::needsCourse:
+            setText(caption, GlobalFunctions::locText("Need a course  ") + GlobalFunctions::getNameFromID(g.needPointsID_1) +
+                                 " " + plat::numberText(g.needPointsCount_1));
+            break;
+        case R::tooDear:
+        case R::none: break;
     }
-    const auto* inHome = p->homeItems.find(build->idBuild);
-    if (inHome && !inHome->empty()) {
-        int64_t total = g.areaM2;
-        for (const auto& had : *inHome) {
-            if (!had) continue;
-            total += had->areaM2;
-            if (had->idGoods == g.idGoods) {
-                setText(caption, GlobalFunctions::locText("Purchased") + "...");
-                enabled = false;
-            }
-        }
-        if (total > build->maxFreeAreaM2) {
-            setText(caption, GlobalFunctions::locText("Not enough space m2") + "...");
-            enabled = false;
-        }
-    }
-    button_buyGood->interactable = enabled;
+    button_buyGood->interactable = refused == R::none;
 }
 
 void Panel_BuildActions::buylGoodAction() {
     wireOnce();
     MyPlayer* p = player();
     if (!build || !choosedGoods || !p) return;
-    // The buy button's rules are the only check; a call from elsewhere must pass them too.
+    // A call from elsewhere than the button is refused by the same rules; the caption says why.
     updateEnableBuyButton();
-    if (button_buyGood && !button_buyGood->interactable) {
+    if (HomeGoodsPurchase::buy(*p, *choosedGoods, *build) != HomeGoodsPurchase::Refusal::none) {
         plat::Log::warning("Home goods '" + choosedGoods->idGoods + "' not bought: " + buyCaption());
         return;
     }
-    std::vector<std::shared_ptr<HomeGoods>> list;
-    if (const auto* had = p->homeItems.find(build->idBuild)) list = *had;
-    auto bought = std::make_shared<HomeGoods>(*choosedGoods);
-    bought->id = GlobalFunctions::getRandomID(choosedGoods->idGoods);
-    bought->idParent = build->idBuild;
-    list.push_back(bought);
-    p->homeItems.set(build->idBuild, list);
-
-    SaveGateway::current().saveMyPlayer(*p, false);
     if (sceneControl) sceneControl->updateBalance();
-    p->updateBalance(-choosedGoods->price, true);
     say("Cool! There is a new action...");
     updateEnableBuyButton();
     updateInfoArea();
