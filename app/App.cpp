@@ -37,6 +37,7 @@ std::string usageText() {
            "  --data-dir DIR     save folder (also VANTOREL_DATA_DIR)\n"
            "  --config-dir DIR   settings folder (also VANTOREL_CONFIG_DIR)\n"
            "  --script FILE      play scripted input, one command a line\n"
+           "  --script-help      list the script's commands\n"
            "  --screenshot FILE  write a PNG of the window before quitting\n"
            "  --frame-times FILE write each frame's CPU time (ms) to FILE\n";
 }
@@ -67,6 +68,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--data-dir") o.dataDir = value("a folder");
         else if (a == "--config-dir") o.configDir = value("a folder");
         else if (a == "--script") o.script = value("a file");
+        else if (a == "--script-help") o.scriptHelp = true;
         else if (a == "--screenshot") o.screenshot = value("a file");
         else if (a == "--frame-times") o.frameTimeLog = value("a file");
         else o.error = "unknown option '" + a + "'";
@@ -96,7 +98,8 @@ void seedRandom(const Options& o) {
     else plat::Random::global().seedFromEntropy();
 }
 
-int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartErrorWindow& startError) {
+int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartErrorWindow& startError,
+           const ScriptSupport& scripts) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options o = parseOptions(args);
     if (!o.error.empty()) {
@@ -105,6 +108,14 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
     }
     if (o.help) {
         std::fputs(usageText().c_str(), stdout);
+        return 0;
+    }
+    if ((o.scriptHelp || !o.script.empty()) && !scripts.load) {
+        std::fprintf(stderr, "vantorel: this build plays no scripts\n");
+        return 2;
+    }
+    if (o.scriptHelp) {
+        std::fputs(scripts.help().c_str(), stdout);
         return 0;
     }
     seedRandom(o);
@@ -132,9 +143,10 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
     if (!o.headless && windowRunner) plat::AdNetwork::install(std::make_shared<plat::StandInAdNetwork>());
     GameHost host;
     if (!o.script.empty()) {
-        auto runner = std::make_unique<ScriptRunner>();
-        if (!runner->loadFile(o.script)) {
-            std::fprintf(stderr, "vantorel: %s\n", runner->error().c_str());
+        std::string why;
+        auto runner = scripts.load(o.script, why);
+        if (!runner) {
+            std::fprintf(stderr, "vantorel: %s\n", why.c_str());
             return 2;
         }
         host.setScript(std::move(runner));

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct Options {
     std::string configDir;              // settings folder; VANTOREL_CONFIG_DIR when empty
     std::string screenshot;             // window only: PNG written before quitting
     std::string script;                 // scripted input file
+    bool scriptHelp = false;            // list the script's commands
     std::string frameTimeLog;           // window only: CPU time of each frame
     std::string error;                  // set when the command line is wrong
 };
@@ -35,10 +37,20 @@ void seedRandom(const Options& o);
 bool claimDataFolder(const std::filesystem::path& dir, std::optional<plat::FileLock>& lock, std::string* message);
 inline constexpr int kDataFolderInUse = 5;
 class GameHost;
+class ScriptedInput;
+// --script and --script-help, handed in by the executable: the script runner
+// and its drivers are no part of the game's libraries. Without it both
+// options say this build has no scripts.
+struct ScriptSupport {
+    // A runner for the file, or null with the reason in `error`.
+    std::function<std::unique_ptr<ScriptedInput>(const std::string& file, std::string& error)> load;
+    std::function<std::string()> help;  // the commands, one a line
+};
 // Runs the game in a window; returns 3 when no window could be opened.
 using WindowRunner = std::function<int(const Options&, GameHost&)>;
 // Tells the player, in a window, why the game does not start.
 using StartErrorWindow = std::function<void(const std::string&)>;
-int runApp(int argc, char** argv, const WindowRunner& windowRunner = {}, const StartErrorWindow& startError = {});
+int runApp(int argc, char** argv, const WindowRunner& windowRunner = {}, const StartErrorWindow& startError = {},
+           const ScriptSupport& scripts = {});
 
 }  // namespace vantorel

@@ -3,10 +3,21 @@
 #include <memory>
 #include <string>
 
-#include "app/ScriptRunner.h"
 #include "platform/Scene.h"
 
 namespace vantorel {
+
+// Input played before each frame in place of a player's (the script runner
+// of --script, linked by the executable, not by the game's libraries).
+class ScriptedInput {
+public:
+    virtual ~ScriptedInput() = default;
+    virtual void beforeFrame(plat::Scene& scene) = 0;
+    virtual bool failed() const = 0;
+    virtual const std::string& error() const = 0;
+    // A picture asked for; cleared when taken.
+    virtual bool takeScreenshotRequest(std::string& path) = 0;
+};
 
 class GameHost {
 public:
@@ -24,12 +35,12 @@ public:
     int runHeadless(double seconds);
     void requestQuit();
     // Scripted input played before each frame (the same headless and in the window).
-    void setScript(std::unique_ptr<ScriptRunner> script) { script_ = std::move(script); }
-    ScriptRunner* script() { return script_.get(); }
+    void setScript(std::unique_ptr<ScriptedInput> script) { script_ = std::move(script); }
+    ScriptedInput* script() { return script_.get(); }
 
 private:
     plat::Scene scene_;
-    std::unique_ptr<ScriptRunner> script_;
+    std::unique_ptr<ScriptedInput> script_;
 };
 
 }  // namespace vantorel

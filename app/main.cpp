@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "app/GameHost.h"
+#include "app/script/ScriptRunner.h"
 
 #ifdef VANTOREL_HAS_DESKTOP
 #include "platform/desktop/DesktopApp.h"
@@ -20,7 +21,7 @@ int runWindow(const vantorel::Options& o, vantorel::GameHost& host) {
 }
 }  // namespace
 
-int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow, plat::desktop::showStartError); }
+int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow, plat::desktop::showStartError, vantorel::scriptSupport()); }
 #else
-int main(int argc, char** argv) { return vantorel::runApp(argc, argv); }
+int main(int argc, char** argv) { return vantorel::runApp(argc, argv, {}, {}, vantorel::scriptSupport()); }
 #endif

@@ -8,7 +8,7 @@
 
 #include "app/App.h"
 #include "app/GameComponents.h"
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/SceneLoader.h"
 #include "player/MyPlayer.h"
 #include "tests/player/TestServices.h"

@@ -12,7 +12,7 @@
 #include "hubs/SceneControl.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"

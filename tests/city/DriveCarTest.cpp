@@ -11,7 +11,7 @@
 #include "city/DriveComponents.h"
 #include "city/WaypointPath.h"
 #include "content/Car.h"
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/SceneLoader.h"

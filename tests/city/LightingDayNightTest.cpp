@@ -6,7 +6,7 @@
 
 #include "city/DayNightCycle.h"
 #include "city/DriveComponents.h"
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"

@@ -1,38 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/Log.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
+#include "tests/support/MenuReceiver.h"
 
 using namespace plat;
 
 namespace {
-// The menu's own script: opens and closes the panel, takes the entered name.
-struct TestReceiver : ComponentOf<TestReceiver> {
-    bool onMessage(const std::string& op) override {
-        GameObject* canvas = gameObject()->parent();
-        GameObject* panel = canvas->findChild("Panel");
-        if (op == "openPanel") {
-            panel->setActive(true);
-            panel->findChild("Text_Info")->getComponent<Text>()->text = "<color=yellow>Opened</color>";
-            return true;
-        }
-        if (op == "closePanel") {
-            panel->setActive(false);
-            return true;
-        }
-        if (op == "nameEntered") {
-            auto* field = gameObject()->findChild("Input_Name")->getComponent<InputField>();
-            plat::Log::info("name entered: " + field->text());
-            return true;
-        }
-        return false;
-    }
-};
-
 struct HarnessTest : ::testing::Test {
     void SetUp() override {
         ComponentRegistry::instance().add<TestReceiver>("TestReceiver");

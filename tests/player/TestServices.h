@@ -7,7 +7,7 @@
 #include <string>
 
 #include "content/DataGame.h"
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

@@ -11,7 +11,7 @@
 #include "content/CityEvent.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 #include "platform/Numbers.h"
 #include "platform/ui/Text.h"
 #include "player/InterAd_1.h"

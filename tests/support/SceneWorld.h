@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "Tarnwick/AutoPlayer.h"
 #include "Tarnwick/GameHooks.h"
 #include "Tarnwick/InitScript.h"
 #include "Tarnwick/LevelManager.h"
@@ -27,13 +26,14 @@
 #include "content/GlobalFunctions.h"
 #include "content/Job.h"
 #include "content/Task.h"
+#include "drivers/AutoPlayer.h"
+#include "drivers/Harness.h"
 #include "hubs/GameUI.h"
 #include "hubs/SceneControl.h"
 #include "platform/AdNetwork.h"
 #include "platform/Animator.h"
 #include "platform/Calendar.h"
 #include "platform/Camera.h"
-#include "platform/Harness.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"

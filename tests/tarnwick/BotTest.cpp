@@ -1,7 +1,7 @@
 // Whole levels played through the real cascade by the headless player.
 #include "BoardFixture.h"
-#include "Tarnwick/AutoPlayer.h"
 #include "Tarnwick/CascadeRules.h"
+#include "drivers/AutoPlayer.h"
 
 using namespace Tarnwick;
 

@@ -1,4 +1,4 @@
-#include "platform/Harness.h"
+#include "drivers/Harness.h"
 
 #include "platform/Assets.h"
 #include "platform/Input.h"

@@ -4,6 +4,7 @@
 // buttons through the pointer, types into fields). Paths are object paths
 // from a scene root, "Canvas/Panel_Bank/Button_Close", inactive objects
 // included. A path that names nothing fails with the path in the message.
+// It drives the engine alone, so it keeps the engine's namespace.
 #include <filesystem>
 #include <stdexcept>
 #include <string>
