@@ -13,6 +13,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/StandInAdNetwork.h"
 #include "platform/Random.h"
+#include "platform/StartTrace.h"
 
 namespace vantorel {
 
@@ -38,7 +39,8 @@ std::string usageText() {
            "  --config-dir DIR   settings folder (also VANTOREL_CONFIG_DIR)\n"
            "  --script FILE      play scripted input, one command a line\n"
            "  --screenshot FILE  write a PNG of the window before quitting\n"
-           "  --frame-times FILE write each frame's CPU time (ms) to FILE\n";
+           "  --frame-times FILE write each frame's CPU time (ms) to FILE\n"
+           "  --trace-start      print when each start-up step ends (ms since launch)\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -69,6 +71,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script") o.script = value("a file");
         else if (a == "--screenshot") o.screenshot = value("a file");
         else if (a == "--frame-times") o.frameTimeLog = value("a file");
+        else if (a == "--trace-start") o.traceStart = true;
         else o.error = "unknown option '" + a + "'";
         if (!o.error.empty()) break;
     }
@@ -107,6 +110,8 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         std::fputs(usageText().c_str(), stdout);
         return 0;
     }
+    plat::StartTrace::enable(o.traceStart);
+    plat::StartTrace::mark("options read");
     seedRandom(o);
     plat::Log::info("Assets from " + plat::Assets::root().string());
     // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.
@@ -139,7 +144,9 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         }
         host.setScript(std::move(runner));
     }
+    plat::StartTrace::mark("settings and services");
     if (!host.boot()) return 1;
+    plat::StartTrace::mark("scene loaded");
     int rc = 0;
     bool windowed = !o.headless;
     if (windowed && windowRunner) {

@@ -22,6 +22,7 @@ struct Options {
     std::string screenshot;             // window only: PNG written before quitting
     std::string script;                 // scripted input file
     std::string frameTimeLog;           // window only: CPU time of each frame
+    bool traceStart = false;            // print the start-up steps' times (plat::StartTrace)
     std::string error;                  // set when the command line is wrong
 };
 

@@ -15,6 +15,7 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/StartTrace.h"
 #include "platform/desktop/SceneRenderer.h"
 
 namespace plat::desktop {
@@ -63,6 +64,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
+    StartTrace::mark("SDL video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -78,6 +80,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         SDL_Quit();
         return false;
     }
+    StartTrace::mark("window made");
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
         Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
@@ -89,6 +92,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
     dpiScale_ = updateSize();
+    StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -98,9 +102,11 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
+    StartTrace::mark("UI fonts and back-end");
 
     renderer_ = std::make_unique<SceneRenderer>();
     renderer_->init();
+    StartTrace::mark("renderer");
 
     Input& input = Input::get();
     float ddpi = 96;
