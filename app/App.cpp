@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "app/GameHost.h"
 #include "platform/Files.h"
@@ -145,18 +146,27 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         host.setScript(std::move(runner));
     }
     plat::StartTrace::mark("settings and services");
-    if (!host.boot()) return 1;
-    plat::StartTrace::mark("scene loaded");
     int rc = 0;
     bool windowed = !o.headless;
     if (windowed && windowRunner) {
-        rc = windowRunner(o, host);
+        // The start scene loads while the window opens; neither needs the other.
+        std::future<bool> booting = std::async(std::launch::async, [&host] {
+            const bool ok = host.boot();
+            plat::StartTrace::mark("scene loaded");
+            return ok;
+        });
+        bool booted = true;
+        rc = windowRunner(o, host, [&] { return booted = booting.get(); });
+        if (booting.valid()) booting.wait();  // no window: the loading still ends before the host goes
+        if (!booted) return 1;
         if (rc == 3) {
             std::fprintf(stderr, "vantorel: no window could be opened; use --headless\n");
             return rc;
         }
-    } else if (windowed) {
-        plat::Log::info("This build has no window; running headless");
+    } else {
+        if (!host.boot()) return 1;
+        plat::StartTrace::mark("scene loaded");
+        if (windowed) plat::Log::info("This build has no window; running headless");
         windowed = false;
     }
     if (!windowed) rc = host.runHeadless(o.seconds ? *o.seconds : -1.0);

@@ -69,10 +69,13 @@ void eraseLastCharacter(InputField& f) {
 
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     GameWindow window;
-    if (!window.open(config.width, config.height, config.fullscreen)) return 3;
     AudioOutput audio;  // closed before the window: the device's thread stops first
+    // Started first: the device opens on its own thread while the window does.
     audio.open();
-    StartTrace::mark("audio");
+    StartTrace::mark("audio started");
+    if (!window.open(config.width, config.height, config.fullscreen)) return 3;
+    if (hooks.ready && !hooks.ready()) return 1;
+    StartTrace::mark("scene ready");
     Input& input = Input::get();
 
     std::ofstream frameLog;

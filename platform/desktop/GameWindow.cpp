@@ -77,7 +77,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     window_ = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         Log::error(std::string("No window: ") + SDL_GetError());
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // the sound, if any, closes on its own
         return false;
     }
     StartTrace::mark("window made");
@@ -86,7 +86,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);
