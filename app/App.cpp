@@ -12,9 +12,11 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/SpriteArt.h"
 #include "platform/StandInAdNetwork.h"
 #include "platform/Random.h"
 #include "platform/StartTrace.h"
+#include "platform/ui/Font.h"
 
 namespace vantorel {
 
@@ -153,6 +155,10 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         std::future<bool> booting = std::async(std::launch::async, [&host] {
             const bool ok = host.boot();
             plat::StartTrace::mark("scene loaded");
+            // What the first frame's UI reads, read here instead of on that frame.
+            plat::SpriteArt::library();
+            plat::Font::ui();
+            plat::StartTrace::mark("sprite art and letters");
             return ok;
         });
         bool booted = true;

@@ -22,23 +22,33 @@ namespace plat::desktop {
 
 namespace {
 
-void loadFonts(float scale) {
-    ImGuiIO& io = ImGui::GetIO();
+void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const char* icons = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
     ImFont* base = nullptr;
-    if (std::ifstream(text).good()) base = io.Fonts->AddFontFromFileTTF(text, 20.0f * scale);
+    if (std::ifstream(text).good()) base = fonts.AddFontFromFileTTF(text, 20.0f * scale);
     if (!base) {
         Log::warning("DejaVu Sans not found; using the built-in font");
-        io.Fonts->AddFontDefault();
+        fonts.AddFontDefault();
     }
     if (std::ifstream(icons).good()) {
         static const ImWchar range[] = {0xf000, 0xf2e0, 0};
         ImFontConfig cfg;
         cfg.MergeMode = true;
         cfg.PixelSnapH = true;
-        io.Fonts->AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
+        fonts.AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
     }
+}
+
+// The atlas with every glyph rasterised, as the OpenGL back-end asks for it
+// on the first frame; it needs no ImGui context, so it is made off the main thread.
+std::unique_ptr<ImFontAtlas> makeFonts(float scale) {
+    auto fonts = std::make_unique<ImFontAtlas>();
+    loadFonts(*fonts, scale);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    return fonts;
 }
 
 }  // namespace
@@ -60,6 +70,9 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
+    // The letters are rasterised while SDL opens the window. X11 draws at
+    // scale 1; a display with another scale has them made again below.
+    std::future<std::unique_ptr<ImFontAtlas>> fonts = std::async(std::launch::async, [] { return makeFonts(1.0f); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
@@ -95,10 +108,11 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    fonts_ = fonts.get();
+    if (dpiScale_ != 1.0f) fonts_ = makeFonts(dpiScale_);
+    ImGui::CreateContext(fonts_.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
-    loadFonts(dpiScale_);
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
