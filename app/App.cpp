@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <future>
 
 #include "app/GameHost.h"
 #include "platform/Files.h"
@@ -11,8 +12,11 @@
 #include "platform/Log.h"
 #include "platform/Paths.h"
 #include "platform/SettingsStore.h"
+#include "platform/SpriteArt.h"
 #include "platform/StandInAdNetwork.h"
 #include "platform/Random.h"
+#include "platform/StartTrace.h"
+#include "platform/ui/Font.h"
 
 namespace vantorel {
 
@@ -39,7 +43,8 @@ std::string usageText() {
            "  --script FILE      play scripted input, one command a line\n"
            "  --script-help      list the script's commands\n"
            "  --screenshot FILE  write a PNG of the window before quitting\n"
-           "  --frame-times FILE write each frame's CPU time (ms) to FILE\n";
+           "  --frame-times FILE write each frame's CPU time (ms) to FILE\n"
+           "  --trace-start      print when each start-up step ends (ms since launch)\n";
 }
 
 Options parseOptions(const std::vector<std::string>& args) {
@@ -71,6 +76,7 @@ Options parseOptions(const std::vector<std::string>& args) {
         else if (a == "--script-help") o.scriptHelp = true;
         else if (a == "--screenshot") o.screenshot = value("a file");
         else if (a == "--frame-times") o.frameTimeLog = value("a file");
+        else if (a == "--trace-start") o.traceStart = true;
         else o.error = "unknown option '" + a + "'";
         if (!o.error.empty()) break;
     }
@@ -118,6 +124,8 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         std::fputs(scripts.help().c_str(), stdout);
         return 0;
     }
+    plat::StartTrace::enable(o.traceStart);
+    plat::StartTrace::mark("options read");
     seedRandom(o);
     plat::Log::info("Assets from " + plat::Assets::root().string());
     // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.
@@ -151,17 +159,32 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
         }
         host.setScript(std::move(runner));
     }
-    if (!host.boot()) return 1;
+    plat::StartTrace::mark("settings and services");
     int rc = 0;
     bool windowed = !o.headless;
     if (windowed && windowRunner) {
-        rc = windowRunner(o, host);
+        // The start scene loads while the window opens; neither needs the other.
+        std::future<bool> booting = std::async(std::launch::async, [&host] {
+            const bool ok = host.boot();
+            plat::StartTrace::mark("scene loaded");
+            // What the first frame's UI reads, read here instead of on that frame.
+            plat::SpriteArt::library();
+            plat::Font::ui();
+            plat::StartTrace::mark("sprite art and letters");
+            return ok;
+        });
+        bool booted = true;
+        rc = windowRunner(o, host, [&] { return booted = booting.get(); });
+        if (booting.valid()) booting.wait();  // no window: the loading still ends before the host goes
+        if (!booted) return 1;
         if (rc == 3) {
             std::fprintf(stderr, "vantorel: no window could be opened; use --headless\n");
             return rc;
         }
-    } else if (windowed) {
-        plat::Log::info("This build has no window; running headless");
+    } else {
+        if (!host.boot()) return 1;
+        plat::StartTrace::mark("scene loaded");
+        if (windowed) plat::Log::info("This build has no window; running headless");
         windowed = false;
     }
     if (!windowed) rc = host.runHeadless(o.seconds ? *o.seconds : -1.0);

@@ -24,6 +24,7 @@ struct Options {
     std::string script;                 // scripted input file
     bool scriptHelp = false;            // list the script's commands
     std::string frameTimeLog;           // window only: CPU time of each frame
+    bool traceStart = false;            // print the start-up steps' times (plat::StartTrace)
     std::string error;                  // set when the command line is wrong
 };
 
@@ -46,8 +47,10 @@ struct ScriptSupport {
     std::function<std::unique_ptr<ScriptedInput>(const std::string& file, std::string& error)> load;
     std::function<std::string()> help;  // the commands, one a line
 };
-// Runs the game in a window; returns 3 when no window could be opened.
-using WindowRunner = std::function<int(const Options&, GameHost&)>;
+// Runs the game in a window; returns 3 when no window could be opened. The
+// start scene may still be loading when it is called: `ready` waits for it
+// and says whether it loaded, and is asked once the window is open.
+using WindowRunner = std::function<int(const Options&, GameHost&, const std::function<bool()>& ready)>;
 // Tells the player, in a window, why the game does not start.
 using StartErrorWindow = std::function<void(const std::string&)>;
 int runApp(int argc, char** argv, const WindowRunner& windowRunner = {}, const StartErrorWindow& startError = {},

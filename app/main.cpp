@@ -6,13 +6,14 @@
 #include "platform/desktop/DesktopApp.h"
 
 namespace {
-int runWindow(const vantorel::Options& o, vantorel::GameHost& host) {
+int runWindow(const vantorel::Options& o, vantorel::GameHost& host, const std::function<bool()>& ready) {
     plat::desktop::DesktopConfig cfg;
     cfg.seconds = o.seconds ? *o.seconds : -1.0;
     cfg.screenshotPath = o.screenshot;
     cfg.frameTimeLog = o.frameTimeLog;
     plat::desktop::DesktopHooks hooks;
     hooks.scene = &host.scene();
+    hooks.ready = ready;
     hooks.frame = [&host](float dt) { host.frame(dt); };
     hooks.quit = [&host] { host.requestQuit(); };
     hooks.quitRequested = [&host] { return host.scene().quitRequested(); };

@@ -60,7 +60,7 @@ struct PlayedGame {
             why = "no display: run under xvfb-run";
             return false;
         }
-        audio->open();  // sound on, as the window plays (SDL_AUDIODRIVER=disk or dummy without a device)
+        if (audio->open()) audio->ready();  // sound on, as the window plays (SDL_AUDIODRIVER=disk or dummy without a device)
         host = std::make_unique<vantorel::GameHost>();
         if (!host->boot()) {
             why = "the start scene did not load";

@@ -1,7 +1,12 @@
 #include "platform/HttpClient.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include <chrono>
+#include <future>
 #include <mutex>
+#include <type_traits>
 
 #include "platform/Log.h"
 
@@ -55,6 +60,84 @@ void HttpClient::install(std::shared_ptr<HttpClient> client) {
 }
 
 // ---- libcurl ----------------------------------------------------------------
+// libcurl and the thirty libraries under it are not linked: loading them made
+// every start wait, though most runs never ask the network anything. They are
+// loaded, on a thread of their own, when the first request is made; requests
+// made before they are there wait in a queue (polled like the rest, never
+// holding a frame).
+
+namespace {
+
+struct CurlApi {
+    decltype(&::curl_global_init) global_init = nullptr;
+    decltype(&::curl_version_info) version_info = nullptr;
+    decltype(&::curl_easy_init) easy_init = nullptr;
+    decltype(&::curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&::curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&::curl_easy_cleanup) easy_cleanup = nullptr;
+    decltype(&::curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&::curl_multi_init) multi_init = nullptr;
+    decltype(&::curl_multi_setopt) multi_setopt = nullptr;
+    decltype(&::curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&::curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&::curl_multi_perform) multi_perform = nullptr;
+    decltype(&::curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&::curl_multi_cleanup) multi_cleanup = nullptr;
+};
+
+constexpr const char* kCurlLibrary = "libcurl.so.4";
+
+// The library once per process (it stays loaded); null, with the reason, when it cannot be had.
+const CurlApi* loadCurl(std::string& why) {
+    static std::mutex m;
+    static std::unique_ptr<CurlApi> api;
+    static std::string failure;
+    std::lock_guard lock(m);
+    if (api || !failure.empty()) {
+        why = failure;
+        return api.get();
+    }
+    void* lib = dlopen(kCurlLibrary, RTLD_NOW | RTLD_LOCAL);
+    if (!lib) {
+        const char* e = dlerror();
+        failure = std::string("no ") + kCurlLibrary + " (" + (e ? e : "?") + ")";
+        why = failure;
+        return nullptr;
+    }
+    auto a = std::make_unique<CurlApi>();
+    bool all = true;
+    auto bind = [&](auto& fn, const char* name) {
+        fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(dlsym(lib, name));
+        all = all && fn != nullptr;
+    };
+    bind(a->global_init, "curl_global_init");
+    bind(a->version_info, "curl_version_info");
+    bind(a->easy_init, "curl_easy_init");
+    bind(a->easy_setopt, "curl_easy_setopt");
+    bind(a->easy_getinfo, "curl_easy_getinfo");
+    bind(a->easy_cleanup, "curl_easy_cleanup");
+    bind(a->easy_strerror, "curl_easy_strerror");
+    bind(a->multi_init, "curl_multi_init");
+    bind(a->multi_setopt, "curl_multi_setopt");
+    bind(a->multi_add_handle, "curl_multi_add_handle");
+    bind(a->multi_remove_handle, "curl_multi_remove_handle");
+    bind(a->multi_perform, "curl_multi_perform");
+    bind(a->multi_info_read, "curl_multi_info_read");
+    bind(a->multi_cleanup, "curl_multi_cleanup");
+    if (!all) {
+        failure = std::string(kCurlLibrary) + " lacks functions the game uses";
+        why = failure;
+        return nullptr;
+    }
+    a->global_init(CURL_GLOBAL_DEFAULT);
+    const curl_version_info_data* info = a->version_info(CURLVERSION_NOW);
+    if (!(info->features & CURL_VERSION_ASYNCHDNS))
+        Log::warning("libcurl resolves names synchronously; a slow name server can stall a frame");
+    api = std::move(a);
+    return api.get();
+}
+
+}  // namespace
 
 struct CurlHttpClient::Impl {
     struct Transfer {
@@ -65,9 +148,18 @@ struct CurlHttpClient::Impl {
         bool tooLarge = false;
         char errorText[CURL_ERROR_SIZE] = {};
     };
+    struct Loaded {
+        const CurlApi* api = nullptr;
+        CURLM* multi = nullptr;
+        std::string why;
+    };
 
     Limits limits;
+    const CurlApi* api = nullptr;
     CURLM* multi = nullptr;
+    std::string unavailable;                      // set when the library could not be loaded
+    std::future<Loaded> loading;
+    std::vector<std::shared_ptr<HttpRequest>> waiting;  // asked before the library was there
     std::vector<std::unique_ptr<Transfer>> transfers;
 
     static size_t write(char* data, size_t size, size_t count, void* user) {
@@ -81,15 +173,78 @@ struct CurlHttpClient::Impl {
         return n;
     }
 
+    // Takes the library once its loading has ended; false while it has not.
+    bool ready() {
+        if (api || !unavailable.empty()) return true;
+        if (!loading.valid()) {
+            loading = std::async(std::launch::async, [] {
+                Loaded l;
+                l.api = loadCurl(l.why);
+                if (l.api) {
+                    l.multi = l.api->multi_init();
+                    l.api->multi_setopt(l.multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 8L);
+                }
+                return l;
+            });
+            return false;
+        }
+        if (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        Loaded l = loading.get();
+        api = l.api;
+        multi = l.multi;
+        if (!api) {
+            unavailable = "No network library: " + l.why;
+            Log::warning("HTTP: " + unavailable + "; the game plays offline");
+        }
+        return true;
+    }
+
+    void start(const std::shared_ptr<HttpRequest>& request) {
+        if (!api) {
+            request->finish(0, "", unavailable);
+            return;
+        }
+        auto t = std::make_unique<Transfer>();
+        t->request = request;
+        t->maxBytes = limits.maxBodyBytes;
+        t->easy = api->easy_init();
+        if (!t->easy) {
+            request->finish(0, "", "Cannot start a request");
+            return;
+        }
+        const std::string& url = request->url();
+        CURL* e = t->easy;
+        api->easy_setopt(e, CURLOPT_URL, url.c_str());
+        api->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+        api->easy_setopt(e, CURLOPT_MAXREDIRS, 3L);
+        api->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+        api->easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.timeoutMs));
+        api->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connectTimeoutMs));
+        api->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBodyBytes));
+        api->easy_setopt(e, CURLOPT_USERAGENT, "Vantorel/" VANTOREL_VERSION);
+        api->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::write);
+        api->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+        api->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+        api->easy_setopt(e, CURLOPT_PRIVATE, t.get());
+        if (api->multi_add_handle(multi, e) != CURLM_OK) {
+            api->easy_cleanup(e);
+            request->finish(0, "", "Cannot start a request");
+            return;
+        }
+        transfers.push_back(std::move(t));
+    }
+
     void finish(Transfer& t, CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+        api->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
         std::string error;
         if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
             error = "Response larger than " + std::to_string(limits.maxBodyBytes) + " bytes";
             t.body.clear();
         } else if (code != CURLE_OK) {
-            error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+            error = t.errorText[0] ? t.errorText : api->easy_strerror(code);
         }
         if (!error.empty()) {
             Log::warning("HTTP request to " + shownHost(t.request->url()) + " failed: " + error);
@@ -99,82 +254,55 @@ struct CurlHttpClient::Impl {
     }
 };
 
-CurlHttpClient::CurlHttpClient(Limits limits) : impl_(std::make_unique<Impl>()) {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        const curl_version_info_data* info = curl_version_info(CURLVERSION_NOW);
-        if (!(info->features & CURL_VERSION_ASYNCHDNS))
-            Log::warning("libcurl resolves names synchronously; a slow name server can stall a frame");
-    });
-    impl_->limits = limits;
-    impl_->multi = curl_multi_init();
-    curl_multi_setopt(impl_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, 8L);
-}
+CurlHttpClient::CurlHttpClient(Limits limits) : impl_(std::make_unique<Impl>()) { impl_->limits = limits; }
 
 CurlHttpClient::~CurlHttpClient() {
+    if (impl_->loading.valid()) {
+        Impl::Loaded l = impl_->loading.get();  // the loading thread ends before the client
+        impl_->api = l.api;
+        impl_->multi = l.multi;
+    }
+    for (auto& r : impl_->waiting) r->finish(0, "", "Cancelled");
     for (auto& t : impl_->transfers) {
-        curl_multi_remove_handle(impl_->multi, t->easy);
-        curl_easy_cleanup(t->easy);
+        impl_->api->multi_remove_handle(impl_->multi, t->easy);
+        impl_->api->easy_cleanup(t->easy);
         t->request->finish(0, "", "Cancelled");
     }
-    curl_multi_cleanup(impl_->multi);
+    if (impl_->multi) impl_->api->multi_cleanup(impl_->multi);
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::get(const std::string& url) {
     auto request = std::make_shared<HttpRequest>(url);
-    auto t = std::make_unique<Impl::Transfer>();
-    t->request = request;
-    t->maxBytes = impl_->limits.maxBodyBytes;
-    t->easy = curl_easy_init();
-    if (!t->easy) {
-        request->finish(0, "", "Cannot start a request");
-        return request;
-    }
-    CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, 3L);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(impl_->limits.timeoutMs));
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(impl_->limits.connectTimeoutMs));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(impl_->limits.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, "Vantorel/" VANTOREL_VERSION);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Impl::write);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    if (curl_multi_add_handle(impl_->multi, e) != CURLM_OK) {
-        curl_easy_cleanup(e);
-        request->finish(0, "", "Cannot start a request");
-        return request;
-    }
-    impl_->transfers.push_back(std::move(t));
+    if (impl_->ready()) impl_->start(request);
+    else impl_->waiting.push_back(request);
     return request;
 }
 
 void CurlHttpClient::poll() {
+    if (!impl_->waiting.empty() && impl_->ready()) {
+        auto waiting = std::move(impl_->waiting);
+        impl_->waiting.clear();
+        for (auto& r : waiting) impl_->start(r);
+    }
     if (impl_->transfers.empty()) return;
     int running = 0;
     // Non-blocking: does what the sockets allow right now and returns.
-    curl_multi_perform(impl_->multi, &running);
+    impl_->api->multi_perform(impl_->multi, &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(impl_->multi, &left)) {
+    while (CURLMsg* msg = impl_->api->multi_info_read(impl_->multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         CURL* e = msg->easy_handle;
         const CURLcode code = msg->data.result;
         Impl::Transfer* t = nullptr;
-        curl_easy_getinfo(e, CURLINFO_PRIVATE, &t);
-        curl_multi_remove_handle(impl_->multi, e);
+        impl_->api->easy_getinfo(e, CURLINFO_PRIVATE, &t);
+        impl_->api->multi_remove_handle(impl_->multi, e);
         if (t) impl_->finish(*t, code);
-        curl_easy_cleanup(e);
+        impl_->api->easy_cleanup(e);
         std::erase_if(impl_->transfers, [&](const std::unique_ptr<Impl::Transfer>& x) { return x.get() == t; });
     }
 }
 
-std::size_t CurlHttpClient::pendingCount() const { return impl_->transfers.size(); }
+std::size_t CurlHttpClient::pendingCount() const { return impl_->waiting.size() + impl_->transfers.size(); }
 
 // ---- scripted ---------------------------------------------------------------
 

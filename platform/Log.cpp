@@ -1,10 +1,12 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <mutex>
 
 namespace plat {
 namespace {
 struct LogState {
+    std::mutex m;  // start-up's helper threads log too
     std::vector<std::string> lines;
     bool echo = true;
     static constexpr std::size_t kMaxLines = 20000;  // a long session must not grow without bound
@@ -15,6 +17,7 @@ LogState& state() {
 }
 void append(const char* level, const std::string& line) {
     auto& s = state();
+    std::lock_guard lock(s.m);
     if (s.lines.size() >= LogState::kMaxLines) s.lines.erase(s.lines.begin(), s.lines.begin() + LogState::kMaxLines / 2);
     s.lines.push_back(line);
     if (s.echo) std::fprintf(stderr, "[%s] %s\n", level, line.c_str());
@@ -28,11 +31,15 @@ const std::vector<std::string>& Log::lines() { return state().lines; }
 bool Log::contains(const std::string& text) { return count(text) > 0; }
 int Log::count(const std::string& text) {
     int n = 0;
+    std::lock_guard lock(state().m);
     for (auto& l : state().lines)
         if (l.find(text) != std::string::npos) ++n;
     return n;
 }
-void Log::clear() { state().lines.clear(); }
+void Log::clear() {
+    std::lock_guard lock(state().m);
+    state().lines.clear();
+}
 void Log::setEcho(bool echo) { state().echo = echo; }
 
 }  // namespace plat

@@ -22,10 +22,22 @@ constexpr const char* kBank = "sounds/sounds.json";
 bool AudioOutput::open() {
     Mixer& mixer = Mixer::global();
     mixer.setGameThread(std::this_thread::get_id());
+    // SDL's subsystems are started on this thread only; the device itself opens on the opener's.
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("Audio: no sound device, the game runs silent (") + SDL_GetError() + ")");
         return false;
     }
+    opener_ = std::thread([this] { openDevice(); });
+    return true;
+}
+
+bool AudioOutput::ready() {
+    if (opener_.joinable()) opener_.join();
+    return device_ != 0;
+}
+
+void AudioOutput::openDevice() {
+    Mixer& mixer = Mixer::global();
     // The sounds are made before the device opens: a paused device writes
     // silence, which would put the output behind the mixer's clock.
     if (mixer.clipNames().empty()) {
@@ -45,22 +57,25 @@ bool AudioOutput::open() {
     want.callback = &AudioOutput::pull;
     want.userdata = this;
     SDL_AudioSpec got{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
-    if (device_ == 0) {
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &got, 0);
+    if (device == 0) {
         Log::warning(std::string("Audio: no sound device, the game runs silent (") + SDL_GetError() + ")");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return false;
+        return;
     }
     scratch_.resize(got.samples > 0 ? got.samples : 512);
+    device_ = device;
     mixer.setOutput(true);
     SDL_PauseAudioDevice(device_, 0);
     Log::info("Audio: " + std::string(SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") +
               " device open, " + std::to_string(mixer.clipNames().size()) + " clips");
-    return true;
 }
 
 AudioOutput::~AudioOutput() {
-    if (device_ == 0) return;
+    const bool started = opener_.joinable();
+    if (!ready()) {
+        if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     SDL_CloseAudioDevice(device_);
     Mixer& mixer = Mixer::global();
     mixer.setOutput(false);

@@ -17,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
+#include "platform/StartTrace.h"
 #include "platform/Time.h"
 #include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/GameWindow.h"
@@ -68,9 +69,13 @@ void eraseLastCharacter(InputField& f) {
 
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     GameWindow window;
-    if (!window.open(config.width, config.height, config.fullscreen)) return 3;
     AudioOutput audio;  // closed before the window: the device's thread stops first
+    // Started first: the device opens on its own thread while the window does.
     audio.open();
+    StartTrace::mark("audio started");
+    if (!window.open(config.width, config.height, config.fullscreen)) return 3;
+    if (hooks.ready && !hooks.ready()) return 1;
+    StartTrace::mark("scene ready");
     Input& input = Input::get();
 
     std::ofstream frameLog;
@@ -79,6 +84,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     using clock = std::chrono::steady_clock;
     auto last = clock::now();
     bool running = true;
+    bool firstFrame = true;
     const auto minFrame = std::chrono::microseconds(16667);  // at most 60 frames a second
     while (running) {
         auto frameStart = clock::now();
@@ -148,15 +154,21 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         last = now;
         dt = std::clamp(dt, 0.0f, 0.1f);  // a stall must not turn into a leap of game time
         if (hooks.frame) hooks.frame(dt);
+        if (firstFrame) StartTrace::mark("first game step");
         Audio::update();
         if (hooks.quitRequested && hooks.quitRequested()) running = false;
         if (config.seconds >= 0 && Time::time >= config.seconds) running = false;
 
         window.draw(hooks.scene);
+        if (firstFrame) StartTrace::mark("first frame drawn");
         std::string shot;
         if (hooks.screenshotRequest && hooks.screenshotRequest(shot) && !shot.empty()) window.screenshot(shot);
         if (!running && !config.screenshotPath.empty()) window.screenshot(config.screenshotPath);
         window.present();
+        if (firstFrame) {
+            StartTrace::mark(StartTrace::kFirstFrame);
+            firstFrame = false;
+        }
         if (frameLog) {
             // The main thread's CPU for the frame (game, drawing, swap), the whole
             // process's (a software renderer's worker threads included), and the game clock.

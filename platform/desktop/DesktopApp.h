@@ -26,6 +26,7 @@ void showStartError(const std::string& text);
 
 struct DesktopHooks {
     Scene* scene = nullptr;
+    std::function<bool()> ready;             // waits for the scene once the window is open; false: no game
     std::function<void(float)> frame;        // advance the game one frame
     std::function<void()> quit;              // run the quit hooks
     std::function<bool()> quitRequested;
@@ -33,7 +34,8 @@ struct DesktopHooks {
     std::function<bool(std::string&)> screenshotRequest;  // polled: a script asks for a picture
 };
 
-// Runs until the window closes or the game quits; non-zero when no window could be made.
+// Runs until the window closes or the game quits; 3 when no window could be
+// made, 1 when the game behind it did not load.
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks);
 
 }  // namespace plat::desktop

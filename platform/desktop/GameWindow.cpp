@@ -15,29 +15,40 @@
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/StartTrace.h"
 #include "platform/desktop/SceneRenderer.h"
 
 namespace plat::desktop {
 
 namespace {
 
-void loadFonts(float scale) {
-    ImGuiIO& io = ImGui::GetIO();
+void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     const char* icons = "/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf";
     ImFont* base = nullptr;
-    if (std::ifstream(text).good()) base = io.Fonts->AddFontFromFileTTF(text, 20.0f * scale);
+    if (std::ifstream(text).good()) base = fonts.AddFontFromFileTTF(text, 20.0f * scale);
     if (!base) {
         Log::warning("DejaVu Sans not found; using the built-in font");
-        io.Fonts->AddFontDefault();
+        fonts.AddFontDefault();
     }
     if (std::ifstream(icons).good()) {
         static const ImWchar range[] = {0xf000, 0xf2e0, 0};
         ImFontConfig cfg;
         cfg.MergeMode = true;
         cfg.PixelSnapH = true;
-        io.Fonts->AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
+        fonts.AddFontFromFileTTF(icons, 18.0f * scale, &cfg, range);
     }
+}
+
+// The atlas with every glyph rasterised, as the OpenGL back-end asks for it
+// on the first frame; it needs no ImGui context, so it is made off the main thread.
+std::unique_ptr<ImFontAtlas> makeFonts(float scale) {
+    auto fonts = std::make_unique<ImFontAtlas>();
+    loadFonts(*fonts, scale);
+    unsigned char* pixels = nullptr;
+    int w = 0, h = 0;
+    fonts->GetTexDataAsRGBA32(&pixels, &w, &h);
+    return fonts;
 }
 
 }  // namespace
@@ -59,10 +70,14 @@ GameWindow::~GameWindow() {
 }
 
 bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
+    // The letters are rasterised while SDL opens the window. X11 draws at
+    // scale 1; a display with another scale has them made again below.
+    std::future<std::unique_ptr<ImFontAtlas>> fonts = std::async(std::launch::async, [] { return makeFonts(1.0f); });
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::error(std::string("No window: ") + SDL_GetError());
         return false;
     }
+    StartTrace::mark("SDL video");
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -75,32 +90,37 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     window_ = SDL_CreateWindow("Vantorel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) {
         Log::error(std::string("No window: ") + SDL_GetError());
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);  // the sound, if any, closes on its own
         return false;
     }
+    StartTrace::mark("window made");
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
         Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
     dpiScale_ = updateSize();
+    StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();
-    ImGui::CreateContext();
+    fonts_ = fonts.get();
+    if (dpiScale_ != 1.0f) fonts_ = makeFonts(dpiScale_);
+    ImGui::CreateContext(fonts_.get());
     ImGui::GetIO().IniFilename = nullptr;
     ImGui::StyleColorsDark();
-    loadFonts(dpiScale_);
     ImGui_ImplSDL2_InitForOpenGL(window_, gl_);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     imgui_ = true;
+    StartTrace::mark("UI fonts and back-end");
 
     renderer_ = std::make_unique<SceneRenderer>();
     renderer_->init();
+    StartTrace::mark("renderer");
 
     Input& input = Input::get();
     float ddpi = 96;

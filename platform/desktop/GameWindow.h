@@ -8,6 +8,7 @@
 #include <vector>
 
 struct SDL_Window;
+struct ImFontAtlas;
 
 namespace plat {
 class Scene;
@@ -51,6 +52,7 @@ private:
     SDL_Window* window_ = nullptr;
     void* gl_ = nullptr;
     std::unique_ptr<SceneRenderer> renderer_;
+    std::unique_ptr<ImFontAtlas> fonts_;  // the UI's letters, shared with ImGui's context
     int drawW_ = 0, drawH_ = 0;
     float dpiScale_ = 1;
     bool fullscreen_ = false;

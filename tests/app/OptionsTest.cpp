@@ -5,12 +5,13 @@
 using vantorel::parseOptions;
 
 TEST(Options, ParsesTheCommandLine) {
-    auto o = parseOptions({"--headless", "--seconds", "5", "--seed", "42", "--data-dir", "/tmp/x"});
+    auto o = parseOptions({"--headless", "--seconds", "5", "--seed", "42", "--data-dir", "/tmp/x", "--trace-start"});
     EXPECT_TRUE(o.error.empty());
     EXPECT_TRUE(o.headless);
     EXPECT_DOUBLE_EQ(*o.seconds, 5.0);
     EXPECT_EQ(*o.seed, 42u);
     EXPECT_EQ(o.dataDir, "/tmp/x");
+    EXPECT_TRUE(o.traceStart);
 }
 
 TEST(Options, RejectsBadInputWithAClearMessage) {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The window's start as a player sees it: with --seconds 0 the game quits
+# after its first frame, and --trace-start prints when each step ended. The
+# window is made while the scene loads, the first frame comes only after
+# both, and that first frame already shows the whole title menu.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+. tests/scripts/lib/window_play.sh
+needs_display "the start-up check"
+
+if ! (cd "$work" && xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --seconds 0 --seed 5 --data-dir "$work" \
+        --trace-start --screenshot "$work/first.png" >"$work/trace.txt" 2>"$work/run.log"); then
+  echo "FAILED: the window did not start"; tail -20 "$work/run.log"; exit 1
+fi
+# The steps' times in the order they were printed; each must be there once.
+at() {
+  local n
+  n=$(grep -c "^start-up: [0-9.]* ms $1\$" "$work/trace.txt" || true)
+  [ "$n" = 1 ] || { echo "FAILED: '$1' printed $n times"; cat "$work/trace.txt"; exit 1; }
+  grep "^start-up: [0-9.]* ms $1\$" "$work/trace.txt" | awk '{ print $2 }'
+}
+scene=$(at "scene loaded")
+window=$(at "window made")
+ready=$(at "scene ready")
+first=$(at "first frame on the screen")
+awk -v s="$scene" -v w="$window" -v r="$ready" -v f="$first" 'BEGIN {
+  if (!(s <= r && w <= r && r <= f)) { print "FAILED: the first frame came before the scene and the window were ready"; exit 1 } }' ||
+  { cat "$work/trace.txt"; exit 1; }
+echo "ok (window): the first frame was on the screen after ${first} ms (scene loaded ${scene} ms, window made ${window} ms)"
+
+# The first frame is the title menu whole: its buttons where the menu's scene data puts them, the city behind.
+"$check" "$work/first.png" --min-colors 32 --pixel 640 380 2E3A59 16 --pixel 640 480 2E3A59 16
