@@ -25,7 +25,6 @@
 #include "platform/OrderedDict.h"
 #include "platform/Reflect.h"
 #include "player/InfoEndDayRow.h"
-#include "player/SaveWireShapes.h"
 
 class MyPlayer;
 
