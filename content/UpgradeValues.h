@@ -1,15 +1,13 @@
 #pragma once
 // One of a company's twelve upgrade levels. A value tuple on the wire.
 #include <cstdint>
-#include <string_view>
 #include <tuple>
 
 #include "content/Enums.h"
 #include "platform/Reflect.h"
 
 struct UpgradeValues {
-    static constexpr std::string_view kTypeName = "UpgradeValues";
-    static constexpr bool kValueType = true;
+    static constexpr bool kTupleOnWire = true;
 
     bool bought = false;
     double price = 0;

@@ -11,6 +11,9 @@
 //   };
 //
 // Value records (structs on the wire) also set `static constexpr bool kValueType = true;`.
+// Records that go on the wire as a value tuple of their members' types
+// (Item1..ItemN, no names of their own) set `static constexpr bool kTupleOnWire = true;`
+// instead of a type name.
 // Enums that are saved specialise plat::EnumInfo with their wire name.
 // The save codec walks these descriptions; nothing else repeats the lists.
 #include <cstdint>
@@ -33,11 +36,19 @@ constexpr Field<T, M> field(std::string_view name, M T::*member) {
     return Field<T, M>{name, member};
 }
 
+// A record whose fields are described.
 template <class T>
-concept Reflected = requires {
+concept HasFields = requires { T::fields(); };
+
+// A record saved under its own type name.
+template <class T>
+concept Reflected = HasFields<T> && requires {
     { T::kTypeName } -> std::convertible_to<std::string_view>;
-    T::fields();
 };
+
+// A record saved as a value tuple of its members.
+template <class T>
+concept TupleRecord = HasFields<T> && requires { requires T::kTupleOnWire; };
 
 template <class T>
 constexpr bool isValueRecord() {
@@ -53,12 +64,12 @@ template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires { EnumInfo<E>::name; };
 
 // Calls f(field) for every field of T in declaration order.
-template <Reflected T, class F>
+template <HasFields T, class F>
 constexpr void forEachField(F&& f) {
     std::apply([&](auto&&... fs) { (f(fs), ...); }, T::fields());
 }
 
-template <Reflected T>
+template <HasFields T>
 constexpr std::size_t fieldCount() {
     return std::tuple_size_v<decltype(T::fields())>;
 }

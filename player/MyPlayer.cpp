@@ -190,49 +190,26 @@ void MyPlayer::makeNewPlayer() {
 
     currentCar = nullptr;
     currentBuild = nullptr;
-    idLook.clear();
-    currentCarID.clear();
-    currentIdStoryTask.clear();
-    currentNumberStoryTask = 0;
-    day = 1;
-    dayWeek = 1;
-    successWorkCounter = 0;
+    // Every saved member at its start value, then what a new game changes.
+    PlayerRecord::operator=(PlayerRecord{});
     energy = 40;
     emotions = 70;
     food = 30;
-    energy_max = emotions_max = food_max = 100;
-    intox = 0;
     health = 100;
     balance = 1000;
     sex = ::sex::male;
-    weight = ccalToday = ccalNorm = ccalCounter = 0;
-    skinIndex = 0;
     currentDayGift = 1;
-    getGiftToday = false;
-    nextDayGift.clear();
-    nextDateGift = {};
-    coefPoints = 1;
-    for (const auto& p : kPointsFields) this->*(p.field) = 0;
+    energy_max = emotions_max = food_max = 100;
     points_extraCharm = 0;
-    strengthPercent = attractivenessPercent = 0;
     inv_products = {};
     apartments = {};
-    cars = {};
-    homeItems = {};
-    courses = {};
-    companies = {};
-    clothes = {};
-    tasks = {};
     actions_limit = {};
-    list_events = {};
     list_TCP = {};
-    list_infoEndDay = {};
     textInfo_1.clear();
     textInfo_2.clear();
     textInfo_3.clear();
     list_textInfo = {};
     currentIndexText = 0;
-    medPayment = 0;
     choosedBuildOnMap = nullptr;
     buildNavigation = nullptr;
     scoreList.reset();
@@ -276,68 +253,14 @@ void MyPlayer::makeNewPlayer() {
 }
 
 void MyPlayer::copyFromSave(const MyPlayerData& s) {
-    namePlayer = s.namePlayer;
-    namePlayerID = s.namePlayerID;
-    currentIdStoryTask = s.currentIdStoryTask;
-    currentNumberStoryTask = s.currentNumberStoryTask;
-    idLook = s.idLook;
-    day = s.day;
-    dayWeek = s.dayWeek;
-    energy = s.energy;
-    emotions = s.emotions;
-    food = s.food;
-    intox = s.intox;
-    health = s.health;
-    balance = s.balance;
-    currentBuildID = s.currentBuildID;
-    currentCarID = s.currentCarID;
-    currentDistrictID = s.currentDistrictID;
-    currentDayGift = s.currentDayGift;
-    nextDayGift = s.nextDayGift;
-    getGiftToday = s.getGiftToday;
-    nextDateGift = s.nextDateGift;
-    weight = s.weight;
-    ccalToday = s.ccalToday;
-    ccalNorm = s.ccalNorm;
-    ccalCounter = s.ccalCounter;
-    successWorkCounter = s.successWorkCounter;
-    skinIndex = s.skinIndex;
-    medPayment = s.medPayment;
-    sex = s.sex;
-    coefPoints = s.coefPoints;
-    points_charm = s.points_charm;
-    points_intellect = s.points_intellect;
-    points_rhetoric = s.points_rhetoric;
-    points_strenght = s.points_strenght;
-    points_popularity = s.points_popularity;
-    points_criminal = s.points_criminal;
-    points_sport = s.points_sport;
-    points_music = s.points_music;
-    points_dance = s.points_dance;
-    points_cooking = s.points_cooking;
-    points_totalWork = s.points_totalWork;
-    points_sales = s.points_sales;
-    points_IT = s.points_IT;
-    points_business = s.points_business;
-    points_design = s.points_design;
-    strengthPercent = s.strengthPercent;
-    attractivenessPercent = s.attractivenessPercent;
-    bankData = s.bank;
-    jobData = s.job;
-    clothes = s.clothes;
-    homeItems = s.homeItems;
-    courses = s.courses;
-    tasks = s.tasks;
-    if (!s.companies.empty()) {
-        companies = s.companies;
-        // The places must list the very objects the save holds and the night pays.
-        refillCompaniesInAllPlaces(companies);
-    }
-    cars = s.cars;
+    // A save without companies keeps the table the player has.
+    auto current = std::move(companies);
+    PlayerRecord::operator=(s);
+    if (companies.empty()) companies = std::move(current);
+    // The places must list the very objects the save holds and the night pays.
+    else refillCompaniesInAllPlaces(companies);
     if (!bankData) bankData = std::make_shared<Bank>();
     if (!jobData) jobData = std::make_shared<Job>();  // a file without a job: jobless, not broken
-    list_infoEndDay = s.list_infoEndDay;
-    list_events = s.list_events;
 }
 
 void MyPlayer::updateBalance(double value, bool updateScore) {

@@ -2,6 +2,7 @@
 // The one live record of the player, a component of "MyPlayerObject": needs,
 // money, points, homes, cars, companies, looks, tasks, job, bank account, the
 // day summary and the speech-bubble queue, with the operations on them.
+// What the save keeps of it is its PlayerRecord.
 // Saving goes through SaveGateway, the scene hub through SceneHubHooks.
 #include <cstdint>
 #include <memory>
@@ -12,27 +13,20 @@
 #include <vector>
 
 #include "content/ActionMyPlayer.h"
-#include "content/Bank.h"
 #include "content/Car.h"
-#include "content/CityEvent.h"
 #include "content/Company.h"
-#include "content/Course.h"
 #include "content/Enums.h"
 #include "content/HeldIds.h"
-#include "content/HomeGoods.h"
-#include "content/Job.h"
 #include "content/PlayerHoldings.h"
 #include "content/PointsSource.h"
 #include "content/PlayerTables.h"
 #include "content/ProductFood.h"
 #include "content/Task.h"
-#include "content/structClothesPlayer.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/OrderedDict.h"
-#include "platform/Reflect.h"
-#include "player/InfoEndDayRow.h"
 #include "player/InfoTextEntry.h"
+#include "player/PlayerRecord.h"
 #include "player/PlayerScore.h"
 
 namespace plat {
@@ -43,6 +37,7 @@ class SceneHubHooks;
 struct MyPlayerData;
 
 class MyPlayer : public plat::ComponentOf<MyPlayer>,
+                 public PlayerRecord,
                  public HeldIds,
                  public HoldingsSource,
                  public PointsSource,
@@ -59,70 +54,17 @@ public:
     plat::GameObject* currentCar = nullptr;
     plat::GameObject* currentBuild = nullptr;    // rebuilt from currentBuildID at load
 
-    std::string namePlayer;
-    std::string namePlayerID;
-    std::string idLook;
-    std::string currentDistrictID;
-    std::string currentBuildID;
-    std::string currentCarID;
-    std::string currentIdStoryTask;
-    int32_t currentNumberStoryTask = 0;
-    int32_t day = 1;
-    int32_t dayWeek = 1;
-    int32_t successWorkCounter = 0;
-    float energy = 0;
-    float emotions = 0;
-    float food = 0;
+    // The saved members are PlayerRecord's; these are the live player's alone.
     float energy_max = 100;
     float emotions_max = 100;
     float food_max = 100;
-    float intox = 0;
-    float health = 0;
-    double balance = 0;
-    ::sex sex = ::sex::none;
-    float weight = 0;
-    float ccalToday = 0;
-    float ccalNorm = 0;
-    float ccalCounter = 0;
-    int32_t skinIndex = 0;
-    int32_t currentDayGift = 0;
-    bool getGiftToday = false;
-    std::string nextDayGift;
-    plat::DateTime nextDateGift;  // ticks 0: unset
-    int32_t coefPoints = 1;
 
-    int32_t points_charm = 0;
     int32_t points_extraCharm = 0;  // no operation uses it
-    int32_t points_strenght = 0;
-    int32_t points_popularity = 0;
-    int32_t points_totalWork = 0;
-    int32_t points_criminal = 0;
-    int32_t points_sport = 0;
-    int32_t points_business = 0;
-    int32_t points_IT = 0;
-    int32_t points_design = 0;
-    int32_t points_sales = 0;
-    int32_t points_intellect = 0;
-    int32_t points_rhetoric = 0;
-    int32_t points_cooking = 0;
-    int32_t points_music = 0;
-    int32_t points_dance = 0;
-
-    float strengthPercent = 0;
-    float attractivenessPercent = 0;
 
     plat::OrderedDict<std::string, std::shared_ptr<ProductFood>> inv_products;
     plat::OrderedDict<std::string, Build*> apartments;
-    plat::OrderedDict<std::string, std::shared_ptr<Car>> cars;
-    plat::OrderedDict<std::string, std::vector<std::shared_ptr<HomeGoods>>> homeItems;
-    plat::OrderedDict<std::string, std::shared_ptr<Course>> courses;
-    plat::OrderedDict<std::string, std::shared_ptr<Company>> companies;
-    plat::OrderedDict<std::string, structClothesPlayer> clothes;
-    plat::OrderedDict<std::string, std::shared_ptr<Task>> tasks;
     plat::OrderedDict<std::string, std::shared_ptr<ActionMyPlayer>> actions_limit;
-    std::vector<std::shared_ptr<CityEvent>> list_events;
     std::vector<plat::GameObject*> list_TCP;  // no operation uses it
-    std::vector<InfoEndDayRow> list_infoEndDay;
 
     std::string textInfo_1;  // the bubble being shown; "" when none
     std::string textInfo_2;  // no operation uses it
@@ -130,9 +72,6 @@ public:
     std::vector<InfoTextEntry> list_textInfo;
     int32_t currentIndexText = 0;
 
-    int32_t medPayment = 0;
-    std::shared_ptr<Bank> bankData;
-    std::shared_ptr<Job> jobData;
     Build* choosedBuildOnMap = nullptr;
     plat::GameObject* buildNavigation = nullptr;
     std::optional<std::vector<PlayerScore>> scoreList;  // none until the first download

@@ -16,6 +16,7 @@
 //   plat::OrderedDict<K, V>         Dictionary`2 (Version, Comparer, HashSize, KeyValuePairs)
 //   std::shared_ptr<OrderedDict>    the same, null kept and written once however often reached
 //   std::tuple<...>, std::pair      ValueTuple`N (Item1...)
+//   T with kTupleOnWire             ValueTuple`N of its members' types
 // The reader takes only the classes and members these types describe; every
 // length, count, depth and id is bounded, and nothing it builds outgrows the input.
 #include <algorithm>
@@ -1007,6 +1008,48 @@ template <class... A>
 struct Codec<std::tuple<A...>> : detail::TupleCodec<std::tuple<A...>, A...> {};
 template <class A, class B>
 struct Codec<std::pair<A, B>> : detail::TupleCodec<std::pair<A, B>, A, B> {};
+
+// --- records saved as a value tuple of their members (kTupleOnWire)
+
+namespace detail {
+// std::tuple of a record's member types, in field order.
+template <class Fields>
+struct MemberTupleOf;
+template <class... F>
+struct MemberTupleOf<std::tuple<F...>> {
+    using type = std::tuple<typename F::Type...>;
+};
+template <class T>
+using MemberTuple = typename MemberTupleOf<decltype(T::fields())>::type;
+}  // namespace detail
+
+template <class T>
+struct Codec<T, std::enable_if_t<TupleRecord<T>>> {
+    using Tuple = detail::MemberTuple<T>;
+    using Shape = Codec<Tuple>;
+    static constexpr BinaryType kType = Shape::kType;
+    static constexpr PrimitiveType kPrim = Shape::kPrim;
+    static constexpr bool kInline = true;
+    static const std::string& typeName() { return Shape::typeName(); }
+    static std::string qualified() { return Shape::qualified(); }
+    static void write(Writer& w, const T& v) {
+        w.classRecord(detail::tag<Tuple>(), w.valueTypeId(), Shape::meta().bytes, true);
+        // A list's spare slots hold the runtime's default tuple, whose texts (and other references) are null.
+        const bool spare = &v == &detail::padding<T>();
+        forEachField<T>([&](auto f) {
+            using M = typename decltype(f)::Type;
+            if (spare && !Codec<M>::kInline) w.null();
+            else Codec<M>::write(w, v.*(f.member));
+        });
+    }
+    static bool read(Binder& b, const Value& v, T& out) {
+        if (v.kind != ValueKind::Object) return b.fail("expected a tuple");
+        const Object& o = b.doc().object(static_cast<uint32_t>(v.n));
+        if (!b.checkClass(o, Shape::meta(), detail::tag<Tuple>())) return false;
+        Binder::DepthGuard guard(b);
+        return guard.ok && detail::readFields(b, o, out);
+    }
+};
 
 // --- entry points
 

@@ -160,6 +160,53 @@ TEST(NrbfCodec, CyclesComeBackAsOneRing) {
     got->next->next.reset();
 }
 
+// A record saved as a tuple of its members, found through its own type (no
+// codec of its own to declare first), and the std::tuple the runtime sees.
+struct Mark {
+    static constexpr bool kTupleOnWire = true;
+    Shade shade = Shade::none;
+    std::string text;
+    int32_t count = 0;
+    bool operator==(const Mark&) const = default;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("shade", &Mark::shade), plat::field("text", &Mark::text),
+                          plat::field("count", &Mark::count)};
+    }
+};
+using MarkTuple = std::tuple<Shade, std::optional<std::string>, int32_t>;
+
+template <class Item>
+struct MarkList {
+    static constexpr std::string_view kTypeName = "MarkList";
+    std::vector<Item> marks;
+    std::optional<std::vector<Item>> fixed;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("marks", &MarkList::marks), plat::field("fixed", &MarkList::fixed)};
+    }
+};
+
+TEST(NrbfCodec, ATupleShapedRecordWritesTheTuplesBytesAndReadsBack) {
+    MarkList<Mark> ours;
+    ours.marks = {{Shade::red, "one", 1}, {Shade::none, "", 0}, {Shade::blue, "three", 3}};  // a spare slot
+    ours.fixed.emplace(ours.marks);
+    MarkList<MarkTuple> theirs;
+    theirs.marks = {{Shade::red, "one", 1}, {Shade::none, "", 0}, {Shade::blue, "three", 3}};
+    theirs.fixed.emplace(theirs.marks);
+    const auto bytes = plat::nrbf::serialize(ours);
+    EXPECT_EQ(bytes, plat::nrbf::serialize(theirs)) << "a spare slot's text is null, an empty one is \"\"";
+
+    std::string error;
+    auto got = plat::nrbf::deserialize<MarkList<Mark>>(bytes, &error);
+    ASSERT_TRUE(got) << error;
+    EXPECT_EQ(got->marks, ours.marks);
+    EXPECT_EQ(got->fixed, ours.fixed);
+    // The tuple's file reads as the record too: a null text reads as "".
+    theirs.marks[1] = {Shade::green, std::nullopt, 2};
+    got = plat::nrbf::deserialize<MarkList<Mark>>(plat::nrbf::serialize(theirs), &error);
+    ASSERT_TRUE(got) << error;
+    EXPECT_EQ(got->marks[1], (Mark{Shade::green, "", 2}));
+}
+
 TEST(NrbfCodec, CollectionSizesFollowTheRuntimesGrowth) {
     struct Case {
         int32_t count, capacity, hashSize;

@@ -166,7 +166,7 @@ TEST_F(PlayerLoad, ASaveWithoutCompaniesKeepsTheCurrentTable) {
     auto fixed = std::make_shared<FixedSaveGateway>();
     fixed->record = SavedPlayer::fromPlayer(*player);
     fixed->record.companies = {};
-    fixed->record.bank = nullptr;
+    fixed->record.bankData = nullptr;
     SaveGateway::install(fixed);
     auto companies = player->companies;
     player->loadData();

@@ -46,8 +46,8 @@ TEST_F(SaveControllerTest, TheRecordHoldsThePlayersOwnObjects) {
     EXPECT_EQ(d.companies.entryAt(0).second.get(), player->companies.entryAt(0).second.get());
     EXPECT_EQ(d.tasks.entryAt(131).second.get(), player->tasks.entryAt(131).second.get());
     EXPECT_EQ(d.list_events.at(0).get(), player->list_events.at(0).get());
-    EXPECT_EQ(d.bank.get(), player->bankData.get());
-    EXPECT_EQ(d.job.get(), player->jobData.get());
+    EXPECT_EQ(d.bankData.get(), player->bankData.get());
+    EXPECT_EQ(d.jobData.get(), player->jobData.get());
     EXPECT_FALSE(d.position.has_value());
     EXPECT_TRUE(d.items.empty());
     EXPECT_EQ(d.balance, 1000);

@@ -15,6 +15,7 @@
 #include "player/FileSaveGateway.h"
 #include "player/SaveController.h"
 #include "tests/player/PlayerFixture.h"
+#include "tests/player/SaveLateGamePlayer.h"
 #include "tests/player/SaveRecordsEqual.h"
 #include "tests/support/Fifo.h"
 
@@ -85,6 +86,42 @@ TEST_F(SaveDisk, TheFileReadsBackAsTheLivePlayer) {
     EXPECT_EQ(got->apartments, std::vector<std::string>{"build_apartments_1"});
     EXPECT_EQ(got->companies.size(), 52u);
     EXPECT_EQ(got->tasks.size(), 132u);
+}
+
+// The late-game player with the members it leaves at their defaults set too,
+// so that a member the load or the save drops shows in the bytes.
+std::shared_ptr<MyPlayerData> playerWithEveryMemberSet() {
+    auto p = savetest::buildLateGamePlayer();
+    p->currentIdStoryTask = "story_4";
+    p->currentCarID = "car_415263701";
+    p->nextDayGift = "gift_5";
+    p->weight = 61.5f;
+    p->ccalToday = 1830.25f;
+    p->ccalNorm = 2100.5f;
+    p->ccalCounter = 3.75f;
+    p->medPayment = 120;
+    return p;
+}
+
+// tests/fixtures/save/every-member.fun is what the game wrote after loading
+// that player (the load works out each company's current upgrades), made
+// before the saved members were last reorganised: the same load and save
+// must keep giving it byte for byte.
+TEST_F(SaveDisk, AFileLoadedIntoThePlayerAndSavedAgainGivesTheKeptBytes) {
+    addPlace("build_villa_5");
+    const std::string kept =
+        plat::Files::read(std::string(VANTOREL_TESTS_DIR) + "/fixtures/save/every-member.fun").value_or("");
+    ASSERT_GT(kept.size(), 100000u) << "fixture missing";
+    const auto written = plat::nrbf::serialize(*playerWithEveryMemberSet());
+    put("player.fun", std::string(written.begin(), written.end()));
+    settings->setInt("firstLaunch", 1);
+    player->loadData();
+    player->saveData(false);
+    const std::string again = bytes("player.fun");
+    ASSERT_EQ(again.size(), kept.size());
+    size_t first = 0;
+    while (first < kept.size() && again[first] == kept[first]) ++first;
+    EXPECT_EQ(first, kept.size()) << "first differing byte at " << first;
 }
 
 TEST_F(SaveDisk, TheReserveCopyIsWrittenOnlyWhenAskedWithTheSameContent) {

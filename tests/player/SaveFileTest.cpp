@@ -60,8 +60,8 @@ void expectLateGamePlayer(const MyPlayerData& got) {
     EXPECT_EQ(got.list_events[0]->carRace.get(), got.list_events[1]->carRace.get()) << "one race car, not copies";
     EXPECT_EQ(got.list_events[0]->carRace->id, std::nullopt);
     EXPECT_EQ(got.list_events[2]->carRace, nullptr);
-    ASSERT_TRUE(got.job);
-    EXPECT_EQ(got.job.get(), got.companies.at("company_3")->jobs.at("job_12").get()) << "the job is the company's";
+    ASSERT_TRUE(got.jobData);
+    EXPECT_EQ(got.jobData.get(), got.companies.at("company_3")->jobs.at("job_12").get()) << "the job is the company's";
 }
 
 TEST(SaveFile, ReadsTheReferenceRuntimesPlayerWithEveryMemberEqual) {
@@ -86,14 +86,14 @@ TEST(SaveFile, RoundTripKeepsEveryMemberOrderNullsAndSharing) {
     auto player = savetest::buildLateGamePlayer();
     // Dictionary order is insertion order, also after a removal.
     player->companies.remove("company_2");
-    player->companies.set("company_2", savetest::lateGameCompany(2, player->job, player->day));
+    player->companies.set("company_2", savetest::lateGameCompany(2, player->jobData, player->day));
     std::string why;
     auto got = read(plat::nrbf::serialize(*player), &why);
     ASSERT_TRUE(got) << why;
     for (const std::string& d : savetest::differences(*player, *got)) ADD_FAILURE() << d;
     EXPECT_EQ(got->companies.keys().back(), "company_2");
     EXPECT_EQ(got->list_events[0]->carRace.get(), got->list_events[1]->carRace.get());
-    EXPECT_EQ(got->job.get(), got->companies.at("company_3")->jobs.at("job_12").get());
+    EXPECT_EQ(got->jobData.get(), got->companies.at("company_3")->jobs.at("job_12").get());
     EXPECT_EQ(got->clothes.at("Set_1_100003").list_extraSets, nullptr);
     EXPECT_EQ(got->clothes.at("Set_9_100004").list_extraSets.get(), got->clothes.at("Set_9_100005").list_extraSets.get());
 }
@@ -104,7 +104,7 @@ TEST(SaveFile, AnEmptyNewPlayerRoundTrips) {
     auto got = read(plat::nrbf::serialize(blank), &why);
     ASSERT_TRUE(got) << why;
     for (const std::string& d : savetest::differences(blank, *got)) ADD_FAILURE() << d;
-    EXPECT_EQ(got->bank, nullptr);
+    EXPECT_EQ(got->bankData, nullptr);
     EXPECT_EQ(got->day, 1);
     EXPECT_EQ(got->coefPoints, 1);
 }

@@ -299,8 +299,8 @@ inline std::shared_ptr<MyPlayerData> buildLateGamePlayer() {
     bank->dayCounterCredit = 3;
     bank->dayPayment = 5;
     bank->statusHistoryBank = 1;
-    p->bank = bank;
-    p->job = job;
+    p->bankData = bank;
+    p->jobData = job;
     return p;
 }
 

@@ -77,7 +77,7 @@ void compare(const T& a, const T& b, const std::string& path, std::vector<std::s
         }
         for (size_t i = 0; i < a.size(); ++i)
             compare(a.entryAt(i).second, b.entryAt(i).second, path + "[" + keyText(a.entryAt(i).first) + "]", out);
-    } else if constexpr (plat::Reflected<T>) {
+    } else if constexpr (plat::HasFields<T>) {
         plat::forEachField<T>([&](auto f) { compare(a.*(f.member), b.*(f.member), path + "." + std::string(f.name), out); });
     } else {
         if (!(a == b)) out.push_back(path + ": " + show(a) + " vs " + show(b));

@@ -180,9 +180,9 @@ TEST_F(BankScreen, ARunningLoanShowsItsInstalmentAndIsRepaidWithinDebtAndMoney) 
     EXPECT_EQ(harness.text(kCredit + "Text_AmountCredit"), "1000$");
     EXPECT_EQ(harness.text(kCredit + "Text_Info_1"), "Loan payment every 7 days: 233$ on 30 days");
     const MyPlayerData* saved = save->file(save->writes().back());
-    ASSERT_TRUE(saved && saved->bank);
+    ASSERT_TRUE(saved && saved->bankData);
     EXPECT_EQ(saved->balance, 1880);
-    EXPECT_EQ(saved->bank->summCredit, 1000);
+    EXPECT_EQ(saved->bankData->summCredit, 1000);
 
     // Paying the rest closes the loan and offers a new one with a better history.
     enter(kCredit + "InputField_PayCredit", "1000");

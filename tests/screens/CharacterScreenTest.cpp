@@ -261,7 +261,7 @@ TEST_F(CharacterScreen, TheJobRowAndQuittingTheJob) {
     save->clearWrites();
     ASSERT_TRUE(harness.click("Game/HUD/Popup_YesNo/Button_Yes"));
     EXPECT_TRUE(player->jobData->id.empty());
-    EXPECT_TRUE(save->file("player.fun")->job->id.empty()) << "quitting is saved at once";
+    EXPECT_TRUE(save->file("player.fun")->jobData->id.empty()) << "quitting is saved at once";
     EXPECT_FALSE(shown("Panel_Side/List_Job"));
     EXPECT_FALSE(hudAt("Popup_YesNo")->activeSelf());
 }
