@@ -937,13 +937,14 @@ struct Codec<OrderedDict<K, V>> {
                 if constexpr (kNumbers) {
                     static_assert(primitiveSize(Codec<K>::kPrim) == sizeof(K) &&
                                   primitiveSize(Codec<V>::kPrim) == sizeof(V));
-                    for (int32_t k = 0; k < e.n; ++k, p += run.stride) {
-                        K key;
-                        V value;
-                        std::memcpy(&key, p, sizeof(K));
-                        std::memcpy(&value, p + sizeof(K), sizeof(V));
-                        if (!out.add(key, value)) return b.fail("dictionary key twice");
-                    }
+                    const bool unique = out.appendUnique(static_cast<size_t>(e.n), [&](size_t k) {
+                        const uint8_t* at = p + k * run.stride;
+                        typename Dict::value_type entry;
+                        std::memcpy(&entry.first, at, sizeof(K));
+                        std::memcpy(&entry.second, at + sizeof(K), sizeof(V));
+                        return entry;
+                    });
+                    if (!unique) return b.fail("dictionary key twice");
                 } else {
                     for (int32_t k = 0; k < e.n; ++k, p += run.stride) {
                         Value kv{ValueKind::Primitive, info.fastPrim[0], 0, 0};
