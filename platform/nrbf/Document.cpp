@@ -66,7 +66,8 @@ void Document::growDense(uint64_t z) {
     dense_.resize(grown, DenseSlot{});
 }
 
-inline bool Document::claimId(int32_t id, uint32_t index) {
+// Inlined: every record and packed entry claims its id here.
+[[gnu::always_inline]] inline bool Document::claimId(int32_t id, uint32_t index) {
     if (id == 0) return failIdTaken(id);
     uint64_t z = zigzag(id);
     bool fresh = false;
