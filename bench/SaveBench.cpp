@@ -94,6 +94,53 @@ void DeserializeLateGamePlayer(benchmark::State& state) {
 }
 BENCHMARK(DeserializeLateGamePlayer)->Unit(benchmark::kMicrosecond);
 
+// The same three on the file the reference runtime's formatter writes for this
+// player (tests/fixtures/save/player.fun): the read of its bytes is the floor
+// a load is measured against.
+std::string referenceFile() { return std::string(VANTOREL_TESTS_DIR) + "/fixtures/save/player.fun"; }
+
+void ReadReferenceSave(benchmark::State& state) {
+    std::string error;
+    size_t size = 0;
+    for (auto _ : state) {
+        auto file = plat::Files::read(referenceFile(), &error);
+        if (!file) state.SkipWithError(error.c_str());
+        size = file ? file->size() : 0;
+        benchmark::DoNotOptimize(file->data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(size));
+}
+BENCHMARK(ReadReferenceSave)->Unit(benchmark::kMicrosecond);
+
+void LoadReferenceSave(benchmark::State& state) {
+    std::string error;
+    for (auto _ : state) {
+        auto file = plat::Files::read(referenceFile(), &error);
+        if (!file) state.SkipWithError(error.c_str());
+        auto back = plat::nrbf::deserialize<MyPlayerData>(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
+        if (!back) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(back.get());
+    }
+}
+BENCHMARK(LoadReferenceSave)->Unit(benchmark::kMicrosecond);
+
+void ParseReferenceSave(benchmark::State& state) {
+    const auto file = plat::Files::read(referenceFile());
+    if (!file) {
+        state.SkipWithError("no reference save");
+        return;
+    }
+    const std::span<const uint8_t> bytes(reinterpret_cast<const uint8_t*>(file->data()), file->size());
+    plat::nrbf::Document doc;
+    std::string error;
+    for (auto _ : state) {
+        if (!doc.parse(bytes, &error)) state.SkipWithError(error.c_str());
+        benchmark::DoNotOptimize(doc.objectCount());
+    }
+}
+BENCHMARK(ParseReferenceSave)->Unit(benchmark::kMicrosecond);
+
 // The first half of a load: the stream read into the generic value tables.
 void ParseLateGamePlayer(benchmark::State& state) {
     const auto bytes = plat::nrbf::serialize(*savetest::buildLateGamePlayer());

@@ -59,6 +59,29 @@ public:
         return true;
     }
 
+    // Appends n new keys at once, entry i made by make(i); false (and nothing
+    // changed) when a key is there already or comes twice. A loaded table
+    // fills its index in one pass instead of one add per entry.
+    template <class Make>
+    bool appendUnique(std::size_t n, Make&& make) {
+        const std::size_t old = entries_.size();
+        reserve(old + n);
+        for (std::size_t i = 0; i < n; ++i) entries_.push_back(make(i));
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t pos = old; pos < entries_.size(); ++pos) {
+            std::size_t i = home(entries_[pos].first);
+            for (; slots_[i] != 0; i = (i + 1) & mask) {
+                if (entries_[slots_[i] - 1].first == entries_[pos].first) {
+                    entries_.resize(old);
+                    rehash(old);
+                    return false;
+                }
+            }
+            slots_[i] = static_cast<uint32_t>(pos + 1);
+        }
+        return true;
+    }
+
     V& operator[](const K& key) {
         if (V* v = find(key)) return *v;
         return append(key, V{});

@@ -208,7 +208,10 @@ public:
     }
     bool checkClassMembers(const Object& o, const detail::Meta& m, const void* tag) {
         if (o.kind != ObjectKind::Class) return fail("expected class " + m.name);
-        const ClassInfo& c = doc_.classInfo(o.cls);
+        return checkClassInfo(o.cls, m, tag);
+    }
+    bool checkClassInfo(uint32_t cls, const detail::Meta& m, const void* tag) {
+        const ClassInfo& c = doc_.classInfo(cls);
         if (c.checkedFor == tag) return true;
         if (c.name != m.name)
             return fail("expected class " + m.name + ", found " + std::string(c.name));
@@ -287,6 +290,8 @@ bool forEachElement(Binder& b, const Object& arr, int32_t n, F&& f) {
     int32_t done = 0;
     for (uint32_t i = 0; i < arr.count && done < n; ++i) {
         const Value& v = b.doc().value(arr.first + i);
+        // Only dictionaries read packed entries.
+        if (v.kind == ValueKind::PackedRun) return b.fail("array of another element type");
         if (v.kind == ValueKind::NullRun) {
             for (int32_t k = 0; k < v.n && done < n; ++k, ++done)
                 if (!f(kNull)) return false;
@@ -829,8 +834,43 @@ struct Codec<OrderedDict<K, V>> {
         w.i32(1);
         w.i32(static_cast<int32_t>(d.size()));
         w.bytes(info.data(), info.size());
-        for (const auto& [key, value] : d) {
-            w.classRecord(detail::tag<detail::PairOf<K, V>>(), w.valueTypeId(), pairMeta().bytes, true);
+        const std::string& pairBytes = pairMeta().bytes;
+        const void* pairTag = detail::tag<detail::PairOf<K, V>>();
+        int32_t pairMetaId = 0;
+        auto entry = d.begin();
+        if constexpr (std::is_arithmetic_v<K> && std::is_arithmetic_v<V> && !std::is_same_v<K, bool> &&
+                      !std::is_same_v<V, bool>) {
+            // Number tables (the price histories) are most of a save: after the
+            // first entry, every entry is the same short record, written in one block.
+            if (entry != d.end()) {
+                w.classRecord(pairTag, w.valueTypeId(), pairBytes, true);
+                Codec<K>::write(w, entry->first);
+                Codec<V>::write(w, entry->second);
+                pairMetaId = w.metadataIdOf(pairTag);
+                ++entry;
+            }
+            if (pairMetaId != 0) {
+                constexpr size_t kEntryBytes = 9 + sizeof(K) + sizeof(V);
+                uint8_t* p = w.take(kEntryBytes * static_cast<size_t>(d.end() - entry));
+                for (; entry != d.end(); ++entry, p += kEntryBytes) {
+                    const int32_t entryId = w.valueTypeId();
+                    p[0] = static_cast<uint8_t>(RecordType::ClassWithId);
+                    std::memcpy(p + 1, &entryId, 4);
+                    std::memcpy(p + 5, &pairMetaId, 4);
+                    std::memcpy(p + 9, &entry->first, sizeof(K));
+                    std::memcpy(p + 9 + sizeof(K), &entry->second, sizeof(V));
+                }
+            }
+        }
+        for (; entry != d.end(); ++entry) {
+            const auto& [key, value] = *entry;
+            const int32_t entryId = w.valueTypeId();
+            if (pairMetaId != 0) {
+                w.classWithId(entryId, pairMetaId);
+            } else {
+                w.classRecord(pairTag, entryId, pairBytes, true);
+                pairMetaId = w.metadataIdOf(pairTag);
+            }
             Codec<K>::write(w, key);
             Codec<V>::write(w, value);
         }
@@ -879,48 +919,61 @@ struct Codec<OrderedDict<K, V>> {
         // An entry, its index slots and its room; null runs hold no entries.
         constexpr int64_t kEntryBytes = static_cast<int64_t>(sizeof(typename Dict::value_type)) + 16;
         if (!b.spend(static_cast<int64_t>(arr->length) * kEntryBytes)) return false;
-        out.reserve(std::min<size_t>(static_cast<size_t>(arr->length), arr->count));
+        const Document& doc = b.doc();
+        // Every entry that is there takes at least a record header of the input.
+        out.reserve(std::min<size_t>(static_cast<size_t>(arr->length), doc.inputSize() / Document::kPackedHeader + 1));
         const detail::Meta& pairClass = pairMeta();
-        if constexpr (detail::isPrimitiveCodec<K>() && detail::isPrimitiveCodec<V>() && !std::is_same_v<K, bool> &&
-                      !std::is_same_v<V, bool>) {
-            // Number-to-number tables (the share price histories) are most of a
-            // save: their entries are read in one loop, one class check per table.
-            const Document& doc = b.doc();
-            const void* pairTag = detail::tag<detail::PairOf<K, V>>();
-            int32_t done = 0;
-            for (uint32_t i = 0; i < arr->count; ++i) {
-                const Value& e = doc.value(arr->first + i);
-                if (e.kind != ValueKind::Object) return b.fail("dictionary entry missing");
-                const Object& pair = doc.object(static_cast<uint32_t>(e.n));
-                if (pair.kind != ObjectKind::Class || doc.classInfo(pair.cls).checkedFor != pairTag) {
-                    if (!b.checkClass(pair, pairClass, pairTag)) return false;
+        const void* pairTag = detail::tag<detail::PairOf<K, V>>();
+        constexpr bool kNumbers = std::is_arithmetic_v<K> && std::is_arithmetic_v<V> && !std::is_same_v<K, bool> &&
+                                  !std::is_same_v<V, bool>;
+        int64_t done = 0;
+        for (uint32_t i = 0; i < arr->count; ++i) {
+            const Value& e = doc.value(arr->first + i);
+            if (e.kind == ValueKind::PackedRun) {
+                // Entries read where they lie in the file: one class check per run.
+                const Document::PackedRun run = doc.packed(e);
+                if (!b.checkClassInfo(run.cls, pairClass, pairTag)) return false;
+                const ClassInfo& info = doc.classInfo(run.cls);
+                const uint8_t* p = run.first + Document::kPackedHeader;
+                if constexpr (kNumbers) {
+                    static_assert(primitiveSize(Codec<K>::kPrim) == sizeof(K) &&
+                                  primitiveSize(Codec<V>::kPrim) == sizeof(V));
+                    const bool unique = out.appendUnique(static_cast<size_t>(e.n), [&](size_t k) {
+                        const uint8_t* at = p + k * run.stride;
+                        typename Dict::value_type entry;
+                        std::memcpy(&entry.first, at, sizeof(K));
+                        std::memcpy(&entry.second, at + sizeof(K), sizeof(V));
+                        return entry;
+                    });
+                    if (!unique) return b.fail("dictionary key twice");
+                } else {
+                    for (int32_t k = 0; k < e.n; ++k, p += run.stride) {
+                        Value kv{ValueKind::Primitive, info.fastPrim[0], 0, 0};
+                        Value vv{ValueKind::Primitive, info.fastPrim[1], 0, 0};
+                        std::memcpy(&kv.bits, p, info.fastSize[0]);
+                        std::memcpy(&vv.bits, p + info.fastSize[0], info.fastSize[1]);
+                        K key{};
+                        V value{};
+                        if (!Codec<K>::read(b, kv, key) || !Codec<V>::read(b, vv, value)) return false;
+                        if (!out.add(key, std::move(value))) return b.fail("dictionary key twice");
+                    }
                 }
-                const Value& kv = doc.value(pair.first);
-                const Value& vv = doc.value(pair.first + 1);
-                if (kv.kind != ValueKind::Primitive || kv.prim != Codec<K>::kPrim || vv.kind != ValueKind::Primitive ||
-                    vv.prim != Codec<V>::kPrim)
-                    return b.fail("dictionary entry of another type");
-                K key;
-                V value;
-                std::memcpy(&key, &kv.bits, sizeof(K));
-                std::memcpy(&value, &vv.bits, sizeof(V));
-                if (!out.add(key, value)) return b.fail("dictionary key twice");
-                ++done;
+                done += e.n;
+                continue;
             }
-            return done == arr->length || b.fail("array shorter than its length");
-        }
-        return detail::forEachElement(b, *arr, arr->length, [&](const Value& e) {
             if (e.kind != ValueKind::Object) return b.fail("dictionary entry missing");
-            const Object& pair = b.doc().object(static_cast<uint32_t>(e.n));
-            if (!b.checkClass(pair, pairClass, detail::tag<detail::PairOf<K, V>>())) return false;
-            const Value& keyValue = b.doc().value(pair.first);
-            if (keyValue.kind == ValueKind::Null) return b.fail("dictionary key is null");
+            const Object& pair = doc.object(static_cast<uint32_t>(e.n));
+            if (!b.checkClass(pair, pairClass, pairTag)) return false;
+            const Value& kv = doc.value(pair.first);
+            const Value& vv = doc.value(pair.first + 1);
+            if (kv.kind == ValueKind::Null) return b.fail("dictionary key is null");
             K key{};
             V value{};
-            if (!Codec<K>::read(b, keyValue, key) || !Codec<V>::read(b, b.doc().value(pair.first + 1), value))
-                return false;
-            return out.add(key, std::move(value)) || b.fail("dictionary key twice");
-        });
+            if (!Codec<K>::read(b, kv, key) || !Codec<V>::read(b, vv, value)) return false;
+            if (!out.add(key, std::move(value))) return b.fail("dictionary key twice");
+            ++done;
+        }
+        return done == arr->length || b.fail("array shorter than its length");
     }
 };
 
@@ -1056,8 +1109,7 @@ struct Codec<T, std::enable_if_t<TupleRecord<T>>> {
 template <Reflected T>
 void serializeInto(const T& root, std::vector<uint8_t>& out) {
     static_assert(!isValueRecord<T>(), "the root is a class");
-    out.clear();
-    Writer w(out);
+    Writer w(out, 0);
     w.begin();
     w.registerRoot({&root, detail::tag<T>()});
     detail::writeRecordTop<T>(w, &root, kRootId);

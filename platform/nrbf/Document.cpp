@@ -30,13 +30,22 @@ uint64_t zigzag(int32_t id) {
     return id >= 0 ? 2 * static_cast<uint64_t>(id) : 2 * static_cast<uint64_t>(-static_cast<int64_t>(id)) - 1;
 }
 constexpr uint32_t kNoObject = 0xffffffffu;
+// The id of a packed entry: taken, so that it cannot be used twice, but no
+// record stands behind it (nothing refers to a dictionary entry).
+constexpr uint32_t kPackedObject = 0xfffffffeu;
+// Dictionary entry arrays: their two-number entries are read packed.
+constexpr std::string_view kPairArrayPrefix = "System.Collections.Generic.KeyValuePair`2[";
 }  // namespace
 
 const Object* Document::find(int32_t id) const {
     uint64_t z = zigzag(id);
-    if (z < dense_.size()) return dense_[z] == kNoObject ? nullptr : &objects_[dense_[z]];
-    auto it = byId_.find(id);
-    return it == byId_.end() ? nullptr : &objects_[it->second];
+    uint32_t index = kNoObject;
+    if (z < dense_.size()) {
+        if (dense_[z].stream == stream_) index = dense_[z].index;
+    } else if (auto it = byId_.find(id); it != byId_.end()) {
+        index = it->second;
+    }
+    return index >= kPackedObject ? nullptr : &objects_[index];
 }
 
 std::string_view Document::library(int32_t id) const {
@@ -54,17 +63,19 @@ void Document::growDense(uint64_t z) {
     // Grown as ids appear: most streams use far fewer ids than the bound allows.
     size_t grown = std::max<size_t>(dense_.size() * 2, 1024);
     grown = std::min<size_t>(std::max<size_t>(grown, static_cast<size_t>(z) + 1), denseLimit_);
-    dense_.resize(grown, kNoObject);
+    dense_.resize(grown, DenseSlot{});
 }
 
-inline bool Document::claimId(int32_t id, uint32_t index) {
+// Inlined: every record and packed entry claims its id here.
+[[gnu::always_inline]] inline bool Document::claimId(int32_t id, uint32_t index) {
     if (id == 0) return failIdTaken(id);
     uint64_t z = zigzag(id);
     bool fresh = false;
     if (z >= dense_.size() && z < denseLimit_) growDense(z);
     if (z < dense_.size()) {
-        fresh = dense_[z] == kNoObject;
-        if (fresh) dense_[z] = index;
+        DenseSlot& slot = dense_[z];
+        fresh = slot.stream != stream_;
+        if (fresh) slot = DenseSlot{stream_, index};
     } else {
         fresh = byId_.try_emplace(id, index).second;
     }
@@ -162,13 +173,29 @@ int64_t Document::readFastElement(Cursor& c) {
     return index;
 }
 
+int64_t Document::readPackedRun(Cursor& c, int64_t max) {
+    const uint32_t stride = kPackedHeader + classes_[fastCls_].primBytes;
+    int64_t n = 0;
+    // A record cut short is left to the general path, which reports it.
+    while (n < max && c.left() >= stride && static_cast<RecordType>(*c.p) == RecordType::ClassWithId) {
+        int32_t metaId = 0;
+        std::memcpy(&metaId, c.p + 5, 4);
+        if (metaId != fastMetaId_) break;
+        int32_t id = 0;
+        std::memcpy(&id, c.p + 1, 4);
+        if (!claimId(id, kPackedObject)) return -1;
+        c.p += stride;
+        ++n;
+    }
+    return n;
+}
+
 bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
-    // Cleared, not freed: a document read again keeps its tables' room.
-    // The id table of the last stream is emptied slot by slot from its objects,
-    // which is cheaper than clearing the whole table.
-    for (const Object& o : objects_) {
-        const uint64_t z = zigzag(o.id);
-        if (z < dense_.size()) dense_[z] = kNoObject;
+    // Cleared, not freed: a document read again keeps its tables' room. The
+    // id table's slots of earlier streams go stale with the stream number.
+    if (++stream_ == 0) {
+        std::fill(dense_.begin(), dense_.end(), DenseSlot{});
+        stream_ = 1;
     }
     objects_.clear();
     classes_.clear();
@@ -182,6 +209,7 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     rootId_ = 0;
     error_ = error;
     size_ = bytes.size();
+    base_ = bytes.data();
     Cursor c{bytes.data(), bytes.data() + bytes.size()};
     objects_.reserve(bytes.size() / 12 + 8);
     // A record takes at least five bytes, and the runtime's ids grow no faster than
@@ -266,6 +294,7 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
         cls = meta->cls;
     } else {
         ClassInfo info;
+        info.metaId = id;
         if (!readString(c, info.name)) return false;
         int32_t count = 0;
         NRBF_NEED(c, 4);
@@ -338,7 +367,12 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
         }
         Value v;
         if (!readRecord(c, depth + 1, v, false)) return false;
-        values_[base + i] = v;
+        // Field by field: a whole-value copy of the just-written local waits on its narrow stores.
+        Value& dst = values_[base + i];
+        dst.kind = v.kind;
+        dst.prim = v.prim;
+        dst.n = v.n;
+        dst.bits = v.bits;
     }
     return true;
 }
@@ -360,10 +394,24 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
     if (static_cast<size_t>(length) > size_) return fail("array length beyond the file size");
     arr.kind = ObjectKind::ElementArray;
     arr.elemType = elem;
+    // Packed runs keep their place as a 32-bit offset into the input.
+    const bool pairs = elem == BinaryType::SystemClass && arr.elemName().starts_with(kPairArrayPrefix) &&
+                       size_ <= 0xffffffffu;
     uint32_t index = 0;
     if (!addObject(arr, index)) return false;
     const size_t base = scratch_.size();
     for (int64_t i = 0; i < length;) {
+        if (pairs && fastMetaId_ != 0 && classes_[fastCls_].memberCount == 2) {
+            const uint8_t* start = c.p;
+            const int64_t run = readPackedRun(c, length - i);
+            if (run < 0) return false;
+            if (run > 0) {
+                const uint64_t at = (static_cast<uint64_t>(fastCls_) << 32) | static_cast<uint64_t>(start - base_);
+                scratch_.push_back(Value{ValueKind::PackedRun, PrimitiveType::None, static_cast<int32_t>(run), at});
+                i += run;
+                continue;
+            }
+        }
         const int64_t fast = readFastElement(c);
         if (fast >= 0) {
             scratch_.push_back(Value{ValueKind::Object, PrimitiveType::None, static_cast<int32_t>(fast), 0});
@@ -377,7 +425,7 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
             const Object& o = objects_[static_cast<uint32_t>(v.n)];
             if (o.kind == ObjectKind::Class && classes_[o.cls].allPrimitive &&
                 classes_[o.cls].memberCount <= ClassInfo::kFastMembers) {
-                fastMetaId_ = o.id;
+                fastMetaId_ = classes_[o.cls].metaId;
                 fastCls_ = o.cls;
             }
         }

@@ -33,14 +33,19 @@ struct ClassInfo {
     static constexpr uint32_t kFastMembers = 4;
     PrimitiveType fastPrim[kFastMembers] = {};
     uint8_t fastSize[kFastMembers] = {};
+    // The id of the record that carried this metadata: later records name it.
+    int32_t metaId = 0;
     // Set by the binder once the members were checked against a C++ type.
     mutable const void* checkedFor = nullptr;
 };
 
-enum class ValueKind : uint8_t { Null, NullRun, Primitive, Reference, Object };
+enum class ValueKind : uint8_t { Null, NullRun, Primitive, Reference, Object, PackedRun };
 
 // One member or array element. Object points at an inline record (value types,
 // first strings); Reference holds an object id resolved through the document.
+// PackedRun stands for n dictionary entries of one two-number class, one after
+// the other in the input: they are read from the file's bytes where they lie
+// (Document::packed), not copied into records of their own.
 struct Value {
     ValueKind kind = ValueKind::Null;
     PrimitiveType prim = PrimitiveType::None;
@@ -89,6 +94,20 @@ public:
     const ClassInfo& classInfo(uint32_t index) const { return classes_[index]; }
     const MemberInfo& member(const ClassInfo& c, uint32_t i) const { return members_[c.firstMember + i]; }
     const Value& value(uint32_t index) const { return values_[index]; }
+    // A run of packed entries: its class, its first record's bytes and the
+    // size of each record (header and both numbers).
+    struct PackedRun {
+        uint32_t cls;
+        const uint8_t* first;
+        uint32_t stride;
+    };
+    PackedRun packed(const Value& run) const {
+        const auto cls = static_cast<uint32_t>(run.bits >> 32);
+        return {cls, base_ + (run.bits & 0xffffffffu), kPackedHeader + classes_[cls].primBytes};
+    }
+    // The header of a packed record: its type byte, its id and its metadata id.
+    static constexpr uint32_t kPackedHeader = 9;
+
     // Library name of an id, empty when unknown.
     std::string_view library(int32_t id) const;
 
@@ -119,6 +138,9 @@ private:
     static constexpr int64_t kNotFast = -1;
     static constexpr int64_t kFastFailed = -2;
     int64_t readFastElement(Cursor& c);
+    // Entries of the fast class, up to max of them, left where they lie; how
+    // many, or -1 on a fault.
+    int64_t readPackedRun(Cursor& c, int64_t max);
 
     std::vector<Object> objects_;
     std::vector<ClassInfo> classes_;
@@ -130,12 +152,20 @@ private:
     int32_t fastMetaId_ = 0;
     uint32_t fastCls_ = 0;
     std::vector<Value> scratch_;  // elements of the arrays being read, innermost last
-    std::vector<uint32_t> dense_;                // object index by zigzagged id
+    // Object index by zigzagged id, valid where the slot's stream number is
+    // this stream's: a document read again starts afresh without clearing it.
+    struct DenseSlot {
+        uint32_t stream = 0;
+        uint32_t index = 0;
+    };
+    std::vector<DenseSlot> dense_;
+    uint32_t stream_ = 0;
     size_t denseLimit_ = 0;                      // ids past this go to the map
     std::unordered_map<int32_t, uint32_t> byId_;  // ids beyond the dense table
     std::vector<std::pair<int32_t, std::string_view>> libraries_;
     int32_t rootId_ = 0;
     size_t size_ = 0;
+    const uint8_t* base_ = nullptr;
     std::string* error_ = nullptr;
 };
 

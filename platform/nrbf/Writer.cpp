@@ -13,9 +13,11 @@ Writer::Tables& Writer::tables() {
     return t;
 }
 
-Writer::Writer(std::vector<uint8_t>& out)
+Writer::Writer(std::vector<uint8_t>& out) : Writer(out, out.size()) {}
+
+Writer::Writer(std::vector<uint8_t>& out, size_t from)
     : out_(out),
-      pos_(out.size()),
+      pos_(std::min(from, out.size())),
       t_(tables()),
       ids_(t_.ids),
       strings_(t_.strings),
@@ -26,6 +28,44 @@ Writer::Writer(std::vector<uint8_t>& out)
     metadata_.clear();
     t_.firstOfName.clear();
     queue_.clear();
+}
+
+void Writer::MetadataIds::clear() {
+    if (used_ == 0) return;
+    std::fill(slots_.begin(), slots_.end(), Slot{});
+    used_ = 0;
+}
+
+Writer::MetadataIds::Slot& Writer::MetadataIds::slot(const void* type, bool& fresh) {
+    const size_t mask = slots_.size() - 1;
+    const auto h = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(type)) * 0x9E3779B97F4A7C15ull;
+    for (size_t i = static_cast<size_t>(h >> 40) & mask;; i = (i + 1) & mask) {
+        Slot& s = slots_[i];
+        if (s.type == type) {
+            fresh = false;
+            return s;
+        }
+        if (s.type) continue;
+        if ((used_ + 1) * 2 > slots_.size()) {
+            grow();
+            return slot(type, fresh);
+        }
+        ++used_;
+        fresh = true;
+        s.type = type;
+        return s;
+    }
+}
+
+void Writer::MetadataIds::grow() {
+    std::vector<Slot> old(slots_.size() * 2);
+    old.swap(slots_);
+    used_ = 0;
+    for (const Slot& s : old) {
+        if (!s.type) continue;
+        bool fresh = false;
+        slot(s.type, fresh).id = s.id;
+    }
 }
 
 void Writer::bytes(const void* p, size_t n) {
@@ -126,17 +166,26 @@ void Writer::nullRun(int32_t n) {
     }
 }
 
+namespace {
+// Marks a type whose class name was first written with other members.
+constexpr int32_t kAlwaysInFull = INT32_MIN;
+}  // namespace
+
+int32_t Writer::metadataIdOf(const void* type) {
+    bool fresh = false;
+    MetadataIds::Slot& known = metadata_.slot(type, fresh);
+    return fresh || known.id == kAlwaysInFull ? 0 : known.id;
+}
+
 void Writer::classRecord(const void* type, int32_t id, const std::string& metadata, bool system) {
-    // Marks a type whose class name was first written with other members.
-    constexpr int32_t kAlwaysInFull = INT32_MIN;
-    auto [it, fresh] = metadata_.try_emplace(type, id);
-    if (!fresh && it->second != kAlwaysInFull) {
-        record(RecordType::ClassWithId);
-        i32(id);
-        i32(it->second);
+    bool fresh = false;
+    MetadataIds::Slot& known = metadata_.slot(type, fresh);
+    if (!fresh && known.id != kAlwaysInFull) {
+        classWithId(id, known.id);
         return;
     }
     if (fresh) {
+        known.id = id;
         // The metadata opens with the class name, length-prefixed.
         size_t at = 0;
         uint32_t length = 0;
@@ -146,7 +195,7 @@ void Writer::classRecord(const void* type, int32_t id, const std::string& metada
             if (!(b & 0x80)) break;
         }
         const std::string_view name(metadata.data() + at, std::min<size_t>(length, metadata.size() - at));
-        if (t_.firstOfName.try_emplace(name, type).first->second != type) it->second = kAlwaysInFull;
+        if (t_.firstOfName.try_emplace(name, type).first->second != type) known.id = kAlwaysInFull;
     }
     record(system ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
     i32(id);

@@ -28,6 +28,9 @@ public:
     using TopWriter = void (*)(Writer&, const void* obj, int32_t id);
 
     explicit Writer(std::vector<uint8_t>& out);
+    // Writes from byte `from` on over what out holds: a buffer used again keeps
+    // its bytes' room without their being zeroed first; finish() cuts the rest.
+    Writer(std::vector<uint8_t>& out, size_t from);
 
     // Header, game library and the root record's id; then the queue, then the end.
     void begin();
@@ -43,6 +46,8 @@ public:
     void bytes(const void* p, size_t n);
     void lengthPrefixed(std::string_view s);
     void record(RecordType t) { u8(static_cast<uint8_t>(t)); }
+    // Room for n bytes that the caller fills in.
+    uint8_t* take(size_t n) { return grow(n); }
 
     // --- object numbering
     // A value type written inline.
@@ -59,6 +64,16 @@ public:
     // Opens a class record: the full metadata the first time this type is written,
     // after that a ClassWithId pointing at the first record of the type.
     void classRecord(const void* type, int32_t id, const std::string& metadata, bool system);
+    // The metadata id a record of this type points at from now on; 0 when the
+    // type was not written yet or is written in full each time. A run of
+    // records of one type asks once and writes the short records itself.
+    int32_t metadataIdOf(const void* type);
+    void classWithId(int32_t id, int32_t metadataId) {
+        uint8_t* p = grow(9);
+        p[0] = static_cast<uint8_t>(RecordType::ClassWithId);
+        std::memcpy(p + 1, &id, 4);
+        std::memcpy(p + 5, &metadataId, 4);
+    }
 
     size_t size() const { return pos_; }
     // Cuts the buffer to what was written (finish() does this).
@@ -84,11 +99,30 @@ private:
         return p;
     }
 
+    // The id of the first record of each class type written, by type: asked
+    // once per record (ten thousand price entries in a late save), so a flat
+    // table of the few dozen types, open-addressed on the type's address.
+    class MetadataIds {
+    public:
+        struct Slot {
+            const void* type = nullptr;
+            int32_t id = 0;
+        };
+        void clear();
+        // The slot of type, made empty-handed (id 0) when the type is new.
+        Slot& slot(const void* type, bool& fresh);
+
+    private:
+        void grow();
+        std::vector<Slot> slots_ = std::vector<Slot>(64);
+        size_t used_ = 0;
+    };
+
     // Tables kept per thread between writes, so a save allocates next to nothing.
     struct Tables {
         std::unordered_map<Key, int32_t, KeyHash> ids;
         std::unordered_map<std::string_view, int32_t> strings;
-        std::unordered_map<const void*, int32_t> metadata;
+        MetadataIds metadata;
         // The runtime keeps one metadata record per class name, the first one
         // written: a class of that name with other members (a dictionary never
         // filled) writes its metadata in full every time.
@@ -105,7 +139,7 @@ private:
     Tables& t_;
     std::unordered_map<Key, int32_t, KeyHash>& ids_;
     std::unordered_map<std::string_view, int32_t>& strings_;
-    std::unordered_map<const void*, int32_t>& metadata_;
+    MetadataIds& metadata_;
     std::vector<Pending>& queue_;
     size_t head_ = 0;
 

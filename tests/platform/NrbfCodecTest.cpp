@@ -207,6 +207,42 @@ TEST(NrbfCodec, ATupleShapedRecordWritesTheTuplesBytesAndReadsBack) {
     EXPECT_EQ(got->marks[1], (Mark{Shade::green, "", 2}));
 }
 
+// Two number tables of one entry type with a list of enums written between
+// them, so the second table's first entry names the first table's metadata.
+struct PriceTables {
+    static constexpr std::string_view kTypeName = "PriceTables";
+    plat::OrderedDict<int32_t, double> first;
+    std::vector<Shade> shades;
+    plat::OrderedDict<int32_t, double> second;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("first", &PriceTables::first), plat::field("shades", &PriceTables::shades),
+                          plat::field("second", &PriceTables::second)};
+    }
+};
+
+TEST(NrbfCodec, NumberTableEntriesAreReadWhereTheyLieInTheFile) {
+    PriceTables prices;
+    for (int32_t day = 1; day <= 200; ++day) {
+        prices.first.add(day, 100.0 + day * 0.25);
+        prices.second.add(1000 - day, -day * 1.5);
+    }
+    prices.shades = {Shade::red, Shade::blue, Shade::green};
+    const auto bytes = plat::nrbf::serialize(prices);
+
+    // The entries make no records of their own: the document holds the tables,
+    // the enums and a handful of first entries, not one record per entry.
+    plat::nrbf::Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.parse(bytes, &error)) << error;
+    EXPECT_LT(doc.objectCount(), 20u);
+
+    auto back = plat::nrbf::deserialize<PriceTables>(bytes, &error);
+    ASSERT_TRUE(back) << error;
+    EXPECT_TRUE(back->first == prices.first);
+    EXPECT_TRUE(back->second == prices.second);
+    EXPECT_EQ(back->shades, prices.shades);
+}
+
 TEST(NrbfCodec, CollectionSizesFollowTheRuntimesGrowth) {
     struct Case {
         int32_t count, capacity, hashSize;

@@ -2,6 +2,8 @@
 // without a crash, a hang or an allocation the input does not pay for.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -150,6 +152,66 @@ TEST(NrbfSafety, HandMadeStreamsAreRefusedWithAReason) {
     }
     for (const Case& c : cases) {
         std::string why = refusal<Holder>(c.bytes);
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    }
+}
+
+struct Prices {
+    static constexpr std::string_view kTypeName = "Prices";
+    plat::OrderedDict<int32_t, double> byDay;
+    static constexpr auto fields() { return std::tuple{plat::field("byDay", &Prices::byDay)}; }
+};
+
+// Entries of a number table are read in place from the file; a fault inside a
+// run of them is still a refusal with a reason.
+TEST(NrbfSafety, FaultsAmongNumberTableEntriesAreRefused) {
+    Prices prices;
+    for (int32_t day = 1001; day <= 1004; ++day) prices.byDay.add(day, day * 0.5);
+    const auto good = plat::nrbf::serialize(prices);
+    ASSERT_EQ(refusal<Prices>(good), "read a record");
+    // A short entry record (all but the first): type, id, metadata id, then its key.
+    auto entryAt = [&](int32_t day) {
+        const auto* key = reinterpret_cast<const uint8_t*>(&day);
+        auto it = std::search(good.begin(), good.end(), key, key + 4);
+        EXPECT_NE(it, good.end()) << day;
+        return static_cast<size_t>(it - good.begin()) - 9;
+    };
+    auto put = [](std::vector<uint8_t>& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); };
+    auto idOf = [&](size_t at) {
+        int32_t v = 0;
+        std::memcpy(&v, good.data() + at + 1, 4);
+        return v;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* reason;
+    };
+    std::vector<Case> cases;
+    {
+        auto b = good;
+        put(b, entryAt(1004) + 1, idOf(entryAt(1003)));
+        cases.push_back({"two entries with one id", b, "used twice"});
+    }
+    {
+        auto b = good;
+        // Inline entries are numbered downwards: the first one, written with its metadata, is one above.
+        put(b, entryAt(1004) + 1, idOf(entryAt(1002)) + 1);
+        cases.push_back({"an entry with the id of the table's first entry", b, "used twice"});
+    }
+    {
+        auto b = good;
+        put(b, entryAt(1004) + 9, 1002);
+        cases.push_back({"a key twice", b, "key twice"});
+    }
+    {
+        auto b = good;
+        b[entryAt(1003)] = static_cast<uint8_t>(RecordType::ObjectNull);
+        cases.push_back({"a null inside the run", b, ""});
+    }
+    for (const Case& c : cases) {
+        std::string why = refusal<Prices>(c.bytes);
+        EXPECT_NE(why, "read a record") << c.name;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
     }
 }

@@ -103,6 +103,36 @@ TEST(OrderedDict, KeepsInsertionOrderAfterRemoval) {
     EXPECT_EQ(d.find("zz"), nullptr);
 }
 
+TEST(OrderedDict, AppendsABatchOfNewKeysOrNothing) {
+    struct Case {
+        const char* name;
+        std::vector<int> batch;
+        bool added;
+    };
+    // The table holds 10, 20, 30 (enough later keys to make it grow) before each batch.
+    for (const Case& c : {Case{"new keys", {5, 40, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12}, true},
+                          Case{"a key already there", {5, 40, 20}, false},
+                          Case{"a key twice in the batch", {5, 40, 5}, false}, Case{"nothing", {}, true}}) {
+        OrderedDict<int, double> d;
+        for (int k : {10, 20, 30}) d.add(k, k * 0.5);
+        const bool added = d.appendUnique(c.batch.size(), [&](size_t i) {
+            return std::pair<int, double>(c.batch[i], c.batch[i] * 2.0);
+        });
+        EXPECT_EQ(added, c.added) << c.name;
+        std::vector<int> want{10, 20, 30};
+        if (c.added) want.insert(want.end(), c.batch.begin(), c.batch.end());
+        EXPECT_EQ(d.keys(), want) << c.name;
+        // Every key is found with its own value, and nothing of a refused batch is.
+        for (int k : want) {
+            const bool first = k == 10 || k == 20 || k == 30;
+            EXPECT_EQ(d.get(k), first ? k * 0.5 : k * 2.0) << c.name << " " << k;
+        }
+        EXPECT_EQ(d.contains(5), c.added && !c.batch.empty()) << c.name;
+        EXPECT_TRUE(d.add(1000, 1.0)) << c.name;
+        EXPECT_FALSE(d.add(20, 1.0)) << c.name;
+    }
+}
+
 TEST(Random, RangesAndSeeding) {
     Random r;
     r.seed(42);
