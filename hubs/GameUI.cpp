@@ -159,14 +159,14 @@ MyPlayer* GameUI::player() const {
     return o ? o->getComponent<MyPlayer>() : nullptr;
 }
 
-void GameUI::setMode(int32_t m) const {
-    if (sceneControl) sceneControl->mode = static_cast<modeGame>(m);
+void GameUI::setMode(modeGame m) const {
+    if (sceneControl) sceneControl->mode = m;
 }
 
-int32_t GameUI::mode() const { return sceneControl ? static_cast<int32_t>(sceneControl->mode) : 0; }
+modeGame GameUI::mode() const { return sceneControl ? sceneControl->mode : modeGame::none; }
 
 bool GameUI::duringRace() const {
-    if (mode() != static_cast<int32_t>(modeGame::race)) return false;
+    if (mode() != modeGame::race) return false;
     plat::Log::info("GameUI: no screen opens while a street race runs");
     return true;
 }
@@ -280,7 +280,7 @@ void GameUI::showControlPanelAction() {
 }
 
 void GameUI::slideStep() {
-    if (!startedPanelHide || mode() == 3 || !panel_MainControl) return;
+    if (!startedPanelHide || mode() == modeGame::openedMenu || !panel_MainControl) return;
     plat::Vec3 at = panel_MainControl->transform.localPosition();
     const float t = std::clamp(plat::Time::deltaTime * 10.0f, 0.0f, 1.0f);
     at = at + (pos_panelControl - at) * t;

@@ -110,8 +110,8 @@ public:
     void updateSky(float time, float dayLength) override;
 
     MyPlayer* player() const override;
-    void setMode(int32_t mode) const override;
-    int32_t mode() const override;
+    void setMode(modeGame mode) const override;
+    modeGame mode() const override;
     // Screens stay shut while a street race runs: each would set its own mode,
     // and the race's countdown goes on only in race mode.
     bool duringRace() const override;

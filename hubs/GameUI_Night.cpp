@@ -54,7 +54,7 @@ void GameUI::nextDayAction() {
         return;
     }
     prompt->wireOnce();
-    setMode(3);
+    setMode(modeGame::openedMenu);
     popupNextDay_YesNo->setActive(true);
     if (prompt->info_energy) prompt->info_energy->setActive(energyLeft);
     if (prompt->info_events) prompt->info_events->setActive(eventsOpen);
@@ -63,7 +63,7 @@ void GameUI::nextDayAction() {
         if (b) b->onClick.removeAllListeners();
     if (prompt->buttonYes)
         prompt->buttonYes->onClick.addListener([this] {
-            setMode(0);
+            setMode(modeGame::none);
             if (popupNextDay_YesNo) popupNextDay_YesNo->setActive(false);
             startNextDay();
         });
@@ -103,7 +103,7 @@ void GameUI::timeCount() {
             if (panel_infoEndDay) {
                 panel_infoEndDay->setActive(true);
                 if (auto* summary = panel_infoEndDay->getComponent<Panel_InfoEndDay>()) summary->showInfoEndDay();
-                setMode(3);
+                setMode(modeGame::openedMenu);
                 pauseTimeDay = true;
             }
             p->list_infoEndDay.clear();

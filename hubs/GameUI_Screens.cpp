@@ -64,7 +64,7 @@ void GameUI::openPanelBuildActions() {
     if (!p->currentBuild) return;
     Build* place = selected ? selected : p->currentBuild->getComponent<Build>();
     if (!place) return;
-    setMode(3);
+    setMode(modeGame::openedMenu);
     switch (place->typeBuild) {
         case typeBuilds::butik:
             if (auto* shop = panel_Butik ? panel_Butik->getComponent<Panel_Butik>() : nullptr) shop->setShop(place, p);
@@ -86,7 +86,7 @@ void GameUI::openPanelBuildActions() {
             break;
     }
     if (!p->passesFaceControl(*place)) {
-        setMode(0);
+        setMode(modeGame::none);
         bubble(GlobalFunctions::locText("To pass face control, I need") +
                    plat::formatPattern(" {0} ", {plat::numberText(place->facecontrolNeedCharm)}) +
                    GlobalFunctions::locText("points attractiveness."),
@@ -107,7 +107,7 @@ void GameUI::openPanelBuildActions() {
     if (!actualPlaceBool(place)) {
         // Nothing opens here (an office, the city hall, a flat rented by others):
         // the map must go on taking taps.
-        setMode(0);
+        setMode(modeGame::none);
         return;
     }
     showPanelActions(place);
@@ -155,7 +155,7 @@ void GameUI::openScreen(plat::GameObject* screen, const std::string& fill, bool 
         return;
     }
     screen->setActive(true);
-    if (openedMenu) setMode(3);
+    if (openedMenu) setMode(modeGame::openedMenu);
     if (!screen->sendMessage(fill)) plat::Log::info("Screen '" + screen->name + "' is not built yet ('" + fill + "')");
 }
 
@@ -193,7 +193,7 @@ void GameUI::openPanelBuyCompanyAction() {
     if (!place && p->currentBuild) place = p->currentBuild->getComponent<Build>();
     // No place: no screen, so the map keeps its input.
     if (!place) return;
-    setMode(3);
+    setMode(modeGame::openedMenu);
     place->loadCompaniesInBuild();
     const auto first = place->getCompany(0);
     if (first && first->myCompany) {
@@ -260,7 +260,7 @@ void GameUI::openMyCars() {
 
 void GameUI::openMenuMyPlayerAction() {
     if (duringRace()) return;
-    if (mode() == 3 || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introMode))
+    if (mode() == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introMode))
         return;
     if (sceneControl) sceneControl->setDoneStoryTask(10);
     openScreen(panel_MenuMyPlayer, "loadMenuMyPlayer");

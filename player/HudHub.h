@@ -12,6 +12,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "player/SceneHubHooks.h"
+#include "player/modeGame.h"
 
 namespace plat {
 class Button;
@@ -186,8 +187,8 @@ public:
 
     virtual MyPlayer* player() const = 0;
     SceneHub* hub() const { return sceneControl; }
-    virtual void setMode(int32_t mode) const = 0;
-    virtual int32_t mode() const = 0;
+    virtual void setMode(modeGame mode) const = 0;
+    virtual modeGame mode() const = 0;
     // Screens stay shut while a street race runs.
     virtual bool duringRace() const = 0;
     // The whole HUD around the city, hidden by the full-screen screens and the work day.

@@ -43,7 +43,7 @@ TEST_F(HudTest, FaceControlRefusesOnePointBelowAndAdmitsAtTheNeed) {
     const auto [own, bonus] = player->getCharm();
     bar->facecontrolNeedCharm = own + bonus + 1;
     ui->openPanelBuildActions();
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_FALSE(active("Panel_Actions"));
     EXPECT_NE(player->textInfo_1.find("To pass face control, I need " + std::to_string(own + bonus + 1) +
                                       " points attractiveness."),
@@ -60,7 +60,7 @@ TEST_F(HudTest, APlaceWithoutActionsOpensNothingAndLeavesTheMapFree) {
     hall->facecontrolNeedCharm = 0;
     ui->openPanelBuildActions();
     EXPECT_FALSE(active("Panel_Actions"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 TEST_F(HudTest, TheVisitPriceIsChargedOnceADay) {
@@ -190,10 +190,10 @@ TEST_F(HudTest, TheControlPanelRestsAtOneOfTwoPlacesWhateverIsPressed) {
 TEST_F(HudTest, ScreensStillToComeOpenEmptyAndClose) {
     ui->openProfitExpenses();
     EXPECT_TRUE(active("Panel_ProfitExpenses"));
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     ASSERT_TRUE(harness.click("Game/HUD/Panel_ProfitExpenses/Button_Close"));
     EXPECT_FALSE(active("Panel_ProfitExpenses"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 
     ui->openMyCars();  // a full-screen one takes the HUD and gives it back
     EXPECT_FALSE(active("UpperUI"));
