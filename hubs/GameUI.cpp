@@ -222,6 +222,12 @@ void GameUI::modeMainMenu() {
         if (auto* m = panel_MainMenu->getComponent<MainMenu>()) m->updateUI();
 }
 
+bool GameUI::stagingScreen(int32_t n) const {
+    const bool flags[] = {modeScreen_1, modeScreen_2, modeScreen_3, modeScreen_4,
+                          modeScreen_5, modeScreen_6, modeScreen_7, modeScreen_8};
+    return n >= 1 && n <= 8 && flags[n - 1];
+}
+
 void GameUI::stagingAtSetUp() {
     show(buttonScreen_2, modeScreen_2);
     show(buttonScreen_3, modeScreen_3);

@@ -48,7 +48,7 @@ public:
     void updateIndicators() override;
     void updateInfoCurrentPlace() override;
     bool nightRunning() const override { return nextDayStart; }
-    bool stagingScreen1() const override { return modeScreen_1; }
+    bool stagingScreen(int32_t n) const override;
     // TaskIconSource
     int32_t taskIconCount(const SceneControl*) const override { return static_cast<int32_t>(list_taskIcons.size()); }
 
@@ -108,6 +108,13 @@ public:
     void moveToHospital() override;
     // The day-night lighting at time / dayLength of a day.
     void updateSky(float time, float dayLength) override;
+
+    bool openShareMarket(Build* place, const std::shared_ptr<CityEvent>& news) override;
+    void openTravelTo(Build* place) override;
+    bool askYesNo(const std::string& title, const std::string& text, const std::string& yesLabel,
+                  bool yesInteractable, std::function<void()> yes) override;
+    void closeYesNo() override;
+    void resumeNight() override { pauseTimeDay = false; }
 
     MyPlayer* player() const override;
     void setMode(modeGame mode) const override;

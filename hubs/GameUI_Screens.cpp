@@ -297,3 +297,22 @@ void GameUI::showFullHud(bool on) {
     show(MyPlayerUI, on);
     show(buttonShowControlMenu, on && hidePanelControl);
 }
+
+bool GameUI::openShareMarket(Build* place, const std::shared_ptr<CityEvent>& news) {
+    return Panel_ControlCompany::open(panel_controlCompany, place, true, 3, news);
+}
+
+void GameUI::openTravelTo(Build* place) {
+    if (auto* moving = panel_Moving ? panel_Moving->getComponent<Panel_Moving>() : nullptr) moving->open(place);
+    else plat::Log::warning("GameUI: no travel dialog (Panel_Moving) in the scene");
+}
+
+bool GameUI::askYesNo(const std::string& title, const std::string& text, const std::string& yesLabel,
+                      bool yesInteractable, std::function<void()> yes) {
+    auto* popup = popup_YesNo ? popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
+    if (!popup) return false;
+    popup->ask(title, text, yesLabel, yesInteractable, std::move(yes));
+    return true;
+}
+
+void GameUI::closeYesNo() { show(popup_YesNo, false); }

@@ -1,7 +1,6 @@
 // What a place chosen in the place list leads to: its own screen, the company
 // purchase of an office, the travel dialog, or for a home for sale the
 // purchase question and the purchase.
-#include "city/Panel_Moving.h"
 #include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/GlobalFunctions.h"
@@ -10,7 +9,6 @@
 #include "platform/Numbers.h"
 #include "hubs/GameUI.h"
 #include "player/MyPlayer.h"
-#include "screens/Popup_YesNo.h"
 
 namespace {
 
@@ -26,7 +24,7 @@ void buyHome(SceneControl& hub, Build* place) {
         return;
     }
     p->updateBalance(-place->priceRealty, true);
-    if (hub.gameUI && hub.gameUI->popup_YesNo) hub.gameUI->popup_YesNo->setActive(false);
+    if (hub.gameUI) hub.gameUI->closeYesNo();
     p->apartments.set(place->idBuild, place);
     if (p->apartments.size() > 1 && p->apartments.contains(MyPlayer::kStartFlat))
         p->apartments.remove(MyPlayer::kStartFlat);
@@ -52,9 +50,7 @@ void SceneControl::chooseBuild(Build* place) {
             gameUI->openPanelBuildActions();
             return;
         }
-        auto* moving = gameUI->panel_Moving ? gameUI->panel_Moving->getComponent<Panel_Moving>() : nullptr;
-        if (moving) moving->open(place);
-        else plat::Log::warning("SceneControl: no travel dialog (Panel_Moving) in the scene");
+        gameUI->openTravelTo(place);
         return;
     }
     if (place->priceRealty <= 0) {
@@ -63,15 +59,11 @@ void SceneControl::chooseBuild(Build* place) {
         mode = modeGame::none;
         return;
     }
-    auto* popup = gameUI->popup_YesNo ? gameUI->popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
-    if (!popup) {
-        plat::Log::error("SceneControl: no yes/no popup for the purchase of a home");
-        return;
-    }
     const std::string text = GlobalFunctions::locText("Max free area") +
                              plat::formatPattern(" {0}m2", {plat::numberText(place->maxFreeAreaM2)}) + "\n" +
                              GlobalFunctions::locText("Price") + " " + plat::numberText(place->priceRealty) + "$";
-    popup->ask(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
-               GlobalFunctions::locText("Yes"), place->priceRealty <= p->balance,
-               [this, place] { buyHome(*this, place); });
+    if (!gameUI->askYesNo(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
+                          GlobalFunctions::locText("Yes"), place->priceRealty <= p->balance,
+                          [this, place] { buyHome(*this, place); }))
+        plat::Log::error("SceneControl: no yes/no popup for the purchase of a home");
 }

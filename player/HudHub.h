@@ -5,6 +5,7 @@
 // implements it and alone knows the concrete screens; the lower folders hold
 // this, never the hub.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +185,20 @@ public:
     virtual void finishMiniGame(double score, bool successWork, double scoreTarget) = 0;
     virtual void moveToHospital() = 0;
     virtual void updateSky(float time, float dayLength) = 0;
+
+    // What one screen asks of another; the hub alone finds the screen.
+    // The share market on a place, with the news event that led there (kept
+    // when null); false when the scene has no share market.
+    virtual bool openShareMarket(Build* place, const std::shared_ptr<CityEvent>& news) = 0;
+    // The travel dialog towards a place.
+    virtual void openTravelTo(Build* place) = 0;
+    // The shared yes/no popup filled and shown, `yes` bound to its Yes (which
+    // closes it with closeYesNo); false when the scene has no such popup.
+    virtual bool askYesNo(const std::string& title, const std::string& text, const std::string& yesLabel,
+                          bool yesInteractable, std::function<void()> yes) = 0;
+    virtual void closeYesNo() = 0;
+    // The night's clock goes on, after the day's summary paused it.
+    virtual void resumeNight() = 0;
 
     virtual MyPlayer* player() const = 0;
     SceneHub* hub() const { return sceneControl; }

@@ -226,3 +226,30 @@ TEST_F(HudTest, EventRowsListNamedEventsAndDoNothingAtTheEventsPlace) {
 }
 
 }  // namespace
+
+// What screens ask of the HUD hub, on a HUD whose scene has none of the
+// screens: each refuses, and no caller's Yes runs.
+TEST(HudOperations, WithoutTheirScreensTheyRefuseAndRunNothing) {
+    plat::Scene scene;
+    HudHub* ui = scene.createObject("HUD")->addComponent<GameUI>();
+    bool yesRan = false;
+    EXPECT_FALSE(ui->askYesNo("Quit my job", "Sure?", "Yes", true, [&] { yesRan = true; }));
+    EXPECT_FALSE(ui->openShareMarket(nullptr, nullptr));
+    ui->openTravelTo(nullptr);
+    ui->closeYesNo();
+    ui->resumeNight();
+    EXPECT_FALSE(yesRan);
+}
+
+// Each staging switch answers for its own number only.
+TEST(HudOperations, StagingIsAskedByNumber) {
+    plat::Scene scene;
+    auto* hud = scene.createObject("HUD")->addComponent<GameUI>();
+    bool* flags[] = {&hud->modeScreen_1, &hud->modeScreen_2, &hud->modeScreen_3, &hud->modeScreen_4,
+                     &hud->modeScreen_5, &hud->modeScreen_6, &hud->modeScreen_7, &hud->modeScreen_8};
+    for (int32_t on = 1; on <= 8; ++on) {
+        for (bool* f : flags) *f = false;
+        *flags[on - 1] = true;
+        for (int32_t n = 0; n <= 9; ++n) EXPECT_EQ(hud->stagingScreen(n), n == on) << on << " asked " << n;
+    }
+}
