@@ -315,4 +315,6 @@ bool GameUI::askYesNo(const std::string& title, const std::string& text, const s
     return true;
 }
 
+void GameUI::showCharacterButton(bool on) { show(MyPlayerUI, on); }
+
 void GameUI::closeYesNo() { show(popup_YesNo, false); }

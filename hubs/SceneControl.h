@@ -20,6 +20,7 @@ class GameObject;
 }  // namespace plat
 class Build;
 class CityEvent;
+class GameUI;
 class MyPlayer;
 struct Car;
 
@@ -37,6 +38,9 @@ public:
 
     // SceneHubHooks
     HudHooks& hud() override;
+    // The HUD hub's own links, for the scene hub's steps that show its parts;
+    // null when the HUD hub is not the game's.
+    GameUI* hudLinks() const;
     MyPlayer* livePlayer() override { return myPlayer; }
     bool introRunning() const override { return introMode; }
     bool screenOpen() const override { return mode == modeGame::openedMenu; }

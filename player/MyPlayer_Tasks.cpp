@@ -45,7 +45,7 @@ void MyPlayer::checkDoneTargets() {
 
     plat::Log::info("Goal task done: " + completed->nameTask);
     if (scene) scene->setDoneStoryTask(29);
-    plat::GameObject* popupObject = ui ? ui->popup_getReward : nullptr;
+    plat::GameObject* popupObject = ui ? ui->rewardPopup() : nullptr;
     TaskRewardPopup* popup = popupObject ? popupObject->getComponent<TaskRewardPopup>() : nullptr;
     if (!popup) {
         // The reward must not be lost with the popup.

@@ -173,7 +173,7 @@ void MenuMyPlayer::loadMenuMyPlayer() {
     show(buttonSellLook, atHome);
 
     HudHub* ui = hud();
-    if (ui && !ui->hidePanelControl) ui->hideControlPanelAction();
+    if (ui && !ui->controlPanelHidden()) ui->hideControlPanelAction();
     if (ui && ui->stagingScreen(6)) show(buttonSellLook, false);  // the name is the staged one already
 }
 
