@@ -159,6 +159,8 @@ MyPlayer* GameUI::player() const {
     return o ? o->getComponent<MyPlayer>() : nullptr;
 }
 
+SceneControl* GameUI::sceneLinks() const { return dynamic_cast<SceneControl*>(sceneControl); }
+
 void GameUI::setMode(modeGame m) const {
     if (sceneControl) sceneControl->mode = m;
 }
@@ -190,7 +192,7 @@ void GameUI::setUpHud() {
     updateSky(static_cast<float>(timeDayEffectValue = 15), static_cast<float>(kNightTicks));
     stageMap = 1;
     if (mainCamera) mainCamera->transform().setLocalPosition({0, 9, -4});
-    if (sceneControl) show(sceneControl->levelMiniGameObject, false);
+    if (SceneControl* sc = sceneLinks()) show(sc->levelMiniGameObject, false);
     for (plat::GameObject* o :
          {panel_Actions, panel_Info, panel_Moving, panel_FindWork, panel_MenuMyPlayer, panel_Butik, popup_YesNo,
           popupNextDay_YesNo, panel_Navigation, panel_CarDealership, panel_MyCars, panel_Forbes, panel_infoEndDay,

@@ -127,6 +127,9 @@ public:
 
     MyPlayer* player() const override;
     SceneHub* hub() const override { return sceneControl; }
+    // The scene hub's own links, for the HUD hub's steps that show its parts;
+    // null when the scene hub is not the game's.
+    SceneControl* sceneLinks() const;
     void setMode(modeGame mode) const override;
     modeGame mode() const override;
     // Screens stay shut while a street race runs: each would set its own mode,

@@ -92,11 +92,11 @@ void GameUI::timeCount() {
     if (++timeDayEffectValue > 29) timeDayEffectValue = 0;
     updateSky(static_cast<float>(timeDayEffectValue), static_cast<float>(kNightTicks));
 
-    if (timeDay == 10 && sceneControl)
-        for (plat::Renderer* r : sceneControl->list_windowR) r->setEnabled(true);
+    if (SceneControl* sc = sceneLinks(); timeDay == 10 && sc)
+        for (plat::Renderer* r : sc->list_windowR) r->setEnabled(true);
     if (timeDay == 20) {
-        if (sceneControl)
-            for (plat::Renderer* r : sceneControl->list_windowR) r->setEnabled(false);
+        if (SceneControl* sc = sceneLinks())
+            for (plat::Renderer* r : sc->list_windowR) r->setEnabled(false);
         check_H = checkHealthAndPutInHospital();
         MyPlayer* p = player();
         if (p && !p->list_infoEndDay.empty()) {

@@ -260,7 +260,7 @@ void GameUI::openMyCars() {
 
 void GameUI::openMenuMyPlayerAction() {
     if (duringRace()) return;
-    if (mode() == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introMode))
+    if (mode() == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introRunning()))
         return;
     if (sceneControl) sceneControl->setDoneStoryTask(10);
     openScreen(panel_MenuMyPlayer, "loadMenuMyPlayer");
