@@ -285,8 +285,7 @@ void Panel_BuildActions::onDisable() {
 void Panel_BuildActions::closePanelActions() {
     wireOnce();
     if (sceneControl) sceneControl->setDoneStoryTask(17);
-    plat::GameObject* screen = gameUI && gameUI->panel_Actions ? gameUI->panel_Actions : gameObject();
-    screen->setActive(false);
+    gameObject()->setActive(false);
     if (sceneControl) sceneControl->mode = modeGame::none;
 }
 

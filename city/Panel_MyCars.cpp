@@ -191,7 +191,7 @@ void Panel_MyCars::updateInfoCar() {
                     setText(text_Info, GlobalFunctions::locText(place->nameOfPlace));
     currentCarObject = CarShowroom::showPreview(sceneControl, c, positionObject, currentCarObject, 1, "MyCar");
     updateEnabledButtons();
-    if (sceneControl && sceneControl->gameUI && sceneControl->gameUI->modeScreen_7) gameObject()->setActive(false);
+    if (sceneControl && sceneControl->gameUI && sceneControl->gameUI->stagingScreen(7)) gameObject()->setActive(false);
 }
 
 void Panel_MyCars::updateEnabledButtons() {

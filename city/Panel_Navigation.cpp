@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
-#include "city/Panel_Moving.h"
 #include "content/Build.h"
 #include "content/Company.h"
 #include "content/GlobalFunctions.h"
@@ -173,10 +172,7 @@ void Panel_Navigation::findPlace() {
     gameObject()->setActive(false);
     HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr;
     if (!ui || !ui->actualPlaceBool(selectedPlace)) return;
-    if (auto* moving = ui->panel_Moving ? ui->panel_Moving->getComponent<Panel_Moving>() : nullptr)
-        moving->open(selectedPlace);
-    else
-        plat::Log::warning("Panel_Navigation: no travel dialog (Panel_Moving) in the scene");
+    ui->openTravelTo(selectedPlace);
 }
 
 void Panel_Navigation::closePanel() {

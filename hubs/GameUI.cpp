@@ -159,14 +159,16 @@ MyPlayer* GameUI::player() const {
     return o ? o->getComponent<MyPlayer>() : nullptr;
 }
 
-void GameUI::setMode(int32_t m) const {
-    if (sceneControl) sceneControl->mode = static_cast<modeGame>(m);
+SceneControl* GameUI::sceneLinks() const { return dynamic_cast<SceneControl*>(sceneControl); }
+
+void GameUI::setMode(modeGame m) const {
+    if (sceneControl) sceneControl->mode = m;
 }
 
-int32_t GameUI::mode() const { return sceneControl ? static_cast<int32_t>(sceneControl->mode) : 0; }
+modeGame GameUI::mode() const { return sceneControl ? sceneControl->mode : modeGame::none; }
 
 bool GameUI::duringRace() const {
-    if (mode() != static_cast<int32_t>(modeGame::race)) return false;
+    if (mode() != modeGame::race) return false;
     plat::Log::info("GameUI: no screen opens while a street race runs");
     return true;
 }
@@ -190,7 +192,7 @@ void GameUI::setUpHud() {
     updateSky(static_cast<float>(timeDayEffectValue = 15), static_cast<float>(kNightTicks));
     stageMap = 1;
     if (mainCamera) mainCamera->transform().setLocalPosition({0, 9, -4});
-    if (sceneControl) show(sceneControl->levelMiniGameObject, false);
+    if (SceneControl* sc = sceneLinks()) show(sc->levelMiniGameObject, false);
     for (plat::GameObject* o :
          {panel_Actions, panel_Info, panel_Moving, panel_FindWork, panel_MenuMyPlayer, panel_Butik, popup_YesNo,
           popupNextDay_YesNo, panel_Navigation, panel_CarDealership, panel_MyCars, panel_Forbes, panel_infoEndDay,
@@ -220,6 +222,12 @@ void GameUI::modeMainMenu() {
     if (MyPlayer* p = player()) p->hideHero(menu);
     if (menu && panel_MainMenu)
         if (auto* m = panel_MainMenu->getComponent<MainMenu>()) m->updateUI();
+}
+
+bool GameUI::stagingScreen(int32_t n) const {
+    const bool flags[] = {modeScreen_1, modeScreen_2, modeScreen_3, modeScreen_4,
+                          modeScreen_5, modeScreen_6, modeScreen_7, modeScreen_8};
+    return n >= 1 && n <= 8 && flags[n - 1];
 }
 
 void GameUI::stagingAtSetUp() {
@@ -280,7 +288,7 @@ void GameUI::showControlPanelAction() {
 }
 
 void GameUI::slideStep() {
-    if (!startedPanelHide || mode() == 3 || !panel_MainControl) return;
+    if (!startedPanelHide || mode() == modeGame::openedMenu || !panel_MainControl) return;
     plat::Vec3 at = panel_MainControl->transform.localPosition();
     const float t = std::clamp(plat::Time::deltaTime * 10.0f, 0.0f, 1.0f);
     at = at + (pos_panelControl - at) * t;

@@ -4,7 +4,7 @@
 // sliding control panel, the three lists of the apps panel, the cash-ad
 // amount, and the night with the day's end (GameUI_Night.cpp). Object
 // references come from the scene data by path, like the scene hub's. What
-// the lower folders reach of it is HudHub, which holds its members.
+// the lower folders reach of it is HudHub: its operations, none of its links.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -17,8 +17,11 @@
 #include "player/SceneWiring.h"
 
 namespace plat {
+class Button;
 class Camera;
 class GameObject;
+class Slider;
+class Text;
 }  // namespace plat
 class Build;
 class CityEvent;
@@ -49,7 +52,7 @@ public:
     void updateIndicators() override;
     void updateInfoCurrentPlace() override;
     bool nightRunning() const override { return nextDayStart; }
-    bool stagingScreen1() const override { return modeScreen_1; }
+    bool stagingScreen(int32_t n) const override;
     // TaskIconSource
     int32_t taskIconCount(const SceneControl*) const override { return static_cast<int32_t>(list_taskIcons.size()); }
 
@@ -110,12 +113,135 @@ public:
     // The day-night lighting at time / dayLength of a day.
     void updateSky(float time, float dayLength) override;
 
+    bool openShareMarket(Build* place, const std::shared_ptr<CityEvent>& news) override;
+    void openTravelTo(Build* place) override;
+    bool askYesNo(const std::string& title, const std::string& text, const std::string& yesLabel,
+                  bool yesInteractable, std::function<void()> yes) override;
+    void closeYesNo() override;
+    void resumeNight() override { pauseTimeDay = false; }
+
+    const std::vector<std::string>& taskIcons() const override { return list_taskIcons; }
+    bool controlPanelHidden() const override { return hidePanelControl; }
+    void showCharacterButton(bool on) override;
+    plat::GameObject* giftPopup() const override { return popup_GetGift; }
+    plat::GameObject* rewardPopup() const override { return popup_getReward; }
+
     MyPlayer* player() const override;
-    void setMode(int32_t mode) const override;
-    int32_t mode() const override;
+    SceneHub* hub() const override { return sceneControl; }
+    // The scene hub's own links, for the HUD hub's steps that show its parts;
+    // null when the scene hub is not the game's.
+    SceneControl* sceneLinks() const;
+    void setMode(modeGame mode) const override;
+    modeGame mode() const override;
     // Screens stay shut while a street race runs: each would set its own mode,
     // and the race's countdown goes on only in race mode.
     bool duringRace() const override;
+
+    // The hub's links and state, filled from the scene data. The lower folders
+    // reach none of them (they ask through HudHub); the hub's own files and
+    // the tests do.
+    // scene links
+    plat::GameObject* clickSound = nullptr;
+    plat::Camera* mainCamera = nullptr;
+    SceneHub* sceneControl = nullptr;
+    std::string image_button_1;
+
+    // HUD texts
+    plat::Text* balancePlayer = nullptr;
+    plat::Text* textDay = nullptr;
+    plat::Text* titleInfo = nullptr;
+    plat::Text* textInfo = nullptr;
+    plat::Text* textInfoResults = nullptr;
+    plat::Text* textNameCurrentPlace = nullptr;
+    plat::Text* textEnergy = nullptr;
+    plat::Text* textMood = nullptr;
+    plat::Text* textFood = nullptr;
+    plat::Text* textRace = nullptr;
+    plat::Text* textBonusMoneyADS = nullptr;
+    plat::Text* textCountEvents = nullptr;
+    plat::Text* textCurrentPlace = nullptr;
+
+    // HUD groups
+    plat::GameObject* LowerUI = nullptr;
+    plat::GameObject* UpperUI = nullptr;
+    plat::GameObject* ControlUI = nullptr;
+    plat::GameObject* MyPlayerUI = nullptr;
+
+    // indicator sliders
+    plat::Slider* energyMyPlayerObject = nullptr;
+    plat::Slider* foodMyPlayerObject = nullptr;
+    plat::Slider* emotionsMyPlayerObject = nullptr;
+    plat::Slider* balancePlayerScreen = nullptr;
+
+    // screens
+    plat::GameObject *panel_MainMenu = nullptr, *panel_Main = nullptr, *panel_MainControl = nullptr;
+    plat::GameObject *panel_Actions = nullptr, *panel_InfoResults = nullptr, *panel_Info = nullptr;
+    plat::GameObject *panel_Moving = nullptr, *panel_FindWork = nullptr, *panel_MenuMyPlayer = nullptr;
+    plat::GameObject *panel_Butik = nullptr, *panel_Navigation = nullptr, *panel_ProfitExpenses = nullptr;
+    plat::GameObject *panel_CarDealership = nullptr, *panel_MyCars = nullptr, *panel_Forbes = nullptr;
+    plat::GameObject *panel_MiniGame = nullptr, *panel_infoEndDay = nullptr, *panel_bank = nullptr;
+    plat::GameObject *panel_menuControl = nullptr, *panel_myGames = nullptr, *panel_cityEvents = nullptr;
+    plat::GameObject *panel_stockMarket = nullptr, *panel_myCompanies = nullptr, *panel_buyCompany = nullptr;
+    plat::GameObject *panel_controlCompany = nullptr, *panel_currentPlace = nullptr, *panel_eventBegin = nullptr;
+    plat::GameObject *panel_eventFinish = nullptr, *panel_Gifts = nullptr, *panel_Tasks = nullptr;
+    plat::GameObject* panel_Screens = nullptr;
+
+    // popups
+    plat::GameObject *popup_getReward = nullptr, *popup_YesNo = nullptr, *popupNextDay_YesNo = nullptr;
+    plat::GameObject *popup_GetGift = nullptr, *popup_infoVersion = nullptr;
+
+    // buttons
+    plat::Button *buttonCurrentTask = nullptr, *buttonMainMenu = nullptr, *buttonFindCurrentBuild = nullptr;
+    plat::Button *buttonBuildActions = nullptr, *buttonNavigation = nullptr, *buttonShowControlMenu = nullptr;
+    plat::Button *buttonHideControlMenu = nullptr, *buttonNextDay = nullptr, *buttonAds = nullptr;
+    plat::Button *buttonAdsGetMoney = nullptr, *buttonManage = nullptr, *buttonGo = nullptr;
+    plat::Button *buttonFind = nullptr, *buttonOpen = nullptr;
+
+    std::vector<std::string> list_taskIcons;  // sprite names
+
+    // store-screenshot staging
+    plat::GameObject *textScreen = nullptr, *panelScreen = nullptr, *balanceScreen = nullptr;
+    plat::GameObject *screen2_object_1 = nullptr, *screen2_object_2 = nullptr, *screen4_object_1 = nullptr;
+    plat::GameObject *screen5_object_1 = nullptr, *screen7_object_1 = nullptr, *screen7_object_2 = nullptr;
+    plat::GameObject* screen3_object_1 = nullptr;
+    plat::GameObject *buttonScreen_2 = nullptr, *buttonScreen_3 = nullptr, *buttonScreen_4 = nullptr;
+    plat::GameObject *buttonScreen_5 = nullptr, *buttonScreen_6 = nullptr, *buttonScreen_7 = nullptr;
+    plat::GameObject* buttonScreen_8 = nullptr;
+
+    // apps-panel lists: rows made, content object, template row
+    std::vector<plat::GameObject*> list_cityEventsObjects;
+    plat::GameObject *contentCityEvents = nullptr, *cityEventObject = nullptr;
+    std::vector<plat::GameObject*> list_myCompaniesObjects;
+    plat::GameObject *contentMyCompanies = nullptr, *myCompaniesObject = nullptr;
+    std::vector<plat::GameObject*> list_stockMarketObjects;
+    plat::GameObject *contentStockMarket = nullptr, *stockMarketObject = nullptr;
+
+    int32_t stageMap = 0;
+    int32_t stageMapLast = 0;
+
+    // night
+    int32_t timeDayEffectValue = 15;
+    int32_t timeDay = 0;
+    bool pauseTimeDay = false;
+    bool nextDayStart = false;
+    bool check_H = false;
+
+    // control panel slide
+    bool hidePanelControl = false;
+    bool startedPanelHide = false;
+    plat::Vec3 pos_panelControl;  // the rest position the panel slides to
+
+    // work game
+    bool eventExtraWork = false;
+    std::shared_ptr<CityEvent> currentCityEvent;
+    bool bubbleAtWorkDay = false;  // the bubble wears its work-day place, clear of the board
+
+    // the amount the cash-bonus ad pays
+    double moneyBonusADS = 0;
+
+    bool modeScreen_1 = false, modeScreen_2 = false, modeScreen_3 = false, modeScreen_4 = false;
+    bool modeScreen_5 = false, modeScreen_6 = false, modeScreen_7 = false, modeScreen_8 = false;
+
 
 private:
     void wire();

@@ -142,7 +142,7 @@ void GameUI::openStockMarket() {
             b->onClick.addListener([this, idBuild] {
                 Build* place = Build::find(gameObject()->scene(), idBuild);
                 if (!place || duringRace()) return;
-                if (!Panel_ControlCompany::open(panel_controlCompany, place, true, 3))
+                if (!openShareMarket(place, nullptr))
                     openScreen(panel_controlCompany, "updateInfo");
                 backMyGameAction();
             });

@@ -52,7 +52,7 @@ void GameUI::nextDayAction() {
         return;
     }
     prompt->wireOnce();
-    setMode(3);
+    setMode(modeGame::openedMenu);
     popupNextDay_YesNo->setActive(true);
     if (prompt->info_energy) prompt->info_energy->setActive(energyLeft);
     if (prompt->info_events) prompt->info_events->setActive(eventsOpen);
@@ -61,7 +61,7 @@ void GameUI::nextDayAction() {
         if (b) b->onClick.removeAllListeners();
     if (prompt->buttonYes)
         prompt->buttonYes->onClick.addListener([this] {
-            setMode(0);
+            setMode(modeGame::none);
             if (popupNextDay_YesNo) popupNextDay_YesNo->setActive(false);
             startNextDay();
         });
@@ -90,18 +90,18 @@ void GameUI::timeCount() {
     if (++timeDayEffectValue > 29) timeDayEffectValue = 0;
     updateSky(static_cast<float>(timeDayEffectValue), static_cast<float>(kNightTicks));
 
-    if (timeDay == 10 && sceneControl)
-        for (plat::Renderer* r : sceneControl->list_windowR) r->setEnabled(true);
+    if (SceneControl* sc = sceneLinks(); timeDay == 10 && sc)
+        for (plat::Renderer* r : sc->list_windowR) r->setEnabled(true);
     if (timeDay == 20) {
-        if (sceneControl)
-            for (plat::Renderer* r : sceneControl->list_windowR) r->setEnabled(false);
+        if (SceneControl* sc = sceneLinks())
+            for (plat::Renderer* r : sc->list_windowR) r->setEnabled(false);
         check_H = checkHealthAndPutInHospital();
         MyPlayer* p = player();
         if (p && !p->list_infoEndDay.empty()) {
             if (panel_infoEndDay) {
                 panel_infoEndDay->setActive(true);
                 if (auto* summary = panel_infoEndDay->getComponent<Panel_InfoEndDay>()) summary->showInfoEndDay();
-                setMode(3);
+                setMode(modeGame::openedMenu);
                 pauseTimeDay = true;
             }
             p->list_infoEndDay.clear();

@@ -66,7 +66,7 @@ void GameUI::openPanelBuildActions() {
     if (!p->currentBuild) return;
     Build* place = selected ? selected : p->currentBuild->getComponent<Build>();
     if (!place) return;
-    setMode(3);
+    setMode(modeGame::openedMenu);
     switch (place->typeBuild) {
         case typeBuilds::butik:
             if (auto* shop = panel_Butik ? panel_Butik->getComponent<Panel_Butik>() : nullptr) shop->setShop(place, p);
@@ -88,7 +88,7 @@ void GameUI::openPanelBuildActions() {
             break;
     }
     if (!p->passesFaceControl(*place)) {
-        setMode(0);
+        setMode(modeGame::none);
         bubble(GlobalFunctions::locText("To pass face control, I need") +
                    plat::formatPattern(" {0} ", {plat::numberText(place->facecontrolNeedCharm)}) +
                    GlobalFunctions::locText("points attractiveness."),
@@ -109,7 +109,7 @@ void GameUI::openPanelBuildActions() {
     if (!actualPlaceBool(place)) {
         // Nothing opens here (an office, the city hall, a flat rented by others):
         // the map must go on taking taps.
-        setMode(0);
+        setMode(modeGame::none);
         return;
     }
     showPanelActions(place);
@@ -149,7 +149,7 @@ void GameUI::openScreen(plat::GameObject* screen, const std::string& fill, bool 
         return;
     }
     screen->setActive(true);
-    if (openedMenu) setMode(3);
+    if (openedMenu) setMode(modeGame::openedMenu);
     if (!screen->sendMessage(fill)) plat::Log::info("Screen '" + screen->name + "' is not built yet ('" + fill + "')");
 }
 
@@ -187,7 +187,7 @@ void GameUI::openPanelBuyCompanyAction() {
     if (!place && p->currentBuild) place = p->currentBuild->getComponent<Build>();
     // No place: no screen, so the map keeps its input.
     if (!place) return;
-    setMode(3);
+    setMode(modeGame::openedMenu);
     place->loadCompaniesInBuild();
     const auto first = place->getCompany(0);
     if (first && first->myCompany) {
@@ -254,7 +254,7 @@ void GameUI::openMyCars() {
 
 void GameUI::openMenuMyPlayerAction() {
     if (duringRace()) return;
-    if (mode() == 3 || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introMode))
+    if (mode() == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame || (sceneControl && sceneControl->introRunning()))
         return;
     if (sceneControl) sceneControl->setDoneStoryTask(10);
     openScreen(panel_MenuMyPlayer, "loadMenuMyPlayer");
@@ -291,3 +291,24 @@ void GameUI::showFullHud(bool on) {
     show(MyPlayerUI, on);
     show(buttonShowControlMenu, on && hidePanelControl);
 }
+
+bool GameUI::openShareMarket(Build* place, const std::shared_ptr<CityEvent>& news) {
+    return Panel_ControlCompany::open(panel_controlCompany, place, true, 3, news);
+}
+
+void GameUI::openTravelTo(Build* place) {
+    if (auto* moving = panel_Moving ? panel_Moving->getComponent<Panel_Moving>() : nullptr) moving->open(place);
+    else plat::Log::warning("GameUI: no travel dialog (Panel_Moving) in the scene");
+}
+
+bool GameUI::askYesNo(const std::string& title, const std::string& text, const std::string& yesLabel,
+                      bool yesInteractable, std::function<void()> yes) {
+    auto* popup = popup_YesNo ? popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
+    if (!popup) return false;
+    popup->ask(title, text, yesLabel, yesInteractable, std::move(yes));
+    return true;
+}
+
+void GameUI::showCharacterButton(bool on) { show(MyPlayerUI, on); }
+
+void GameUI::closeYesNo() { show(popup_YesNo, false); }

@@ -56,13 +56,13 @@ plat::Text* sceneText(const GameUI& ui, const std::string& name, const std::stri
 }
 
 LevelManager* levelOf(const GameUI& ui) {
-    SceneHub* hub = ui.hub();
+    SceneControl* hub = ui.sceneLinks();
     plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<LevelManager>() : nullptr;
 }
 
 Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
-    SceneHub* hub = ui.hub();
+    SceneControl* hub = ui.sceneLinks();
     plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
 }
@@ -219,7 +219,7 @@ void MiniGameBridge::forgetWorkDay() {
 }
 
 void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
-    SceneHub* hub = ui.hub();
+    SceneControl* hub = ui.sceneLinks();
     LevelManager* lm = levelOf(ui);
     if (!hub || !lm) {
         plat::Log::error("Work game: no minigame in the scene; the day is paid in full without it");
@@ -316,7 +316,7 @@ void MiniGameBridge::finishGameButtonAction(GameUI& ui, bool skipMinigame) {
 }
 
 void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, double scoreTarget) {
-    SceneHub* hub = ui.hub();
+    SceneControl* hub = ui.sceneLinks();
     show(ui.panel_MiniGame, false);
     levelMusic(false);
     if (hub) {
@@ -404,7 +404,7 @@ void MiniGameBridge::installHooks(GameUI& ui) {
     h.deviceType = [] { return GlobalFunctions::GetDeviceType(); };
     h.screenToWorld = [live](plat::Vec2f at) {
         GameUI* hud = live();
-        plat::Camera* cam = hud && hud->hub() ? hud->hub()->cameraMiniGame : nullptr;
+        plat::Camera* cam = hud && hud->sceneLinks() ? hud->sceneLinks()->cameraMiniGame : nullptr;
         if (!cam) return plat::Vec3{at.x, at.y, 0};
         // The board lies in the plane z = 0 in front of the camera.
         plat::Vec3 w = cam->screenToWorldPoint({at.x, at.y, -cam->transform().position().z});
@@ -453,7 +453,7 @@ void MiniGameBridge::installHooks(GameUI& ui) {
     };
     h.sceneClock = [live] {
         GameUI* hud = live();
-        return hud && hud->hub() ? static_cast<double>(hud->hub()->timeValue) : 0.0;
+        return hud && hud->sceneLinks() ? static_cast<double>(hud->sceneLinks()->timeValue) : 0.0;
     };
     AdRewardHooks::current().finishGameButtonAction = [live](bool win) {
         if (GameUI* hud = live()) hud->finishGameButtonAction(win);

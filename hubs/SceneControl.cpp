@@ -116,7 +116,7 @@ void SceneControl::awake() {
 
     // The others reach the hub through these links.
     if (myPlayer) myPlayer->sceneControl = this;
-    if (gameUI) gameUI->sceneControl = this;
+    if (GameUI* ui = hudLinks()) ui->sceneControl = this;
     if (scene) {
         for (MainMenu* menu : scene->findObjectsOfType<MainMenu>(true)) menu->sceneControl = this;
         for (Build* b : scene->findObjectsOfType<Build>(true)) {
@@ -140,16 +140,19 @@ void SceneControl::start() {
     for (plat::GameObject* car : list_cars) dict_cars.set(car->name, car);
 }
 
+GameUI* SceneControl::hudLinks() const { return dynamic_cast<GameUI*>(gameUI); }
+
 HudHooks& SceneControl::hud() {
     if (gameUI) return *gameUI;
     return SceneHubHooks::hud();
 }
 
 void SceneControl::updateBalance() {
-    if (!gameUI || !gameUI->balancePlayer || !myPlayer) return;
+    GameUI* ui = hudLinks();
+    if (!ui || !ui->balancePlayer || !myPlayer) return;
     // Adding 0 turns a rounded -0 into 0: a small debt shows "0$", not "-0$".
     const double shown = plat::roundHalfEven(myPlayer->balance) + 0.0;
-    gameUI->balancePlayer->text = plat::numberText(shown) + "$";
+    ui->balancePlayer->text = plat::numberText(shown) + "$";
 }
 
 void SceneControl::SaveAllData() {
@@ -242,7 +245,7 @@ void SceneControl::mapTap() {
     if (!in.pointerHeld && !in.pointerUp) return;
     // Only a free map takes taps: no screen, race, night or intro.
     if (mode != modeGame::none || DataGame::mainMenuMode || DataGame::loadMiniGame || introMode) return;
-    if (gameUI && gameUI->nextDayStart) return;
+    if (gameUI && gameUI->nightRunning()) return;
     if (!cameraScene || !myPlayer) return;
     // A finger moving over the map drags it: the drag is no tap, so the place
     // chosen before the press stays chosen and no marker opens.
@@ -278,7 +281,7 @@ void SceneControl::mapTap() {
 }
 
 void SceneControl::dailyGift() {
-    if (gameUI && gameUI->nextDayStart) return;
+    if (gameUI && gameUI->nightRunning()) return;
     if (!myPlayer || !myPlayer->gameObject() || !myPlayer->gameObject()->activeInHierarchy()) return;
     if (endTimeShowGift == 0 || timeValue < endTimeShowGift) return;
     if (firstLaunchGame() || mode == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame) return;

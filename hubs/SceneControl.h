@@ -4,10 +4,11 @@
 // clock, turns map taps into a selected place or an opened city event, and
 // keeps the balance label. Object references come from the scene data by
 // path (see assets/README.md, "HUD and screens"). What the lower folders
-// reach of it is SceneHub, which holds its members.
+// reach of it is SceneHub: its operations and the few links screens take.
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "city/CarDriverAI.h"
 #include "platform/Component.h"
@@ -17,14 +18,75 @@
 namespace plat {
 class Camera;
 class GameObject;
+class Renderer;
 }  // namespace plat
 class Build;
 class CityEvent;
+class GameUI;
 class MyPlayer;
 struct Car;
 
 class SceneControl : public plat::ComponentOf<SceneControl, SceneHub>, public CarRaceHooks {
 public:
+    // The scene hub's links and state, filled from the scene data. The lower
+    // folders reach none of them (they ask through SceneHub); the hub's own
+    // files and the tests do.
+    plat::Camera* cameraCanvas = nullptr;
+    plat::Camera* cameraMiniGame = nullptr;
+    plat::Camera* cameraRaceCar = nullptr;
+    plat::Camera* cameraIntro_1 = nullptr;
+
+    std::vector<plat::GameObject*> list_foldersObjects;
+    std::vector<plat::GameObject*> list_detailedGraphics;
+    plat::GameObject* levelMiniGameObject = nullptr;
+    plat::GameObject* gameFieldObject = nullptr;
+
+    plat::GameObject* effectObject_1 = nullptr;
+    plat::GameObject* currentBuildSelectedImg = nullptr;
+    std::vector<plat::GameObject*> list_effectPoints;
+
+    plat::GameObject* carsFolderObject = nullptr;
+    plat::GameObject* carsTrafficFolderObject = nullptr;
+    std::vector<plat::GameObject*> list_pathes;
+    std::vector<plat::GameObject*> list_cars;
+    plat::GameObject* carIntroObject = nullptr;
+
+    // Sprite names; "" when the scene gives none.
+    std::string icon_energy, icon_emotions, icon_food, icon_petrol;
+    std::string icon_points_charm, icon_points_criminal, icon_points_sport, icon_points_strenght;
+    std::string icon_points_totalWork, icon_points_business, icon_points_popularity;
+    std::string icon_game_moves, icon_game_eggs, icon_game_bombs;
+    std::string icon_crystal_1, icon_crystal_2, icon_crystal_3, icon_crystal_4, icon_crystal_5;
+    std::string icon_crystal_6, icon_crystal_7, icon_crystal_8, icon_crystal_9;
+
+    plat::GameObject* tutorialMark_buttonOpenActionsBuild = nullptr;
+    plat::GameObject* tutorialMark_buttonMenu = nullptr;
+    plat::GameObject* tutorialMark_buttonNavigation = nullptr;
+    plat::GameObject* tutorialMark_buttonEvents = nullptr;
+    plat::GameObject* tutorialMark_buttonTasks = nullptr;
+    plat::GameObject* tutorialMark_buttonFindJob = nullptr;
+    plat::GameObject* tutorialMark_buttonCharacterMenu = nullptr;
+
+    std::vector<plat::Renderer*> list_windowR;
+    std::vector<plat::GameObject*> array_finishes;
+
+    float timeValue = 0;
+    float endTimeShowGift = 0;
+
+    bool introMode = false;
+    float endTimeIntro = 0;
+    plat::GameObject* currentCarIntroObject = nullptr;
+
+    bool dialogTimer = false;
+    bool printModeMessage = false;
+    float timeValuePrint = 0;
+
+    int32_t startCounterRace = 0;
+
+    plat::GameObject* myCarRace = nullptr;
+    plat::GameObject* playerCarRace = nullptr;
+    plat::GameObject* currentFinish = nullptr;
+
     static constexpr float kMapRayLength = 200;
     static constexpr int kTaskCheckEvery = 15;  // clock seconds between goal-task checks
     static constexpr float kGiftDelay = 10;     // clock seconds after a start of a game
@@ -37,6 +99,9 @@ public:
 
     // SceneHubHooks
     HudHooks& hud() override;
+    // The HUD hub's own links, for the scene hub's steps that show its parts;
+    // null when the HUD hub is not the game's.
+    GameUI* hudLinks() const;
     MyPlayer* livePlayer() override { return myPlayer; }
     bool introRunning() const override { return introMode; }
     bool screenOpen() const override { return mode == modeGame::openedMenu; }

@@ -32,7 +32,7 @@ void showText(plat::Text* t, bool on) {
     if (t && t->gameObject()) t->gameObject()->setActive(on);
 }
 
-void setRaceText(HudHub* ui, const std::string& text) {
+void setRaceText(GameUI* ui, const std::string& text) {
     if (ui && ui->textRace) ui->textRace->text = text;
 }
 
@@ -60,9 +60,9 @@ bool SceneControl::beginRace(const std::shared_ptr<CityEvent>& event, const std:
     cancelInvoke("timerRace");  // one countdown at a time
     mode = modeGame::race;
     startCounterRace = 3;
-    if (gameUI) {
-        show(gameUI->panel_Main, false);
-        showText(gameUI->textRace, true);
+    if (GameUI* ui = hudLinks()) {
+        show(ui->panel_Main, false);
+        showText(ui->textRace, true);
     }
     show(carsTrafficFolderObject, false);
     currentEvent = event;
@@ -171,14 +171,14 @@ void SceneControl::timeCountRace() {
         cancelInvoke("timerRace");
         raceResultsShown_ = true;
     } else if (c == -1) {
-        setRaceText(gameUI, "");
+        setRaceText(hudLinks(), "");
     } else if (c <= -2) {
-        setRaceText(gameUI, "Finish");
+        setRaceText(hudLinks(), "Finish");
         startCounterRace = c - 1;
     } else {
-        setRaceText(gameUI, plat::numberText(c));
+        setRaceText(hudLinks(), plat::numberText(c));
         if (c == 0) {
-            setRaceText(gameUI, GlobalFunctions::getFormattedString("START", 0, "green"));
+            setRaceText(hudLinks(), GlobalFunctions::getFormattedString("START", 0, "green"));
             for (plat::GameObject* car : {myCarRace, playerCarRace}) {
                 setDriving(car, true);
                 if (CarDriverAI* ai = driverOf(car)) ai->mode = modeCarRace::race;
@@ -209,9 +209,9 @@ void SceneControl::finishRace() {
 }
 
 void SceneControl::endRaceScene() {
-    if (gameUI) {
-        show(gameUI->panel_Main, true);
-        showText(gameUI->textRace, false);
+    if (GameUI* ui = hudLinks()) {
+        show(ui->panel_Main, true);
+        showText(ui->textRace, false);
     }
     show(carsTrafficFolderObject, true);
     show(currentFinish, false);
@@ -228,7 +228,8 @@ void SceneControl::finishRaceResults() {
     endRaceScene();
 
     const std::shared_ptr<CityEvent> event = currentEvent;
-    plat::GameObject* screen = gameUI ? gameUI->panel_eventFinish : nullptr;
+    GameUI* ui = hudLinks();
+    plat::GameObject* screen = ui ? ui->panel_eventFinish : nullptr;
     show(screen, true);
     RaceResultView* view = nullptr;
     if (screen)

@@ -62,22 +62,23 @@ std::size_t typedUnit(const std::string& line, std::size_t at) {
 
 void SceneControl::showTextInfo(const std::string& title, bool printEffect, bool results) {
     if (!myPlayer || myPlayer->textInfo_1.empty()) return;
-    plat::Text* target = gameUI ? (results ? gameUI->textInfoResults : gameUI->textInfo) : nullptr;
+    GameUI* ui = hudLinks();
+    plat::Text* target = ui ? (results ? ui->textInfoResults : ui->textInfo) : nullptr;
     if (printEffect) {
         printModeMessage = true;
         setText(target, title.empty() ? std::string() : title + "\n");
         dialogTimer = results;
         timeCountPrintEffect(false);
         invoke("timerPrintEffect", kPrintStep, [this] { timerPrintEffect(); });
-    } else if (gameUI) {
+    } else if (ui) {
         if (results) {
-            setText(gameUI->textInfoResults, myPlayer->textInfo_1);
+            setText(ui->textInfoResults, myPlayer->textInfo_1);
         } else {
-            setText(gameUI->titleInfo, "");
-            setText(gameUI->textInfo, myPlayer->textInfo_1);
+            setText(ui->titleInfo, "");
+            setText(ui->textInfo, myPlayer->textInfo_1);
         }
     }
-    if (gameUI) show(results ? gameUI->panel_InfoResults : gameUI->panel_Info, true);
+    if (ui) show(results ? ui->panel_InfoResults : ui->panel_Info, true);
 }
 
 void SceneControl::timerPrintEffect() {
@@ -99,7 +100,8 @@ void SceneControl::timeCountPrintEffect(bool) {
         const std::string& line = myPlayer->textInfo_1;
         if (k < line.size()) {
             const std::size_t n = typedUnit(line, k);
-            if (plat::Text* target = gameUI ? (dialogTimer ? gameUI->textInfoResults : gameUI->textInfo) : nullptr)
+            GameUI* ui = hudLinks();
+            if (plat::Text* target = ui ? (dialogTimer ? ui->textInfoResults : ui->textInfo) : nullptr)
                 target->text.append(line, k, n);
             timeValuePrint += static_cast<float>(n - 1);
         } else {
@@ -123,7 +125,7 @@ void SceneControl::checkStoryTask() {
 
     const int32_t current = myPlayer->currentNumberStoryTask;
     const std::shared_ptr<StoryTask> step = current != 0 ? storyStep(current) : nullptr;
-    const bool night = gameUI && gameUI->nextDayStart;
+    const bool night = gameUI && gameUI->nightRunning();
     // After a start of a game the hero says the current step's line once more.
     if (step && !dialogTimer && firstLaunch() && !step->textOfTask.empty() &&
         myPlayer->textInfo_1.find(step->textOfTask.front()) == std::string::npos && !night &&
@@ -133,8 +135,8 @@ void SceneControl::checkStoryTask() {
         myPlayer->updateTextInfo(step->textOfTask.front(), title, true, true, false, false);
         setFirstLaunch(false);
     }
-    if (gameUI && gameUI->buttonCurrentTask)
-        show(gameUI->buttonCurrentTask->gameObject(), !introMode && step && !night);
+    if (GameUI* ui = hudLinks(); ui && ui->buttonCurrentTask)
+        show(ui->buttonCurrentTask->gameObject(), !introMode && step && !night);
 }
 
 void SceneControl::setDoneStoryTask(int32_t numberTask) {

@@ -1,7 +1,6 @@
 // What a place chosen in the place list leads to: its own screen, the company
 // purchase of an office, the travel dialog, or for a home for sale the
 // purchase question and the purchase.
-#include "city/Panel_Moving.h"
 #include "hubs/SceneControl.h"
 #include "content/Build.h"
 #include "content/GlobalFunctions.h"
@@ -11,7 +10,6 @@
 #include "hubs/GameUI.h"
 #include "player/HomePurchase.h"
 #include "player/MyPlayer.h"
-#include "screens/Popup_YesNo.h"
 
 namespace {
 
@@ -20,7 +18,7 @@ bool isHome(typeBuilds kind) { return kind == typeBuilds::apartment || kind == t
 void buyHome(SceneControl& hub, Build* place) {
     MyPlayer* p = hub.myPlayer;
     if (!p || !place || HomePurchase::buy(*p, *place, false) != HomePurchase::Refusal::none) return;
-    if (hub.gameUI && hub.gameUI->popup_YesNo) hub.gameUI->popup_YesNo->setActive(false);
+    if (hub.gameUI) hub.gameUI->closeYesNo();
     hub.updateInfoBuildOnMap();
 }
 
@@ -39,9 +37,7 @@ void SceneControl::chooseBuild(Build* place) {
             gameUI->openPanelBuildActions();
             return;
         }
-        auto* moving = gameUI->panel_Moving ? gameUI->panel_Moving->getComponent<Panel_Moving>() : nullptr;
-        if (moving) moving->open(place);
-        else plat::Log::warning("SceneControl: no travel dialog (Panel_Moving) in the scene");
+        gameUI->openTravelTo(place);
         return;
     }
     if (place->priceRealty <= 0) {
@@ -50,15 +46,11 @@ void SceneControl::chooseBuild(Build* place) {
         mode = modeGame::none;
         return;
     }
-    auto* popup = gameUI->popup_YesNo ? gameUI->popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
-    if (!popup) {
-        plat::Log::error("SceneControl: no yes/no popup for the purchase of a home");
-        return;
-    }
     const std::string text = GlobalFunctions::locText("Max free area") +
                              plat::formatPattern(" {0}m2", {plat::numberText(place->maxFreeAreaM2)}) + "\n" +
                              GlobalFunctions::locText("Price") + " " + plat::numberText(place->priceRealty) + "$";
-    popup->ask(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
-               GlobalFunctions::locText("Yes"), HomePurchase::refusal(*p, *place) == HomePurchase::Refusal::none,
-               [this, place] { buyHome(*this, place); });
+    if (!gameUI->askYesNo(GlobalFunctions::locText(place->nameOfPlace), GlobalFunctions::getFormattedString(text, 0, "orange"),
+                          GlobalFunctions::locText("Yes"), HomePurchase::refusal(*p, *place) == HomePurchase::Refusal::none,
+                          [this, place] { buyHome(*this, place); }))
+        plat::Log::error("SceneControl: no yes/no popup for the purchase of a home");
 }

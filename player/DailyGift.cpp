@@ -61,7 +61,7 @@ void DailyGift::getEverydayGift(HudHub& ui) {
     const auto [money, points] = *gift;
     p->nextDateGift = today.addDays(1).toSaved();
 
-    plat::GameObject* popup = ui.popup_GetGift;
+    plat::GameObject* popup = ui.giftPopup();
     if (points > 0) {
         const std::string id = kPointsIds[static_cast<std::size_t>(
             plat::Random::global().range(0, static_cast<int32_t>(kPointsIds.size())))];

@@ -188,7 +188,7 @@ void MainMenu::applyVolumes(float level) {
 void MainMenu::onDestroy() { plat::Button::onAnyPress = nullptr; }
 
 void MainMenu::update() {
-    if (!hub().hud().stagingScreen1()) return;
+    if (!hub().hud().stagingScreen(1)) return;
     setActive(panel_skin, false);
     setActive(panel_ChooseHero, false);
 }

@@ -15,9 +15,13 @@
 #include "player/TaskRewardPopup.h"
 
 namespace {
+// Staging 1 only hides the skin picker; the others stage screens the task
+// judge would disturb.
 bool stagingOn(const HudHub* ui) {
-    return ui && (ui->modeScreen_2 || ui->modeScreen_3 || ui->modeScreen_4 || ui->modeScreen_5 ||
-                  ui->modeScreen_6 || ui->modeScreen_7 || ui->modeScreen_8);
+    if (!ui) return false;
+    for (int32_t n = 2; n <= 8; ++n)
+        if (ui->stagingScreen(n)) return true;
+    return false;
 }
 }  // namespace
 
@@ -41,7 +45,7 @@ void MyPlayer::checkDoneTargets() {
 
     plat::Log::info("Goal task done: " + completed->nameTask);
     if (scene) scene->setDoneStoryTask(29);
-    plat::GameObject* popupObject = ui ? ui->popup_getReward : nullptr;
+    plat::GameObject* popupObject = ui ? ui->rewardPopup() : nullptr;
     TaskRewardPopup* popup = popupObject ? popupObject->getComponent<TaskRewardPopup>() : nullptr;
     if (!popup) {
         // The reward must not be lost with the popup.

@@ -1,11 +1,11 @@
 #pragma once
-// The scene hub as the player, the city and the screens reach it: the links,
-// cameras, markers, icons, mode and clock it keeps, and its operations. The
-// hub (SceneControl) implements it; the lower folders hold this, never the hub.
+// The scene hub as the player, the city and the screens reach it: the live
+// player, the HUD hub, the cameras the screens take over, the mode, the day,
+// and its operations. The hub (SceneControl) implements it and keeps its
+// other links; the lower folders hold this, never the hub.
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Component.h"
 #include "platform/OrderedDict.h"
@@ -15,7 +15,6 @@
 namespace plat {
 class Camera;
 class GameObject;
-class Renderer;
 }  // namespace plat
 class Build;
 class CityEvent;
@@ -28,69 +27,19 @@ public:
     MyPlayer* myPlayer = nullptr;
     HudHub* gameUI = nullptr;
 
-    plat::Camera* cameraCanvas = nullptr;
     plat::Camera* cameraScene = nullptr;
-    plat::Camera* cameraMiniGame = nullptr;
     plat::Camera* cameraMenuPlayer = nullptr;
     plat::Camera* cameraButik = nullptr;
     plat::Camera* cameraMyCars = nullptr;
     plat::Camera* cameraCarDealership = nullptr;
-    plat::Camera* cameraRaceCar = nullptr;
-    plat::Camera* cameraIntro_1 = nullptr;
 
-    std::vector<plat::GameObject*> list_foldersObjects;
-    std::vector<plat::GameObject*> list_detailedGraphics;
-    plat::GameObject* levelMiniGameObject = nullptr;
-    plat::GameObject* gameFieldObject = nullptr;
-
-    plat::GameObject* effectObject_1 = nullptr;
-    plat::GameObject* currentBuildSelectedImg = nullptr;
-    std::vector<plat::GameObject*> list_effectPoints;
     plat::GameObject* locationTarget = nullptr;
 
-    plat::GameObject* carsFolderObject = nullptr;
-    plat::GameObject* carsTrafficFolderObject = nullptr;
-    std::vector<plat::GameObject*> list_pathes;
-    std::vector<plat::GameObject*> list_cars;
-    plat::GameObject* carIntroObject = nullptr;
-
-    // Sprite names; "" when the scene gives none.
-    std::string icon_energy, icon_emotions, icon_food, icon_petrol;
-    std::string icon_points_charm, icon_points_criminal, icon_points_sport, icon_points_strenght;
-    std::string icon_points_totalWork, icon_points_business, icon_points_popularity;
-    std::string icon_game_moves, icon_game_eggs, icon_game_bombs;
-    std::string icon_crystal_1, icon_crystal_2, icon_crystal_3, icon_crystal_4, icon_crystal_5;
-    std::string icon_crystal_6, icon_crystal_7, icon_crystal_8, icon_crystal_9;
-
-    plat::GameObject* tutorialMark_buttonOpenActionsBuild = nullptr;
-    plat::GameObject* tutorialMark_buttonMenu = nullptr;
-    plat::GameObject* tutorialMark_buttonNavigation = nullptr;
-    plat::GameObject* tutorialMark_buttonEvents = nullptr;
-    plat::GameObject* tutorialMark_buttonTasks = nullptr;
-    plat::GameObject* tutorialMark_buttonFindJob = nullptr;
-    plat::GameObject* tutorialMark_buttonCharacterMenu = nullptr;
-
     plat::OrderedDict<std::string, plat::GameObject*> dict_cars;
-    std::vector<plat::Renderer*> list_windowR;
-    std::vector<plat::GameObject*> array_finishes;
 
     modeGame mode = modeGame::none;
-    float timeValue = 0;
-    float endTimeShowGift = 0;
 
-    bool introMode = false;
-    float endTimeIntro = 0;
-    plat::GameObject* currentCarIntroObject = nullptr;
-
-    bool dialogTimer = false;
-    bool printModeMessage = false;
-    float timeValuePrint = 0;
-
-    int32_t startCounterRace = 0;
     std::shared_ptr<CityEvent> currentEvent;
-    plat::GameObject* myCarRace = nullptr;
-    plat::GameObject* playerCarRace = nullptr;
-    plat::GameObject* currentFinish = nullptr;
 
     int32_t modeScaleMap = 1;
     int32_t day = 0;

@@ -26,8 +26,8 @@ public:
 
     // True while the night runs.
     virtual bool nightRunning() const { return false; }
-    // The store-screenshot staging switch that hides the skin picker.
-    virtual bool stagingScreen1() const { return false; }
+    // Whether store-screenshot staging n (1..8) is switched on in the scene.
+    virtual bool stagingScreen(int32_t) const { return false; }
 };
 
 // The scene hub's side.

@@ -24,7 +24,6 @@
 #include "player/RewardAd_GetPointsBonus.h"
 #include "player/RewardAd_Hooks.h"
 #include "player/SceneHub.h"
-#include "screens/Popup_YesNo.h"
 
 namespace {
 
@@ -135,7 +134,7 @@ MyPlayer* MenuMyPlayer::player() const {
 plat::Button* MenuMyPlayer::button(plat::GameObject* o) const { return o ? o->getComponent<plat::Button>() : nullptr; }
 
 std::string MenuMyPlayer::shownName(const MyPlayer& p) const {
-    if (HudHub* ui = hud(); ui && ui->modeScreen_6)
+    if (HudHub* ui = hud(); ui && ui->stagingScreen(6))
         if (std::string staged = stagedDisplayName(); !staged.empty()) return staged;
     return p.namePlayer;
 }
@@ -174,8 +173,8 @@ void MenuMyPlayer::loadMenuMyPlayer() {
     show(buttonSellLook, atHome);
 
     HudHub* ui = hud();
-    if (ui && !ui->hidePanelControl) ui->hideControlPanelAction();
-    if (ui && ui->modeScreen_6) show(buttonSellLook, false);  // the name is the staged one already
+    if (ui && !ui->controlPanelHidden()) ui->hideControlPanelAction();
+    if (ui && ui->stagingScreen(6)) show(buttonSellLook, false);  // the name is the staged one already
 }
 
 void MenuMyPlayer::updateVisualPlayer() {
@@ -282,21 +281,18 @@ void MenuMyPlayer::sellLookAction() {
 
 void MenuMyPlayer::quitWorkAction() {
     HudHub* ui = hud();
-    Popup_YesNo* popup = ui && ui->popup_YesNo ? ui->popup_YesNo->getComponent<Popup_YesNo>() : nullptr;
-    if (!popup) {
-        plat::Log::error("Character screen: no yes/no popup to confirm quitting the job");
-        return;
-    }
-    popup->ask(GlobalFunctions::locText("Quit my job"),
-               GlobalFunctions::locText("You will lose all results for the current job. Are you sure?"), "Yes", true,
-               [this, popup] {
-                   if (MyPlayer* p = player()) {
-                       p->jobData = std::make_shared<Job>();
-                       p->saveData(false);
-                   }
-                   popup->gameObject()->setActive(false);
-                   show(list_job, false);
-               });
+    const bool asked =
+        ui && ui->askYesNo(GlobalFunctions::locText("Quit my job"),
+                           GlobalFunctions::locText("You will lose all results for the current job. Are you sure?"),
+                           "Yes", true, [this, ui] {
+                               if (MyPlayer* p = player()) {
+                                   p->jobData = std::make_shared<Job>();
+                                   p->saveData(false);
+                               }
+                               ui->closeYesNo();
+                               show(list_job, false);
+                           });
+    if (!asked) plat::Log::error("Character screen: no yes/no popup to confirm quitting the job");
 }
 
 void MenuMyPlayer::showPanelInfoForIndicatorAction(const std::string& id) {

@@ -133,7 +133,7 @@ void Panel_ControlCompany::updateInfo(int32_t type) {
                                 list_security, list_hr, panel_controlStocks, panel_controlInfo})
         show(o, false);
     show(panel_tabMenu, true);
-    if (sceneControl && sceneControl->gameUI && sceneControl->gameUI->modeScreen_3) {
+    if (sceneControl && sceneControl->gameUI && sceneControl->gameUI->stagingScreen(3)) {
         show(panel_controlMain, false);
         if (panel_controlMain_2) {
             plat::Vec3 at = panel_controlMain_2->transform.localPosition();

@@ -19,7 +19,6 @@
 #include "player/MyPlayer.h"
 #include "player/SceneHub.h"
 #include "screens/CityEventRewards.h"
-#include "screens/Panel_ControlCompany.h"
 
 namespace {
 
@@ -231,20 +230,12 @@ void Panel_EventBegin::sideJob() {
 void Panel_EventBegin::companyNews() {
     SceneHub& hub = *sceneControl;
     hub.setDoneStoryTask(20);
-    hub.mode = modeGame::openedMenu;
+    // The event stays in the day's list: the share market removes it when the player trades.
     HudHub* ui = hub.gameUI;
-    auto* market = ui && ui->panel_controlCompany ? ui->panel_controlCompany->getComponent<Panel_ControlCompany>() : nullptr;
-    if (!market) {
+    if (!ui || !ui->openShareMarket(Build::find(gameObject()->scene(), cityEvent->idPoint), cityEvent)) {
         plat::Log::warning("Event start: no share market screen for the company news");
         hub.mode = modeGame::none;
-        return;
     }
-    // The event stays in the day's list: the share market removes it when the player trades.
-    ui->panel_controlCompany->setActive(true);
-    market->currentBuild = Build::find(gameObject()->scene(), cityEvent->idPoint);
-    market->stockMarketMode = true;
-    market->currentEvent = cityEvent;
-    market->updateInfo(3);
 }
 
 void Panel_EventBegin::payBribe() {

@@ -59,5 +59,5 @@ void Panel_Gifts::closePanel() {
     wireOnce();
     if (sceneControl) sceneControl->mode = modeGame::none;
     gameObject()->setActive(false);
-    if (HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr) show(ui->MyPlayerUI, true);
+    if (HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr) ui->showCharacterButton(true);
 }

@@ -76,7 +76,7 @@ void Panel_InfoEndDay::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
     if (!sceneControl) return;
-    if (sceneControl->gameUI) sceneControl->gameUI->pauseTimeDay = false;
+    if (sceneControl->gameUI) sceneControl->gameUI->resumeNight();
     // A screen opened before the summary (the character screen) is still open under it.
     if (sceneControl->mode == modeGame::openedMenu) sceneControl->mode = modeFound_;
 }

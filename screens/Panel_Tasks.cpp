@@ -113,7 +113,7 @@ void Panel_Tasks::updateInfo(const std::string& selectionType) {
     }
     taskObject->setActive(false);
     HudHub* ui = sceneControl->gameUI;
-    if (ui && ui->modeScreen_8) show(tabMenu, false);
+    if (ui && ui->stagingScreen(8)) show(tabMenu, false);
 }
 
 void Panel_Tasks::fillRow(plat::GameObject* row, const Task& task) const {

@@ -21,8 +21,5 @@ void PlainScreen::closePanel() {
     hub->mode = modeGame::none;
     // A full-screen screen took the city camera and the HUD; give them back.
     if (hub->cameraScene) hub->cameraScene->setEnabled(true);
-    if (HudHub* ui = hub->gameUI) {
-        for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->ControlUI, ui->MyPlayerUI})
-            if (o && !DataGame::mainMenuMode) o->setActive(true);
-    }
+    if (HudHub* ui = hub->gameUI; ui && !DataGame::mainMenuMode) ui->showFullHud(true);
 }

@@ -35,9 +35,8 @@ bool Popup_YesNo::onMessage(const std::string& op) {
 
 void Popup_YesNo::hide() {
     wireOnce();
-    plat::GameObject* popup = gameUI && gameUI->popup_YesNo ? gameUI->popup_YesNo : gameObject();
-    popup->setActive(false);
-    SceneHub* hub = sceneControl ? sceneControl : (gameUI ? gameUI->sceneControl : nullptr);
+    gameObject()->setActive(false);
+    SceneHub* hub = sceneControl ? sceneControl : (gameUI ? gameUI->hub() : nullptr);
     if (hub) hub->mode = modeGame::none;
 }
 

@@ -17,11 +17,11 @@ protected:
 TEST_F(BackKey, OnTheCityWithNothingOpenItDoesNothing) {
     playNewGame();
     if (shown("HUD/Panel_Info")) tap("HUD/Panel_Info/Button_Close");
-    ASSERT_EQ(mode(), 0);
+    ASSERT_EQ(mode(), modeGame::none);
     key("Escape");
     key("Escape");
     EXPECT_FALSE(harness.scene().quitRequested()) << "the back key never quits from the city";
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(shown("HUD/LowerUI/Button_NextDay"));
 }
 
@@ -29,10 +29,10 @@ TEST_F(BackKey, ClosesTheTopScreenThenNothingMore) {
     playNewGame();
     if (shown("HUD/Panel_Info")) tap("HUD/Panel_Info/Button_Close");
     openCityMap();
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     key("Escape");
     EXPECT_FALSE(shown("HUD/Panel_Navigation"));
-    EXPECT_EQ(mode(), 0) << "closed as its Close button closes it";
+    EXPECT_EQ(mode(), modeGame::none) << "closed as its Close button closes it";
     key("Escape");
     EXPECT_FALSE(harness.scene().quitRequested());
 }

@@ -14,7 +14,7 @@ TEST_F(Dealership, OpeningAtTheDealershipShowsTheCheapestCarForSaleWithItsPrevie
     openDealership(1000);
     EXPECT_TRUE(hudAt("Panel_CarDealership")->activeSelf());
     EXPECT_EQ(dealership->build, place(kDealership));
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_TRUE(hub->cameraCarDealership && hub->cameraCarDealership->enabled());
     EXPECT_FALSE(ui->UpperUI->activeSelf());
@@ -150,7 +150,7 @@ TEST_F(Dealership, ClosingGivesTheMapBack) {
     ASSERT_TRUE(harness.click("Game/HUD/Panel_CarDealership/Button_Close"));
     harness.stepFrames(1);
     EXPECT_FALSE(hudAt("Panel_CarDealership")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(hub->cameraCarDealership->enabled());
     for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->MyPlayerUI, ui->ControlUI}) EXPECT_TRUE(o->activeSelf());

@@ -143,7 +143,7 @@ protected:
 
 TEST_F(ClothesShop, OpeningDressesAPreviewCopyWithTheShopsCameraAndNoHud) {
     openAt("build_butik_1");
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(shop->build, place("build_butik_1"));
     EXPECT_EQ(shop->myPlayer, player);
     ASSERT_TRUE(hub->cameraButik) << "the shop camera is found by name";
@@ -407,7 +407,7 @@ TEST_F(ClothesShop, TryingLooksOnLeavesTheHeroAsItWasWhenLeaving) {
     EXPECT_EQ(player->idLook, worn);
     EXPECT_EQ(player->clothes.size(), 1u);
     EXPECT_FALSE(screen->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(hub->cameraButik->enabled());
     for (const char* group : {"UpperUI", "LowerUI", "ControlUI", "MyPlayerUI"}) EXPECT_TRUE(hudAt(group)->activeSelf());

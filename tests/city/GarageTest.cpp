@@ -57,7 +57,7 @@ TEST_F(Garage, ShowsTheCheapestCarWithItsSellPriceTankGainsAndParkingPlace) {
     ownCar("Car_6A")->petrol = 20;    // Mustang 28000, parked at the dealership
     ownCar("Car_1A", "build_apartments_1")->petrol = 30;  // Blue Juke 4000, at home
     openGarage();
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_TRUE(hub->cameraMyCars && hub->cameraMyCars->enabled());
 
@@ -250,7 +250,7 @@ TEST_F(Garage, FindOnMapGlidesToTheParkingPlaceAndCloses) {
     ASSERT_TRUE(harness.click("Game/HUD/Panel_MyCars/Panel_Side/Panel_InfoCar/Button_FindCar"));
     EXPECT_EQ(hub->cameraTargets, std::vector<std::string>{"build_apartments_1"});
     EXPECT_FALSE(hudAt("Panel_MyCars")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(hub->cameraMyCars->enabled());
 

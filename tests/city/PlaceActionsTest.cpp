@@ -165,7 +165,7 @@ TEST_F(PlaceActionsTest, OnceADayPerPlaceButMealsAndWorkoutsRepeat) {
     EXPECT_FLOAT_EQ(player->energy, 30);
     actionsScreen->closePanelActions();
     EXPECT_EQ(hub->storySteps.back(), 17);
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 
     // A meal: as often as the money lasts.
     enter("build_cafe_1");

@@ -160,7 +160,7 @@ TEST_F(MapTap, AnEventBeforeThePlaceOpensTheEventWhenTheTapEndsAndSelectsThePlac
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf()) << "not while the finger may still drag";
     lift();
     EXPECT_TRUE(hudAt("Panel_EventBegin")->activeSelf());
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(player->choosedBuildOnMap, target);
 }
 
@@ -177,7 +177,7 @@ TEST_F(MapTap, ADragOverTheMapIsNoTap) {
     lift();
     EXPECT_EQ(player->choosedBuildOnMap, before);
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf()) << "the drag began on the marker, yet opens nothing";
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 
     // The next press is a tap again.
     hold(onPlace);

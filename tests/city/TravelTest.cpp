@@ -51,7 +51,7 @@ TEST_F(TravelTest, TheDialogPricesTheTripAndDisablesWaysThatCannotBePaid) {
     player->choosedBuildOnMap = cafe;
     ui->openPanelMoveActions();
     ASSERT_TRUE(shown("Panel_Moving"));
-    EXPECT_EQ(mode(), 0);  // the dialog leaves the mode alone
+    EXPECT_EQ(mode(), modeGame::none);  // the dialog leaves the mode alone
     EXPECT_EQ(moving->build, cafe);
     EXPECT_EQ(text(moving->text_nameBuild), cafe->nameOfPlace);
     EXPECT_EQ(text(moving->text_distance), "150m");
@@ -83,7 +83,7 @@ TEST_F(TravelTest, TheDialogPricesTheTripAndDisablesWaysThatCannotBePaid) {
 
     ASSERT_TRUE(harness.click("Game/HUD/Panel_Moving/Button_Close"));
     EXPECT_FALSE(shown("Panel_Moving"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 
     // The current place itself: the place panel says so instead.
     player->choosedBuildOnMap = place(MyPlayer::kStartFlat);
@@ -171,7 +171,7 @@ TEST_F(TravelTest, WalkingAndTaxiArriveAndOpenThePlace) {
     EXPECT_NE(std::find(hub->storySteps.begin(), hub->storySteps.end(), 6), hub->storySteps.end());
     EXPECT_TRUE(shown("Panel_Actions"));  // the cafe opens
     EXPECT_EQ(actionsScreen->build, cafe);
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     actionsScreen->closePanelActions();
 
     // Back home by taxi: the fare is paid and saved.
@@ -228,7 +228,7 @@ protected:
 TEST_F(PlaceListTest, TabsShowWhatEachPlaceIsToThePlayer) {
     ui->openNavigationCity();
     ASSERT_TRUE(shown("Panel_Navigation"));
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_FALSE(interactable(navigation->buttonFindPlace));
     EXPECT_TRUE(navigation->focusObject_0->activeSelf());
     EXPECT_FALSE(hudAt("Panel_Navigation/ScrollRect/Content")->child(0)->activeSelf());  // the template
@@ -274,7 +274,7 @@ TEST_F(PlaceListTest, TabsShowWhatEachPlaceIsToThePlayer) {
 
     ASSERT_TRUE(harness.click("Game/HUD/Panel_Navigation/Button_Close"));
     EXPECT_FALSE(shown("Panel_Navigation"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 TEST_F(PlaceListTest, TappingARowGlidesThereAndOpensTheTrip) {
@@ -290,7 +290,7 @@ TEST_F(PlaceListTest, TappingARowGlidesThereAndOpensTheTrip) {
     EXPECT_EQ(hub->storySteps.back(), 5);
     ASSERT_TRUE(shown("Panel_Moving"));
     EXPECT_EQ(moving->build, cinema);
-    EXPECT_EQ(mode(), 3);  // still the list's mode until the trip or its close
+    EXPECT_EQ(mode(), modeGame::openedMenu);  // still the list's mode until the trip or its close
     moving->closePanelActions();
 
     // The row of the current place: a trip of 0 m.
@@ -309,7 +309,7 @@ TEST_F(PlaceListTest, TappingARowGlidesThereAndOpensTheTrip) {
     EXPECT_FALSE(shown("Panel_Navigation"));
     EXPECT_FALSE(shown("Panel_Moving"));
     EXPECT_FALSE(shown("Popup_YesNo"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 
     // An office is no destination: its company screen opens instead of a trip.
     ui->openNavigationCity();

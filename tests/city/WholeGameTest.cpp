@@ -201,7 +201,7 @@ protected:
     // The result screen, its booking, and the city as it was before the race.
     void expectResultsAndTheHudBack() {
         ASSERT_TRUE(harness.scene().runUntil([&] { return up("Panel_EventFinish"); }, 40, 0.05f))
-            << "the race never showed its result (mode " << mode() << ", count " << hub->startCounterRace
+            << "the race never showed its result (mode " << static_cast<int>(mode()) << ", count " << hub->startCounterRace
             << ")";
         ASSERT_TRUE(press("Panel_EventFinish/Panel_Dialog/Button_Finish"));
         EXPECT_EQ(hub->mode, modeGame::none);

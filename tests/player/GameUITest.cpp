@@ -43,7 +43,7 @@ TEST_F(HudTest, FaceControlRefusesOnePointBelowAndAdmitsAtTheNeed) {
     const auto [own, bonus] = player->getCharm();
     bar->facecontrolNeedCharm = own + bonus + 1;
     ui->openPanelBuildActions();
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_FALSE(active("Panel_Actions"));
     EXPECT_NE(player->textInfo_1.find("To pass face control, I need " + std::to_string(own + bonus + 1) +
                                       " points attractiveness."),
@@ -60,7 +60,7 @@ TEST_F(HudTest, APlaceWithoutActionsOpensNothingAndLeavesTheMapFree) {
     hall->facecontrolNeedCharm = 0;
     ui->openPanelBuildActions();
     EXPECT_FALSE(active("Panel_Actions"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 TEST_F(HudTest, TheVisitPriceIsChargedOnceADay) {
@@ -190,10 +190,10 @@ TEST_F(HudTest, TheControlPanelRestsAtOneOfTwoPlacesWhateverIsPressed) {
 TEST_F(HudTest, ScreensStillToComeOpenEmptyAndClose) {
     ui->openProfitExpenses();
     EXPECT_TRUE(active("Panel_ProfitExpenses"));
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     ASSERT_TRUE(harness.click("Game/HUD/Panel_ProfitExpenses/Button_Close"));
     EXPECT_FALSE(active("Panel_ProfitExpenses"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 
     ui->openMyCars();  // a full-screen one takes the HUD and gives it back
     EXPECT_FALSE(active("UpperUI"));
@@ -226,3 +226,30 @@ TEST_F(HudTest, EventRowsListNamedEventsAndDoNothingAtTheEventsPlace) {
 }
 
 }  // namespace
+
+// What screens ask of the HUD hub, on a HUD whose scene has none of the
+// screens: each refuses, and no caller's Yes runs.
+TEST(HudOperations, WithoutTheirScreensTheyRefuseAndRunNothing) {
+    plat::Scene scene;
+    HudHub* ui = scene.createObject("HUD")->addComponent<GameUI>();
+    bool yesRan = false;
+    EXPECT_FALSE(ui->askYesNo("Quit my job", "Sure?", "Yes", true, [&] { yesRan = true; }));
+    EXPECT_FALSE(ui->openShareMarket(nullptr, nullptr));
+    ui->openTravelTo(nullptr);
+    ui->closeYesNo();
+    ui->resumeNight();
+    EXPECT_FALSE(yesRan);
+}
+
+// Each staging switch answers for its own number only.
+TEST(HudOperations, StagingIsAskedByNumber) {
+    plat::Scene scene;
+    auto* hud = scene.createObject("HUD")->addComponent<GameUI>();
+    bool* flags[] = {&hud->modeScreen_1, &hud->modeScreen_2, &hud->modeScreen_3, &hud->modeScreen_4,
+                     &hud->modeScreen_5, &hud->modeScreen_6, &hud->modeScreen_7, &hud->modeScreen_8};
+    for (int32_t on = 1; on <= 8; ++on) {
+        for (bool* f : flags) *f = false;
+        *flags[on - 1] = true;
+        for (int32_t n = 0; n <= 9; ++n) EXPECT_EQ(hud->stagingScreen(n), n == on) << on << " asked " << n;
+    }
+}

@@ -70,12 +70,12 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
         EXPECT_EQ(ui->nextDayStart, !c.asks);
         EXPECT_EQ(hudAt("PopupNextDay")->activeSelf(), c.asks);
         if (c.asks) {
-            EXPECT_EQ(mode(), 3);
+            EXPECT_EQ(mode(), modeGame::openedMenu);
             EXPECT_EQ(prompt->info_energy->activeSelf(), c.energyLine);
             EXPECT_EQ(prompt->info_events->activeSelf(), c.eventsLine);
             EXPECT_EQ(prompt->info_home->activeSelf(), c.homeLine);
             ASSERT_TRUE(harness.click("Game/HUD/PopupNextDay/Button_No"));
-            EXPECT_EQ(mode(), 0);
+            EXPECT_EQ(mode(), modeGame::none);
             EXPECT_FALSE(ui->nextDayStart);
         } else {
             runNight();
@@ -87,7 +87,7 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
     ui->nextDayAction();
     ASSERT_TRUE(harness.click("Game/HUD/PopupNextDay/Button_Yes"));
     EXPECT_TRUE(ui->nextDayStart);
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_FALSE(hudAt("PopupNextDay")->activeSelf());
 }
 
@@ -138,10 +138,10 @@ TEST_F(NightTest, TheSummaryPausesTheNightOnlyWhenThereAreLines) {
     harness.stepSeconds(1.0, 0.02f);
     EXPECT_EQ(ui->timeDay, 20);
     EXPECT_TRUE(ui->pauseTimeDay);
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_TRUE(player->list_infoEndDay.empty());
     ASSERT_TRUE(harness.click("Game/HUD/Panel_InfoEndDay/Button_Close"));
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 21; }, 0.2, 0.02f));
     runNight();
     EXPECT_FALSE(ui->nextDayStart);

@@ -37,7 +37,7 @@ TEST_F(ThreeDays, LivesThreeDaysFromANewGame) {
             }
         }
         ASSERT_FALSE(ui->nextDayStart);
-        EXPECT_EQ(mode(), 0);
+        EXPECT_EQ(mode(), modeGame::none);
 
         EXPECT_EQ(player->day, day);
         EXPECT_EQ(player->dayWeek, day);

@@ -81,7 +81,7 @@ TEST_F(BankScreen, TheChosenTermSetsTheRateBoundsAndTheMarkedLabel) {
     // The next opening starts again from term 1.
     screen->selectPeriod_3();
     screen->closePanel();
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     open();
     EXPECT_EQ(screen->selectedPeriod, 1);
 }

@@ -79,7 +79,7 @@ TEST_F(CharacterScreen, ShowsNamePointsCharmWithItsBonusAndHealth) {
     player->health = 57.5f;
     open();
 
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(hub->storySteps.back(), 10);
     EXPECT_TRUE(hub->cameraMenuPlayer && hub->cameraMenuPlayer->enabled());
     EXPECT_FALSE(hub->cameraScene->enabled());
@@ -300,7 +300,7 @@ TEST_F(CharacterScreen, ClosingGivesBackTheCityAndUploadsTheBalance) {
     EXPECT_FALSE(menu->myPlayerMenuObject.get());
     EXPECT_FALSE(harness.scene().find("MyPlayerMenu"));
     EXPECT_FALSE(screen->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(hub->cameraMenuPlayer->enabled());
     for (const char* group : {"UpperUI", "LowerUI", "ControlUI", "MyPlayerUI"}) EXPECT_TRUE(hudAt(group)->activeSelf());

@@ -95,7 +95,7 @@ TEST_F(CompanyScreens, BuyingTheControllingStakeMakesThePlayerTheOwner) {
     ui->openPanelBuyCompanyAction();
     ASSERT_TRUE(hudAt("Panel_BuyCompany")->activeSelf());
     EXPECT_FALSE(hudAt("Panel_ControlCompany")->activeSelf());
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(buy->currentCompany, company);
     EXPECT_EQ(text(buy->text_NameCompany), company->name);
     EXPECT_EQ(text(buy->text_Profit), "4500$");
@@ -121,7 +121,7 @@ TEST_F(CompanyScreens, BuyingTheControllingStakeMakesThePlayerTheOwner) {
     EXPECT_EQ(company->profit, 4500) << "the profit now counts the player's shares";
     EXPECT_GT(richList->uploads, uploads) << "a company deal counts for the rich list";
     EXPECT_FALSE(hudAt("Panel_BuyCompany")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     ASSERT_TRUE(lastBubble());
     EXPECT_EQ(lastBubble()->title, "Alex");
     EXPECT_NE(lastBubble()->text.find("You bought a controlling stake"), std::string::npos);
@@ -135,7 +135,7 @@ TEST_F(CompanyScreens, BuyingTheControllingStakeMakesThePlayerTheOwner) {
     EXPECT_TRUE(hudAt("Panel_ControlCompany")->activeSelf());
     EXPECT_FALSE(hudAt("Panel_BuyCompany")->activeSelf());
     EXPECT_EQ(control->currentCompany, company);
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
 }
 
 TEST_F(CompanyScreens, APurchaseShortOfMoneyOrPointsIsRefusedSilently) {
@@ -167,7 +167,7 @@ TEST_F(CompanyScreens, APurchaseShortOfMoneyOrPointsIsRefusedSilently) {
         EXPECT_EQ(player->balance, c.balance);
         EXPECT_EQ(player->list_textInfo.size(), bubbles);
         buy->closePanel();
-        EXPECT_EQ(mode(), 0);
+        EXPECT_EQ(mode(), modeGame::none);
     }
 }
 
@@ -249,7 +249,7 @@ TEST_F(CompanyScreens, ACompanySoldBelowControlIsOfferedForSaleAgain) {
 TEST_F(CompanyScreens, TheFiguresTabListsTwelveLevelsInOrder) {
     ownIt();
     openCompany();
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_TRUE(control->panel_upgrades->activeSelf());
     EXPECT_TRUE(control->panel_controlInfo->activeSelf());
     EXPECT_TRUE(control->selectedLine_2->activeSelf());
@@ -428,7 +428,7 @@ TEST_F(CompanyScreens, AClosedCompanyShowsItAndClosingTheScreenEndsItsStoryStep)
     EXPECT_EQ(text(control->text_daysOpen), "2");
     hudAt("Panel_ControlCompany/Button_Close")->getComponent<plat::Button>()->click();
     EXPECT_FALSE(hudAt("Panel_ControlCompany")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     ASSERT_FALSE(hub->storySteps.empty());
     EXPECT_EQ(hub->storySteps.back(), 22);
 }

@@ -110,13 +110,13 @@ TEST_F(EventScreens, TheBeginButtonSaysWhyAnEventCannotStart) {
         EXPECT_EQ(caption(), c.caption) << c.what;
         EXPECT_EQ(usable(begin->button_begin), c.enabled) << c.what;
         EXPECT_EQ(shown(begin->list_chooseCar), c.chooser) << c.what;
-        EXPECT_EQ(mode(), 3) << c.what;
+        EXPECT_EQ(mode(), modeGame::openedMenu) << c.what;
         if (!c.enabled) {
             const double before = player->balance;
             begin->beginEventAction();  // past the button: nothing starts
             EXPECT_TRUE(hudAt("Panel_EventBegin")->activeSelf()) << c.what;
             EXPECT_DOUBLE_EQ(player->balance, before) << c.what;
-            EXPECT_EQ(mode(), 3) << c.what;
+            EXPECT_EQ(mode(), modeGame::openedMenu) << c.what;
         }
         begin->closePanel();
     }
@@ -200,7 +200,7 @@ TEST_F(EventScreens, AFreeEventGrantsItsBonusesChargesTheFeeAndLeavesTheList) {
     ASSERT_TRUE(harness.click("Game/HUD/Panel_EventBegin/Panel_Dialog/Button_Begin"));
 
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_DOUBLE_EQ(player->balance, 700);
     EXPECT_GT(richList->uploads, uploads) << "the fee counts for the rich list";
     EXPECT_FLOAT_EQ(player->energy, energy + 5);
@@ -237,7 +237,7 @@ TEST_F(EventScreens, ABribeReopensTheCompanyAndCountsTheBribeTasks) {
     EXPECT_EQ(taskCount(typeTask::payBribes_20), twenty + 1);
     EXPECT_FALSE(listed(e));
     EXPECT_NE(player->textInfo_1.find("It cost a bribe!"), std::string::npos);
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 TEST_F(EventScreens, ABribeForACompanyNotInTheListChangesNothing) {
@@ -259,7 +259,7 @@ TEST_F(EventScreens, RefusingClosesTheDialogAndKeepsTheEvent) {
     open(e);
     ASSERT_TRUE(harness.click("Game/HUD/Panel_EventBegin/Panel_Dialog/Button_Close"));
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(listed(e));
     EXPECT_DOUBLE_EQ(player->balance, 1000);
 }
@@ -295,7 +295,7 @@ TEST_F(EventScreens, CompanyNewsOpensTheShareMarketOnItsThirdTabAndKeepsTheEvent
     EXPECT_EQ(market->currentEvent, e);
     EXPECT_EQ(market->currentBuild, place(company->idBuild));
     EXPECT_EQ(hub->storySteps.back(), 20);
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_TRUE(listed(e));
 }
 
@@ -305,7 +305,7 @@ TEST_F(EventScreens, BeginningARaceSetsTheRaceUpAndPaysNothingYet) {
     player->balance = 1000;
     open(e);
     begin->beginEventAction();
-    EXPECT_EQ(mode(), 11);
+    EXPECT_EQ(mode(), modeGame::race);
     EXPECT_EQ(hub->currentEvent, e);
     EXPECT_TRUE(hub->myCarRace && hub->playerCarRace);
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf());
@@ -353,7 +353,7 @@ TEST_F(EventScreens, TheRaceResultShowsAndBooksAWinOrADefeat) {
         EXPECT_EQ(settings->getInt("Bomb"), 1) << c.result;
         EXPECT_FALSE(listed(e)) << c.result;
         EXPECT_FALSE(hudAt("Panel_EventFinish")->activeSelf()) << c.result;
-        EXPECT_EQ(mode(), 0) << c.result;
+        EXPECT_EQ(mode(), modeGame::none) << c.result;
 
         finish->finishAction();  // a second press books nothing
         EXPECT_DOUBLE_EQ(player->balance, c.balance) << c.result;
@@ -381,7 +381,7 @@ TEST_F(EventScreens, TheEndOfARaceOpensTheResultScreen) {
     EXPECT_TRUE(hudAt("Panel_EventFinish")->activeSelf());
     EXPECT_EQ(finish->cityEvent, e);
     EXPECT_EQ(text(finish->text_resultEvent), "DEFEAT");
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(FindWorkScreen, EachTabListsItsLinesOfWorkCheapestFirst) {
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_NE(std::find(hub->storySteps.begin(), hub->storySteps.end(), 8), hub->storySteps.end());
     const std::vector<lineOfWork> lines[] = {{lineOfWork::none, lineOfWork::IT, lineOfWork::sales, lineOfWork::design},
                                              {lineOfWork::showBusiness},
@@ -212,7 +212,7 @@ TEST_F(FindWorkScreen, ClosingFreesTheMapAndTheWorkplaceButtonNeedsACompany) {
     EXPECT_EQ(marker->transform.localPosition(), (plat::Vec3{0, 1, 0}));
     ASSERT_TRUE(harness.click(kPanel + "Button_Close"));
     EXPECT_FALSE(hudAt("Panel_FindWork")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     harness.stepFrames(1);
     EXPECT_TRUE(harness.scene().findWithTag("locationTarget").empty()) << "closing removes the markers";
 }

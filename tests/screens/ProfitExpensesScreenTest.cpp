@@ -55,7 +55,7 @@ TEST_F(ProfitExpensesScreen, EveryIncomeAndExpenseIsARowWithSignColourAndIcon) {
     player->apartments.set(house->idBuild, house);
 
     ASSERT_TRUE(harness.click("Game/HUD/ControlUI/Panel_MainControl/Panel_MenuControl/Button_ProfitExpenses"));
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     const std::string c = "Company " + company->name;
     EXPECT_EQ(rows(), (std::vector<std::string>{
                           "Main Cashier | Per day | +160$ | green | icon_profit",
@@ -79,7 +79,7 @@ TEST_F(ProfitExpensesScreen, EveryIncomeAndExpenseIsARowWithSignColourAndIcon) {
 
     ASSERT_TRUE(harness.click("Game/HUD/Panel_ProfitExpenses/Button_Close"));
     EXPECT_FALSE(hudAt("Panel_ProfitExpenses")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 TEST_F(ProfitExpensesScreen, APlayerWithNothingRegularSeesOnlyTheHiddenTemplate) {

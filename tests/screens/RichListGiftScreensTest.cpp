@@ -73,7 +73,7 @@ TEST_F(RichListGiftScreens, TheRichListShowsTheLastDownloadAndAsksForANewOne) {
     const int before = counting->downloads;
     ui->openForbesAction();
     EXPECT_TRUE(hudAt("Panel_Forbes")->activeSelf());
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(counting->downloads, before + 1);
     EXPECT_TRUE(forbes->list_forbesObjects.empty()) << "nothing downloaded yet";
     ASSERT_TRUE(forbes->forbesObject);
@@ -114,7 +114,7 @@ TEST_F(RichListGiftScreens, TheRichListShowsTheLastDownloadAndAsksForANewOne) {
 
     hudAt("Panel_Forbes/Button_Close")->getComponent<plat::Button>()->click();
     EXPECT_FALSE(hudAt("Panel_Forbes")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 // Names from the service pass the reader and the screen: escaped once, on the way to the screen.
@@ -144,7 +144,7 @@ TEST_F(RichListGiftScreens, TheCalendarMarksTakenDaysAndTheNextGift) {
         player->currentDayGift = c.streak;
         ui->openPanelGifts();
         EXPECT_TRUE(hudAt("Panel_Gifts")->activeSelf());
-        EXPECT_EQ(mode(), 3);
+        EXPECT_EQ(mode(), modeGame::openedMenu);
         EXPECT_FALSE(ui->MyPlayerUI->activeSelf());
         for (int32_t d = 1; d <= 7; ++d) {
             EXPECT_EQ(gifts->clearGift[d - 1]->activeSelf(), d < c.focus) << "day " << d;
@@ -152,7 +152,7 @@ TEST_F(RichListGiftScreens, TheCalendarMarksTakenDaysAndTheNextGift) {
         }
         hudAt("Panel_Gifts/Button_Close")->getComponent<plat::Button>()->click();
         EXPECT_FALSE(hudAt("Panel_Gifts")->activeSelf());
-        EXPECT_EQ(mode(), 0);
+        EXPECT_EQ(mode(), modeGame::none);
         EXPECT_TRUE(ui->MyPlayerUI->activeSelf());
     }
     EXPECT_TRUE(plat::Log::contains("streak day 9 shown as day 1"));

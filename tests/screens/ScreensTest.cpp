@@ -65,7 +65,7 @@ TEST_F(Screens, ASecondQuestionReplacesTheFirstOnesYes) {
         hub->mode = modeGame::openedMenu;
         ASSERT_TRUE(harness.click(std::string("Game/HUD/Popup_YesNo/") + button));
         EXPECT_FALSE(hudAt("Popup_YesNo")->activeSelf()) << button;
-        EXPECT_EQ(mode(), 0) << button;
+        EXPECT_EQ(mode(), modeGame::none) << button;
     }
 }
 

@@ -60,7 +60,7 @@ protected:
 TEST_F(ShareMarketScreen, TheHudListOpensTheTradingTabWithTheChartOfTwelveDays) {
     openFromList();
     EXPECT_TRUE(hudAt("Panel_ControlCompany")->activeSelf());
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_TRUE(screen->stockMarketMode);
     EXPECT_FALSE(screen->panel_tabMenu->activeSelf()) << "the share market hides the tab menu";
     EXPECT_TRUE(screen->panel_stocks->activeSelf());
@@ -298,7 +298,7 @@ TEST_F(ShareMarketScreen, ATradeCompletesTheNewsEventThatLedHereOnce) {
     // Closing keeps the event attached.
     screen->closePanel();
     EXPECT_FALSE(screen->stockMarketMode);
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
     EXPECT_EQ(hub->storySteps.back(), 22);
     EXPECT_EQ(screen->currentEvent, news);
 

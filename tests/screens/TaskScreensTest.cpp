@@ -62,7 +62,7 @@ TEST_F(TaskScreens, TheHudOpensTheCareerTabInTableOrderWithDoneMarks) {
     task(23).done = true;  // "First money", the second career task
     ui->openTasksAction();
     EXPECT_TRUE(hudAt("Panel_Tasks")->activeSelf());
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(names(), tableNames(sectionTasks::career));
     EXPECT_EQ(list->list_tasksObjects.size(), 23u);
     for (std::size_t i = 0; i < list->list_tasksObjects.size(); ++i)
@@ -87,7 +87,7 @@ TEST_F(TaskScreens, TheHudOpensTheCareerTabInTableOrderWithDoneMarks) {
 
     ASSERT_TRUE(harness.click("Game/HUD/Panel_Tasks/Button_Close"));
     EXPECT_FALSE(hudAt("Panel_Tasks")->activeSelf());
-    EXPECT_EQ(mode(), 0);
+    EXPECT_EQ(mode(), modeGame::none);
 }
 
 TEST_F(TaskScreens, ASectionNameItDoesNotKnowShowsCareer) {
@@ -194,7 +194,7 @@ TEST_F(TaskScreens, TheRewardIsPaidOnceWhenThePopupIsFilled) {
     hub->mode = modeGame::openedMenu;
     ASSERT_TRUE(harness.click("Game/HUD/Popup_GetReward/Window/Button_Get"));
     EXPECT_FALSE(hudAt("Popup_GetReward")->activeSelf());
-    EXPECT_EQ(mode(), 3);
+    EXPECT_EQ(mode(), modeGame::openedMenu);
 }
 
 TEST_F(TaskScreens, ThePopupIconAndItsScale) {

@@ -135,7 +135,7 @@ protected:
     std::string text(const plat::Text* t) const { return t ? t->plainText() : std::string("<no text>"); }
     // Lets the night run its ticks (0.1 s each) until it is over or paused.
     void runNight(double seconds = 3.5) { harness.stepSeconds(seconds, 0.02f); }
-    int32_t mode() const { return static_cast<int32_t>(hub->mode); }
+    modeGame mode() const { return hub->mode; }
     // The count of the first task of that type the player holds; -1 when none.
     int32_t taskCount(typeTask type) const {
         for (const auto& [id, t] : player->tasks)
