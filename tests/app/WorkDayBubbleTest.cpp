@@ -111,3 +111,37 @@ TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
     wait(2);
     EXPECT_LT(lm->Limit, clock) << "the clock runs while the bubble is up";
 }
+
+// The warning belongs to the level: when the level ends it goes with it,
+// whether it is up or still waiting behind earlier words, and nothing brings
+// it back on the city afterwards.
+TEST_F(WorkDayBubble, TheMoodWarningGoesWithTheLevel) {
+    struct Case {
+        const char* name;
+        std::string before;  // words said just before the day starts
+        bool typed;          // the warning is up when the level ends
+    };
+    const Case cases[] = {{"the warning is up", "", true},
+                          {"the warning still waits", "A long word before the day" + std::string(600, '.'), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.before.empty()) player->updateTextInfo(c.before, "Alex", true, true, false, false);
+        ui->startMiniGame(0, 0, nullptr);
+        ASSERT_TRUE(DataGame::loadMiniGame);
+        if (c.typed) {
+            ASSERT_TRUE(warningTyped(8));
+        } else {
+            wait(1);
+        }
+        ui->finishGameButtonAction(true);  // as the skip's advert pays
+        for (int i = 0; i < 40 && DataGame::loadMiniGame; ++i) wait(0.25);
+        ASSERT_FALSE(DataGame::loadMiniGame) << "the skip ends the level";
+        for (double t = 0; t < 30; t += 0.25) {
+            if (shown("HUD/Panel_Info")) {
+                ASSERT_EQ(bubble().find("decreased by 20%"), std::string::npos) << "on the city after " << t << " s";
+            }
+            wait(0.25);
+        }
+        closeWords();
+    }
+}
