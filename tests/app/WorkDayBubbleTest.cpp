@@ -18,15 +18,10 @@ protected:
     void SetUp() override {
         WholeGame::SetUp();
         if (HasFatalFailure()) return;
-        playNewGame();
-        closeWords();
+        playNewGameToTheCity();
         hub->introMode = false;
         player->jobData = std::make_shared<Job>(*DataGame::dict_Jobs.begin()->second);
         player->emotions = 40;
-    }
-    void closeWords() {
-        for (int i = 0; i < 5 && shown("HUD/Popup_GetReward"); ++i) tap("HUD/Popup_GetReward/Window/Button_Close");
-        for (int i = 0; i < 5 && shown("HUD/Panel_Info"); ++i) tap("HUD/Panel_Info/Button_Close");
     }
     std::string bubble() const { return ui->textInfo ? ui->textInfo->text : ""; }
     // Lets the bubble run until it types the mood warning.
@@ -75,7 +70,8 @@ TEST_F(WorkDayBubble, TheMoodWarningIsSaidAgainWhileLaterWordsOfTheLastOneAreSti
 
     ui->startMiniGame(0, 0, nullptr);
     ASSERT_TRUE(DataGame::loadMiniGame);
-    EXPECT_TRUE(warningTyped(15)) << "bubble: " << bubble() << " queued " << player->list_textInfo.size() << " at " << player->currentIndexText;
+    // The long word is given its reading time first, so the warning comes after it.
+    EXPECT_TRUE(warningTyped(25)) << "bubble: " << bubble() << " queued " << player->list_textInfo.size() << " at " << player->currentIndexText;
 }
 
 // A side job against the clock in a bad mood: the warning stands beside the
