@@ -29,6 +29,7 @@ constexpr double kPrintStep = 0.02;
 constexpr int32_t kLastStory = 30;
 constexpr float kIntroLength = 25;
 constexpr int kIntroLineTail = 89;  // blanks that keep an intro line up 1.78 s longer
+constexpr const char* kIntroTitle = "Intro";
 // A line with another waiting behind it stays up, from its first letter, at
 // least 2 s and 60 ms a letter (a slow reader's pace), up to 10 s, unless
 // tapped away: the next line must not wait on a long one for ever. In typing
@@ -120,11 +121,12 @@ void SceneControl::timeCountPrintEffect(bool) {
         const auto k = static_cast<std::size_t>(timeValuePrint) - 5;
         const std::string& line = myPlayer->textInfo_1;
         // Typed out with more to come, the line waits to be read; an emptied
-        // line (the bubble closed) goes at once. The intro's lines keep the
-        // drive's pace and hold nothing back.
-        const bool more = static_cast<std::size_t>(std::max(myPlayer->currentIndexText, 0)) + 1 <
-                          myPlayer->list_textInfo.size();
-        const std::size_t readUntil = !line.empty() && more && !introMode ? readingTicks(line) : 0;
+        // line (the bubble closed) goes at once. The intro's lines carry their
+        // own reading time and keep the drive's pace, after the drive too.
+        const auto at = static_cast<std::size_t>(std::max(myPlayer->currentIndexText, 0));
+        const auto& queue = myPlayer->list_textInfo;
+        const bool more = at + 1 < queue.size(), introLine = at < queue.size() && queue[at].title == kIntroTitle;
+        const std::size_t readUntil = !line.empty() && more && !introMode && !introLine ? readingTicks(line) : 0;
         if (k >= line.size() && k + 5 < readUntil) {
             // typed: the reader's time runs on
         } else if (k < line.size()) {
@@ -223,7 +225,7 @@ void SceneControl::introModeStart() {
             "It's all sad! But it's time to open a new chapter of your life! And start your way to success from "
             "scratch!",
         };
-        for (const std::string& line : lines) myPlayer->updateTextInfo(line + tail, "Intro", true, true, false, false);
+        for (const std::string& line : lines) myPlayer->updateTextInfo(line + tail, kIntroTitle, true, true, false, false);
     }
 
     plat::Scene* scene = gameObject()->scene();
