@@ -23,6 +23,11 @@ using GameUIParts::show;
 
 namespace {
 
+// Map units the glide to an event's place ends south of the usual spot: at the
+// near height that brings the place to the middle of the map left free between
+// the top bar and the place panel.
+constexpr float kEventGlideSouth = -68;
+
 plat::Text* textAt(plat::GameObject* row, const std::string& path) {
     plat::GameObject* o = row ? row->findChild(path) : nullptr;
     return o ? o->getComponent<plat::Text>() : nullptr;
@@ -76,7 +81,9 @@ void GameUI::openCityEvents() {
                 if (!target) return;
                 if (e->type == typeEvent::company_news && sceneControl) sceneControl->setDoneStoryTask(19);
                 openPanelEventBegin(e);
-                if (sceneControl) sceneControl->updateCameraMoveToObject(target, 0, 0);
+                // The glide ends with its place low on the screen, where the place panel
+                // would hide the event's marker: it stops that much farther south.
+                if (sceneControl) sceneControl->updateCameraMoveToObject(target, 0, kEventGlideSouth);
             });
     }
     templ->setActive(false);

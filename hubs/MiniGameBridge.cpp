@@ -101,6 +101,30 @@ void bubbleAtWorkDay(GameUI& ui, bool on) {
 
 bool sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
 
+constexpr const char* kMoodWarning = "Your moves/time decreased by 20% as your mood is below 50%!";
+
+// The mood warning belongs to the level and goes with it, up or still waiting
+// in the queue: closing only the line that is up would start the waiting
+// warning next, on the city.
+void dropWorkDayWords(GameUI& ui) {
+    MyPlayer* p = ui.player();
+    if (!p) return;
+    const std::string warning = GlobalFunctions::locText(kMoodWarning);
+    auto& queue = p->list_textInfo;
+    for (std::size_t i = queue.size(); i-- > static_cast<std::size_t>(std::max(p->currentIndexText, 0)) + 1;)
+        if (queue[i].text.find(warning) != std::string::npos) queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(i));
+    if (p->textInfo_1.find(warning) != std::string::npos) {
+        ui.closePanelInfoAction();
+        // Typed to its end with more to come, the line has stopped the
+        // typewriter, which moves the queue on only from a tick: the next starts here.
+        SceneHub* hub = ui.hub();
+        if (!hub || !hub->printModeMessage) p->checkAndShowNextText();
+    } else if (ui.panel_Info && ui.panel_Info->activeSelf() && ui.textInfo &&
+               ui.textInfo->text.find(warning) != std::string::npos) {
+        ui.closePanelInfoAction();  // typed and left up: the queue has already run dry
+    }
+}
+
 }  // namespace
 
 // ---- rules ----
@@ -267,7 +291,7 @@ void MiniGameBridge::startLevel(GameUI& ui, int32_t income, int32_t level_) {
     MyPlayer* p = ui.player();
     if (p && p->emotions < 50) {
         lm->Limit = limitForMood(lm->Limit, p->emotions);
-        p->updateTextInfo(GlobalFunctions::locText("Your moves/time decreased by 20% as your mood is below 50%!"),
+        p->updateTextInfo(GlobalFunctions::locText(kMoodWarning),
                           "Attention!", true, true, false, false);
     }
     lm->setGameStatus(GameState::WaitForPopup);
@@ -378,6 +402,7 @@ void MiniGameBridge::finishMiniGame(GameUI& ui, double score, bool successWork, 
     forgetWorkDay();
     hudShown(ui, true);
     DataGame::loadMiniGame = false;
+    dropWorkDayWords(ui);
     bubbleAtWorkDay(ui, false);
     if (p) p->setAnimation("Idle");
     ui.eventExtraWork = false;

@@ -15,6 +15,7 @@
 #include "content/Enums.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
+#include "platform/Renderer.h"
 #include "platform/Log.h"
 #include "platform/Numbers.h"
 #include "platform/Random.h"
@@ -108,6 +109,10 @@ void SceneControl::addEventsOnMap() {
         if (plat::GameObject* label = marker->findChild("Text_NameEvent"))
             if (auto* text = label->getComponent<plat::Text>())
                 text->text = e->nameEvent + "\n" + GlobalFunctions::getFormattedString(second, 0, "white");
+        // The marker shows the event's own icon, the one its row of the events list shows.
+        if (plat::GameObject* icon = marker->findChild("Icon"))
+            if (auto* sprite = icon->getComponent<plat::SpriteRenderer>(); sprite && !crystalIcon(e->idImage).empty())
+                sprite->sprite = crystalIcon(e->idImage);
     }
 }
 

@@ -1,6 +1,7 @@
 // The hero's voice and the new player's guide: the speech bubble typed out
 // one character every 0.02 s, the thirty story steps done strictly in
 // order, and the 25-second intro drive of a new game.
+#include <algorithm>
 #include <string>
 
 #include "city/CameraRace.h"
@@ -28,6 +29,14 @@ constexpr double kPrintStep = 0.02;
 constexpr int32_t kLastStory = 30;
 constexpr float kIntroLength = 25;
 constexpr int kIntroLineTail = 89;  // blanks that keep an intro line up 1.78 s longer
+constexpr const char* kIntroTitle = "Intro";
+// A line with another waiting behind it stays up, from its first letter, at
+// least 2 s and 60 ms a letter (a slow reader's pace), up to 10 s, unless
+// tapped away: the next line must not wait on a long one for ever. In typing
+// ticks of 0.02 s.
+constexpr std::size_t kReadBaseTicks = 100;
+constexpr std::size_t kReadTicksPerLetter = 3;
+constexpr std::size_t kReadMostTicks = 500;
 
 void show(plat::GameObject* o, bool on) {
     if (o) o->setActive(on);
@@ -54,6 +63,20 @@ std::size_t typedUnit(const std::string& line, std::size_t at) {
     std::size_t n = 1;
     while (at + n < line.size() && (static_cast<unsigned char>(line[at + n]) & 0xC0) == 0x80) ++n;
     return n;
+}
+
+// The typing ticks a line is kept up for reading: its letters as seen (no
+// tags, no trailing blanks), at the reading pace.
+std::size_t readingTicks(const std::string& line) {
+    std::size_t letters = 0, end = line.find_last_not_of(' ');
+    if (end == std::string::npos) return 0;
+    for (std::size_t at = 0; at <= end;) {
+        const std::size_t n = typedUnit(line, at);
+        const bool tag = line[at] == '<' && n > 1 && line.compare(at, 9, "<noparse>") != 0;
+        letters += tag ? 0 : 1;
+        at += n;
+    }
+    return std::min(kReadBaseTicks + kReadTicksPerLetter * letters, kReadMostTicks);
 }
 
 }  // namespace
@@ -98,7 +121,16 @@ void SceneControl::timeCountPrintEffect(bool) {
     if (timeValuePrint >= 5) {
         const auto k = static_cast<std::size_t>(timeValuePrint) - 5;
         const std::string& line = myPlayer->textInfo_1;
-        if (k < line.size()) {
+        // Typed out with more to come, the line waits to be read; an emptied
+        // line (the bubble closed) goes at once. The intro's lines carry their
+        // own reading time and keep the drive's pace, after the drive too.
+        const auto at = static_cast<std::size_t>(std::max(myPlayer->currentIndexText, 0));
+        const auto& queue = myPlayer->list_textInfo;
+        const bool more = at + 1 < queue.size(), introLine = at < queue.size() && queue[at].title == kIntroTitle;
+        const std::size_t readUntil = !line.empty() && more && !introMode && !introLine ? readingTicks(line) : 0;
+        if (k >= line.size() && k + 5 < readUntil) {
+            // typed: the reader's time runs on
+        } else if (k < line.size()) {
             const std::size_t n = typedUnit(line, k);
             GameUI* ui = hudLinks();
             if (plat::Text* target = ui ? (dialogTimer ? ui->textInfoResults : ui->textInfo) : nullptr)
@@ -195,7 +227,7 @@ void SceneControl::introModeStart() {
             "It's all sad! But it's time to open a new chapter of your life! And start your way to success from "
             "scratch!",
         };
-        for (const std::string& line : lines) myPlayer->updateTextInfo(line + tail, "Intro", true, true, false, false);
+        for (const std::string& line : lines) myPlayer->updateTextInfo(line + tail, kIntroTitle, true, true, false, false);
     }
 
     plat::Scene* scene = gameObject()->scene();

@@ -18,15 +18,10 @@ protected:
     void SetUp() override {
         WholeGame::SetUp();
         if (HasFatalFailure()) return;
-        playNewGame();
-        closeWords();
+        playNewGameToTheCity();
         hub->introMode = false;
         player->jobData = std::make_shared<Job>(*DataGame::dict_Jobs.begin()->second);
         player->emotions = 40;
-    }
-    void closeWords() {
-        for (int i = 0; i < 5 && shown("HUD/Popup_GetReward"); ++i) tap("HUD/Popup_GetReward/Window/Button_Close");
-        for (int i = 0; i < 5 && shown("HUD/Panel_Info"); ++i) tap("HUD/Panel_Info/Button_Close");
     }
     std::string bubble() const { return ui->textInfo ? ui->textInfo->text : ""; }
     // Lets the bubble run until it types the mood warning.
@@ -75,7 +70,8 @@ TEST_F(WorkDayBubble, TheMoodWarningIsSaidAgainWhileLaterWordsOfTheLastOneAreSti
 
     ui->startMiniGame(0, 0, nullptr);
     ASSERT_TRUE(DataGame::loadMiniGame);
-    EXPECT_TRUE(warningTyped(15)) << "bubble: " << bubble() << " queued " << player->list_textInfo.size() << " at " << player->currentIndexText;
+    // The long word is given its reading time first, so the warning comes after it.
+    EXPECT_TRUE(warningTyped(25)) << "bubble: " << bubble() << " queued " << player->list_textInfo.size() << " at " << player->currentIndexText;
 }
 
 // A side job against the clock in a bad mood: the warning stands beside the
@@ -110,4 +106,38 @@ TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
     const double clock = lm->Limit;
     wait(2);
     EXPECT_LT(lm->Limit, clock) << "the clock runs while the bubble is up";
+}
+
+// The warning belongs to the level: when the level ends it goes with it,
+// whether it is up or still waiting behind earlier words, and nothing brings
+// it back on the city afterwards.
+TEST_F(WorkDayBubble, TheMoodWarningGoesWithTheLevel) {
+    struct Case {
+        const char* name;
+        std::string before;  // words said just before the day starts
+        bool typed;          // the warning is up when the level ends
+    };
+    const Case cases[] = {{"the warning is up", "", true},
+                          {"the warning still waits", "A long word before the day" + std::string(600, '.'), false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.before.empty()) player->updateTextInfo(c.before, "Alex", true, true, false, false);
+        ui->startMiniGame(0, 0, nullptr);
+        ASSERT_TRUE(DataGame::loadMiniGame);
+        if (c.typed) {
+            ASSERT_TRUE(warningTyped(8));
+        } else {
+            wait(1);
+        }
+        ui->finishGameButtonAction(true);  // as the skip's advert pays
+        for (int i = 0; i < 40 && DataGame::loadMiniGame; ++i) wait(0.25);
+        ASSERT_FALSE(DataGame::loadMiniGame) << "the skip ends the level";
+        for (double t = 0; t < 30; t += 0.25) {
+            if (shown("HUD/Panel_Info")) {
+                ASSERT_EQ(bubble().find("decreased by 20%"), std::string::npos) << "on the city after " << t << " s";
+            }
+            wait(0.25);
+        }
+        closeWords();
+    }
 }

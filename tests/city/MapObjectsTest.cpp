@@ -11,6 +11,8 @@
 #include "city/WaypointPath.h"
 #include "content/Company.h"
 #include "platform/Camera.h"
+#include "platform/Renderer.h"
+#include "platform/SpriteArt.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -178,6 +180,28 @@ TEST_F(EventMarkers, OneMarkerPerEventLabelledByCompanyPlaceOrLevel) {
         EXPECT_EQ(m->tag, "Event") << id;
         EXPECT_EQ(m->transform.localPosition(), (plat::Vec3{0, 5, 0})) << id;
         EXPECT_NEAR(yaw(m), 180, 0.01f) << id;
+    }
+}
+
+// A marker shows what it marks: the event's own icon as drawn art (the one its
+// row of the events list shows), not a plain box.
+TEST_F(EventMarkers, EachMarkerShowsItsEventsIcon) {
+    player->list_events.clear();
+    const char* icons[] = {"icon_crystal_1", "icon_crystal_4", "icon_crystal_9"};
+    for (int i = 0; i < 3; ++i) event("event_" + std::to_string(i), "build_cinema_1")->idImage = icons[i];
+    hub->addEventsOnMap();
+    for (int i = 0; i < 3; ++i) {
+        plat::GameObject* m = object("event_" + std::to_string(i));
+        ASSERT_TRUE(m) << icons[i];
+        const std::string want = hub->crystalIcon(icons[i]);
+        ASSERT_FALSE(want.empty()) << icons[i];
+        std::vector<std::string> drawn;
+        for (const plat::Renderer* r : m->getComponentsInChildren<plat::Renderer>(true)) {
+            auto* sprite = dynamic_cast<const plat::SpriteRenderer*>(r);
+            drawn.push_back(sprite ? sprite->sprite : "a plain " + r->gameObject()->name);
+        }
+        EXPECT_EQ(drawn, std::vector<std::string>{want}) << icons[i];
+        EXPECT_TRUE(plat::SpriteArt::library().find(want)) << want << " has no art";
     }
 }
 

@@ -58,7 +58,12 @@ TEST_F(Bubble, AQueuedLineFollowsFourTicksAfterTheFirstCompletes) {
     say("Hi");
     say("Yo");  // waits its turn
     hub->cancelInvoke("timerPrintEffect");
-    tick(36);   // completes "Hi" and starts "Yo" inside the same tick
+    // "Hi" is typed at tick 36 and, with a line behind it, kept up to be read
+    // (2 s and 60 ms a letter); the tick that ends its reading starts "Yo".
+    tick(105);
+    EXPECT_EQ(player->textInfo_1, "Hi" + std::string(29, ' '));
+    EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
+    tick();
     EXPECT_EQ(player->textInfo_1, "Yo" + std::string(29, ' '));
     EXPECT_TRUE(hub->printModeMessage);
     EXPECT_EQ(hub->timeValuePrint, 2);

@@ -252,3 +252,98 @@ TEST_F(HeroModelTest, ALookDrawsExactlyItsPieces) {
     player->hideAllClothes(playerObject, true);
     EXPECT_TRUE(heroparts::drawn(*playerObject).empty());
 }
+
+namespace {
+
+// A drawn part's solid, tested in its own unit cube (shapes fill it before their scale).
+bool insidePart(const plat::Renderer& r, const plat::Vec3& world) {
+    const plat::Vec3 l = r.transform().inverseTransformPoint(world);
+    switch (r.shape) {
+        case plat::Renderer::Shape::Sphere: return l.x * l.x + l.y * l.y + l.z * l.z <= 0.25f;
+        case plat::Renderer::Shape::Cylinder: return l.x * l.x + l.z * l.z <= 0.25f && std::fabs(l.y) <= 0.5f;
+        default: return std::fabs(l.x) <= 0.5f && std::fabs(l.y) <= 0.5f && std::fabs(l.z) <= 0.5f;
+    }
+}
+
+// Points on a part's surface: a grid over the unit sphere, or over the cube's faces.
+std::vector<plat::Vec3> surfaceOf(const plat::Renderer& r) {
+    std::vector<plat::Vec3> out;
+    const int n = 16;
+    if (r.shape == plat::Renderer::Shape::Sphere) {
+        for (int i = 0; i <= n; ++i)
+            for (int j = 0; j < 2 * n; ++j) {
+                const float th = 3.14159265f * i / n, ph = 3.14159265f * j / n;
+                out.push_back(r.transform().transformPoint(
+                    {0.5f * std::sin(th) * std::cos(ph), 0.5f * std::cos(th), 0.5f * std::sin(th) * std::sin(ph)}));
+            }
+        return out;
+    }
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            for (int face = 0; face < 6; ++face) {
+                const float u = float(i) / n - 0.5f, v = float(j) / n - 0.5f, s = face % 2 ? 0.5f : -0.5f;
+                const plat::Vec3 l = face < 2 ? plat::Vec3{s, u, v} : face < 4 ? plat::Vec3{u, s, v} : plat::Vec3{u, v, s};
+                out.push_back(r.transform().transformPoint(l));
+            }
+    return out;
+}
+
+}  // namespace
+
+// A hat sits on the head: it covers no part of the face (eyes, brows, nose,
+// mouth) and nothing of the top of the head pokes through it: the skull and
+// the hair on top (parts centred above the brows) are inside the hat from a
+// little above the brows up, for every hat, head and hairstyle. The shop
+// stocks hats for men only; of the female figure's unworn hats only the face
+// is asked (her fringe would hang out under any hat's edge).
+TEST_F(HeroModelTest, AHatSitsOnTheHeadAboveTheFace) {
+    struct Case {
+        const char* file;
+        bool hair;
+    };
+    for (const auto& [file, hairChecked] : {Case{"hero/male.json", true}, Case{"hero/female.json", false}}) {
+        auto tree = plat::SceneLoader::loadFile(file);
+        ASSERT_TRUE(tree) << file;
+        plat::GameObject* hairs = tree->findChild("Hairstyles/Hairstyles");
+        if (!hairs) hairs = tree->findChild("Hairstyles");
+        ASSERT_TRUE(hairs && tree->findChild("Accessories/Hats") && tree->findChild("Head")) << file;
+        for (const auto& hat : tree->findChild("Accessories/Hats")->children()) {
+            const auto hatParts = hat->getComponentsInChildren<plat::Renderer>(true);
+            auto underHat = [&](const plat::Vec3& p) {
+                for (const plat::Renderer* h : hatParts)
+                    if (insidePart(*h, p)) return true;
+                return false;
+            };
+            for (const auto& head : tree->findChild("Head")->children()) {
+                float browTop = 0;
+                for (const char* brow : {"Brow_R", "Brow_L"}) {
+                    const plat::GameObject* b = head->findChild(brow);
+                    ASSERT_TRUE(b) << file << " " << head->name;
+                    browTop = std::max(browTop, b->transform.position().y + b->transform.lossyScale().y / 2);
+                }
+                const float rim = browTop + 0.015f;
+                for (const plat::Renderer* f : head->getComponentsInChildren<plat::Renderer>(true)) {
+                    const std::string& part = f->gameObject()->name;
+                    if (part == "Skull" || part.starts_with("Ear")) continue;
+                    for (const plat::Vec3& p : surfaceOf(*f))
+                        if (underHat(p)) {
+                            ADD_FAILURE() << file << ": " << hat->name << " covers " << head->name << "/" << part;
+                            break;
+                        }
+                }
+                for (const auto& hair : hairs->children()) {
+                    if (!hairChecked || !hair->name.starts_with("TCP_")) continue;
+                    std::vector<const plat::Renderer*> top = {head->findChild("Skull")->getComponent<plat::Renderer>()};
+                    for (const plat::Renderer* r : hair->getComponentsInChildren<plat::Renderer>(true))
+                        if (r->transform().position().y > rim) top.push_back(r);
+                    for (const plat::Renderer* r : top) {
+                        int out = 0;
+                        for (const plat::Vec3& p : surfaceOf(*r)) out += p.y > rim && !underHat(p);
+                        EXPECT_EQ(out, 0) << file << ": " << r->gameObject()->name << " of " << head->name << " and "
+                                          << hair->name << " pokes through " << hat->name;
+                    }
+                }
+            }
+        }
+    }
+}

@@ -52,6 +52,17 @@ protected:
         wait(27);  // the intro drive
     }
 
+    // The rewards and the hero's words tapped away, as a player clears the city.
+    void closeWords() {
+        for (int i = 0; i < 5 && shown("HUD/Popup_GetReward"); ++i) tap("HUD/Popup_GetReward/Window/Button_Close");
+        for (int i = 0; i < 8 && shown("HUD/Panel_Info"); ++i) tap("HUD/Panel_Info/Button_Close");
+    }
+    // A new game past its intro, the city cleared of words.
+    void playNewGameToTheCity() {
+        playNewGame();
+        closeWords();
+    }
+
     static std::string lastHarnessLine() {
         std::string last;
         for (const auto& l : plat::Log::lines())
