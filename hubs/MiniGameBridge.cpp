@@ -117,7 +117,7 @@ void dropWorkDayWords(GameUI& ui) {
         ui.closePanelInfoAction();
         // Typed to its end with more to come, the line has stopped the
         // typewriter, which moves the queue on only from a tick: the next starts here.
-        SceneHub* hub = ui.hub();
+        SceneControl* hub = ui.sceneLinks();
         if (!hub || !hub->printModeMessage) p->checkAndShowNextText();
     } else if (ui.panel_Info && ui.panel_Info->activeSelf() && ui.textInfo &&
                ui.textInfo->text.find(warning) != std::string::npos) {
