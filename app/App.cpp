@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -174,7 +175,10 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
             return ok;
         });
         bool booted = true;
-        rc = windowRunner(o, host, [&] { return booted = booting.get(); });
+        auto loading = [&] {
+            return booting.valid() && booting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+        };
+        rc = windowRunner(o, host, [&] { return booted = booting.get(); }, loading);
         if (booting.valid()) booting.wait();  // no window: the loading still ends before the host goes
         if (!booted) return 1;
         if (rc == 3) {

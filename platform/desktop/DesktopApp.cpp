@@ -70,10 +70,9 @@ void eraseLastCharacter(InputField& f) {
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     GameWindow window;
     AudioOutput audio;  // closed before the window: the device's thread stops first
-    // Started first: the device opens on its own thread while the window does.
-    audio.open();
-    StartTrace::mark("audio started");
     if (!window.open(config.width, config.height, config.fullscreen)) return 3;
+    // Work the first frame would do, done while the window would only wait.
+    if (hooks.loading && hooks.loading()) window.warmUp();
     if (hooks.ready && !hooks.ready()) return 1;
     StartTrace::mark("scene ready");
     Input& input = Input::get();
@@ -168,6 +167,13 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         if (firstFrame) {
             StartTrace::mark(StartTrace::kFirstFrame);
             firstFrame = false;
+            // The sound starts once the first frame is shown: starting SDL's
+            // audio probes its drivers on this thread, and that frame plays
+            // nothing. The device itself opens on its own thread.
+            if (running) {
+                audio.open();
+                StartTrace::mark("audio started");
+            }
         }
         if (frameLog) {
             // The main thread's CPU for the frame (game, drawing, swap), the whole

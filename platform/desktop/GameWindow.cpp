@@ -51,6 +51,28 @@ std::unique_ptr<ImFontAtlas> makeFonts(float scale) {
     return fonts;
 }
 
+// The UI's shader and letter texture made, and one speck drawn with them,
+// so the driver's first-use work on them is not in the first frame.
+void warmUpUi(int width, int height) {
+    if (!ImGui_ImplOpenGL3_CreateDeviceObjects()) return;
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    list.PushClipRect(ImVec2(0, 0), ImVec2(static_cast<float>(width), static_cast<float>(height)));
+    list.AddRectFilled(ImVec2(0, 0), ImVec2(1, 1), IM_COL32(0, 0, 0, 255));
+    ImDrawList* lists[] = {&list};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = list.VtxBuffer.Size;
+    data.TotalIdxCount = list.IdxBuffer.Size;
+    data.DisplayPos = ImVec2(0, 0);
+    data.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+    data.FramebufferScale = ImVec2(1, 1);
+    ImGui_ImplOpenGL3_RenderDrawData(&data);
+}
+
 }  // namespace
 
 GameWindow::GameWindow() = default;
@@ -127,6 +149,14 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     if (SDL_GetDisplayDPI(0, &ddpi, nullptr, nullptr) == 0 && ddpi > 0) input.screenDpi = ddpi;
     input.systemMemoryMB = SDL_GetSystemRAM();
     return true;
+}
+
+void GameWindow::warmUp() {
+    glViewport(0, 0, drawW_, drawH_);
+    renderer_->warmUp();
+    warmUpUi(drawW_, drawH_);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    StartTrace::mark("shaders warmed");
 }
 
 float GameWindow::updateSize() {

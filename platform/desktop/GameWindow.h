@@ -38,6 +38,10 @@ public:
     float dpiScale() const { return dpiScale_; }
     void toggleFullscreen();
 
+    // The driver's first use of the world's and the UI's shaders, which the
+    // first frame would otherwise pay for; nothing is left drawn.
+    void warmUp();
+
     // Draws the scene: the world, then the UI.
     void draw(Scene* scene);
     // Shows what was drawn.

@@ -287,6 +287,12 @@ const MeshDrawer::Range& MeshDrawer::round(const Range& fine, const Range& coars
     return isSmall(t, s) ? coarse : fine;
 }
 
+void MeshDrawer::warmUp() {
+    begin(mat4Identity(), {0, -1, 0}, 0.5f, {1, 1, 1, 1});
+    drawMesh(box_, {}, Quat::identity(), {0.01f, 0.01f, 0.01f}, {1, 1, 1, 1}, {0, 0, 0, 1});
+    end();
+}
+
 void MeshDrawer::end() {
     glBindVertexArray(0);
     glUseProgram(0);

@@ -32,6 +32,10 @@ public:
     void draw(Renderer::Shape shape, const Vec3& position, const Quat& rotation, const Vec3& scale, const Rgba& colour,
               const Rgba& emission = {0, 0, 0, 1});
     void end();
+    // One throwaway box through the same state as a frame's: the driver builds
+    // its code for this shader on the first draw, so that work can be done
+    // before the first frame is due. Leaves the drawing unchanged; clear after.
+    void warmUp();
 
 private:
     struct Range {

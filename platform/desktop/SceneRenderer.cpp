@@ -180,6 +180,10 @@ bool SceneRenderer::init() {
     return ready_;
 }
 
+void SceneRenderer::warmUp() {
+    if (ready_) meshes_.warmUp();
+}
+
 void SceneRenderer::shutdown() { meshes_.shutdown(); }
 
 void SceneRenderer::draw3D(Scene* scene, Camera* cam, int width, int height) {

@@ -24,6 +24,8 @@ class SceneRenderer {
 public:
     bool init();
     void shutdown();
+    // The world's shader drawn once, off the frame (see MeshDrawer::warmUp).
+    void warmUp();
     void draw3D(Scene* scene, Camera* cam, int width, int height);
     void drawUi(Scene* scene, Camera* cam, int width, int height, float dpiScale);
 
