@@ -107,12 +107,15 @@ std::vector<KeepClear::Under> KeepClear::underIt(const Scene& scene, const GameO
 }
 
 void KeepClear::lateUpdate() {
-    if (--framesToNextLook_ > 0) return;
+    // A screen opened or closed under it is looked at in the same frame, so
+    // the first frame the screen is drawn, the bubble already stands clear.
+    if (--framesToNextLook_ > 0 && lookedAtActivation_ == GameObject::activationEpoch()) return;
     placeNow();
 }
 
 void KeepClear::placeNow() {
     framesToNextLook_ = kFramesBetweenLooks;
+    lookedAtActivation_ = GameObject::activationEpoch();
     GameObject* self = gameObject();
     Scene* scene = self ? self->scene() : nullptr;
     auto* rt = self ? self->getComponent<RectTransform>() : nullptr;
