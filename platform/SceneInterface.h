@@ -21,7 +21,7 @@
 //   opArg hands over the call's text argument (messageArgument()), opInt
 //   that text as a whole number.
 //
-// ComponentOf walks the list to load, wire and dispatch; nothing else repeats it.
+// ComponentOf walks the (public) list to load, wire and dispatch; nothing else repeats it.
 // The kinds a link names are complete wherever the component is made (its
 // registration), since finding one on an object asks for its full type.
 #include <array>
@@ -252,6 +252,7 @@ bool callEntry(Self&, const std::string&, const E&) {
 template <class Self, class F, bool A>
 bool callEntry(Self& self, const std::string& operation, const SceneOp<F, A>& e) {
     if (operation != e.name) return false;
+    self.wireOnce();
     if constexpr (A) std::invoke(e.fn, self, messageArgument());
     else std::invoke(e.fn, self);
     return true;
@@ -260,6 +261,7 @@ bool callEntry(Self& self, const std::string& operation, const SceneOp<F, A>& e)
 template <class Self, class F>
 bool callEntry(Self& self, const std::string& operation, const SceneOpInt<F>& e) {
     if (operation != e.name) return false;
+    self.wireOnce();
     const std::string& arg = messageArgument();
     std::invoke(e.fn, self, arg.empty() ? e.fallback : static_cast<int32_t>(std::strtol(arg.c_str(), nullptr, 10)));
     return true;
@@ -280,9 +282,10 @@ void wireSceneInterface(Self& self, const std::shared_ptr<const nlohmann::json>&
     std::apply([&](const auto&... e) { (wireEntry(self, *kept, e), ...); }, Self::sceneInterface());
 }
 
+// A screen asked before it was first shown is wired first; a message it does
+// not answer leaves it alone, its links may name objects still to come.
 template <class Self>
 bool callSceneOperation(Self& self, const std::string& operation) {
-    self.wireOnce();
     bool handled = false;
     std::apply([&](const auto&... e) { ((handled = handled || callEntry(self, operation, e)), ...); },
                Self::sceneInterface());
