@@ -147,6 +147,8 @@ TEST_F(SceneInterfaceTest, AHiddenScreenIsWiredWhenFirstAskedAndItsBaseListCount
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->laps, 9);
     EXPECT_EQ(p->target, nullptr) << "not wired while it waits hidden";
+    EXPECT_FALSE(screenObj->sendMessage("unknown"));
+    EXPECT_EQ(p->target, nullptr) << "a message it does not answer leaves it unwired";
     EXPECT_TRUE(screenObj->sendMessage("shout"));
     EXPECT_TRUE(screenObj->sendMessage("close"));
     EXPECT_EQ(p->shouted, 1);
