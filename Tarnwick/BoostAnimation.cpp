@@ -63,13 +63,6 @@ plat::Routine BoostAnimation::watch() {
     }
 }
 
-bool BoostAnimation::onMessage(const std::string& operation) {
-    if (operation == "ShowEffect") ShowEffect();
-    else if (operation == "OnFinished") OnFinished(boostType);
-    else return false;
-    return true;
-}
-
 void BoostAnimation::ShowEffect() {
     shown_ = true;
     LevelManager* lm = LevelManager::THIS;

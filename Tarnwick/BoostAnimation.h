@@ -8,6 +8,7 @@
 
 #include "Tarnwick/Enums.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 
@@ -25,11 +26,17 @@ public:
 
     void load(const nlohmann::json& props) override;
     void start() override;
-    bool onMessage(const std::string& operation) override;
 
     void ShowEffect();
     void OnFinished(BoostType t);
     bool finished() const { return finished_; }
+
+    static constexpr auto sceneInterface() {
+        using C = BoostAnimation;
+        return std::tuple{
+            plat::op("ShowEffect", &C::ShowEffect),
+            plat::op("OnFinished", [](C& self) { self.OnFinished(self.boostType); })};
+    }
 
 private:
     plat::Routine watch();

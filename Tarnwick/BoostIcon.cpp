@@ -89,13 +89,6 @@ void BoostIcon::update() {
     if (!check) ShowPlus(BoostCount() < 1);
 }
 
-bool BoostIcon::onMessage(const std::string& operation) {
-    if (operation == "ActivateBoost") ActivateBoost();
-    else if (operation == "UnCheckBoost") UnCheckBoost();
-    else return false;
-    return true;
-}
-
 void BoostIcon::ActivateBoost() {
     LevelManager* lm = LevelManager::THIS;
     if (lm && lm->ActivatedBoost() == this) {

@@ -8,6 +8,7 @@
 
 #include "Tarnwick/Enums.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 #include "platform/Ref.h"
 
 namespace plat {
@@ -30,7 +31,6 @@ public:
     void awake() override;
     void onEnable() override;
     void update() override;
-    bool onMessage(const std::string& operation) override;
 
     void ActivateBoost();
     void UnCheckBoost();
@@ -45,6 +45,13 @@ public:
     void OpenBoostShop(BoostType t);
     // The name an immediate booster's button shows on a level of that limit (none for other kinds).
     static const char* nameFor(BoostType t, LIMIT limit);
+
+    static constexpr auto sceneInterface() {
+        using C = BoostIcon;
+        return std::tuple{
+            plat::op("ActivateBoost", &C::ActivateBoost),
+            plat::op("UnCheckBoost", &C::UnCheckBoost)};
+    }
 
 private:
     void bindLabels();

@@ -8,10 +8,4 @@ void GameFieldAnim::EndAnimGamField() {
     if (LevelManager::THIS) LevelManager::THIS->setGameStatus(GameState::Playing);
 }
 
-bool GameFieldAnim::onMessage(const std::string& operation) {
-    if (operation != "EndAnimGamField") return false;
-    EndAnimGamField();
-    return true;
-}
-
 }  // namespace Tarnwick

@@ -3,13 +3,19 @@
 #include <string>
 
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 namespace Tarnwick {
 
 class GameFieldAnim : public plat::ComponentOf<GameFieldAnim> {
 public:
     void EndAnimGamField();
-    bool onMessage(const std::string& operation) override;
+
+    static constexpr auto sceneInterface() {
+        using C = GameFieldAnim;
+        return std::tuple{
+            plat::op("EndAnimGamField", &C::EndAnimGamField)};
+    }
 };
 
 }  // namespace Tarnwick

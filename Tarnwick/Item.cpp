@@ -62,13 +62,6 @@ void Item::start() {
     if (!clipCalls(anim(), "appear", "SetAppeared")) SetAppeared();
 }
 
-bool Item::onMessage(const std::string& operation) {
-    if (operation == "SetAppeared") SetAppeared();
-    else if (operation == "SetAnimationDestroyingFinished") SetAnimationDestroyingFinished();
-    else return false;
-    return true;
-}
-
 void Item::SetColor(int32_t col) {
     COLOR = col;
     colorChosen_ = true;

@@ -8,6 +8,7 @@
 
 #include "Tarnwick/Enums.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -69,7 +70,6 @@ public:
     float yScale = 1;
 
     void start() override;
-    bool onMessage(const std::string& operation) override;
 
     void GenColor(int32_t exceptColor = -1, bool onlyNONEType = false);
     void SetColor(int32_t col);
@@ -105,6 +105,13 @@ public:
     plat::Animator* anim() const;
     bool isPlain() const { return currentType == ItemsTypes::NONE; }
     bool hasFiveSecondBonus() const;
+
+    static constexpr auto sceneInterface() {
+        using C = Item;
+        return std::tuple{
+            plat::op("SetAppeared", &C::SetAppeared),
+            plat::op("SetAnimationDestroyingFinished", &C::SetAnimationDestroyingFinished)};
+    }
 
 private:
     plat::Routine changeTypeCor();

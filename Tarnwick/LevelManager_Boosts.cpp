@@ -17,8 +17,8 @@
 #include "platform/Numbers.h"
 #include "platform/Random.h"
 #include "platform/Renderer.h"
+#include "platform/ObjectPath.h"
 #include "platform/SceneLoader.h"
-#include "platform/ui/UiEvent.h"
 
 namespace Tarnwick {
 
@@ -102,7 +102,7 @@ void LevelManager::load(const nlohmann::json& props) {
 void LevelManager::bindScoreObjects() {
     auto find = [this](const std::string& path, const char* what) -> plat::GameObject* {
         if (path.empty()) return nullptr;
-        plat::GameObject* o = plat::detail::resolvePath(gameObject(), path);
+        plat::GameObject* o = plat::findByPath(gameObject(), path);
         if (!o) plat::Log::error(std::string("Match-3: no ") + what + " '" + path + "' for the level");
         return o;
     };
@@ -119,7 +119,7 @@ void LevelManager::bindScoreObjects() {
 
 void LevelManager::bindBoostIcons() {
     auto find = [this](const std::string& path) -> BoostIcon* {
-        plat::GameObject* o = plat::detail::resolvePath(gameObject(), path);
+        plat::GameObject* o = plat::findByPath(gameObject(), path);
         BoostIcon* icon = o ? o->getComponent<BoostIcon>() : nullptr;
         if (!icon) plat::Log::error("Match-3: no booster button '" + path + "' for the level");
         return icon;

@@ -9,6 +9,14 @@
 #include "city/Panel_MyCars.h"
 #include "city/Panel_Navigation.h"
 #include "platform/SceneLoader.h"
+// The kinds the screens link to, complete where the screens are made.
+#include "platform/ui/Button.h"
+#include "platform/ui/ChartView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 
 void registerCityComponents(plat::ComponentRegistry& registry) {
     registerTarnwickComponents(registry);  // the work game lives in the city scene

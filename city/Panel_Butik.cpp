@@ -46,37 +46,6 @@ void showNamed(plat::GameObject* parent, const std::string& name) {
 
 }  // namespace
 
-void Panel_Butik::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Butik::awake() { wireOnce(); }
-
-// A hidden screen wakes only when first shown; the opener may hand it the shop before that.
-void Panel_Butik::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "text_Price", text_Price);
-    wiring_.bind(me, "text_Charm", text_Charm);
-    wiring_.bind(me, "text_extraTitle", text_extraTitle);
-    wiring_.bind(me, "buttonBuy", buttonBuy);
-    wiring_.bind(me, "GroupCharm", GroupCharm);
-    wiring_.bind(me, "effectBuy", effectBuy);
-    wiring_.bind(me, "positionMyPlayerObject", positionMyPlayerObject);
-}
-
-bool Panel_Butik::onMessage(const std::string& op) {
-    static const plat::OrderedDict<std::string, void (Panel_Butik::*)()> kOps = {
-        {"addMyPlayer", &Panel_Butik::addMyPlayer},       {"generateLookAction", &Panel_Butik::generateLookAction},
-        {"buyAction", &Panel_Butik::buyAction},           {"showNameCompany", &Panel_Butik::showNameCompany},
-        {"closePanel", &Panel_Butik::closePanel},
-    };
-    const auto* handler = kOps.find(op);
-    if (!handler) return false;
-    (this->*(*handler))();
-    return true;
-}
-
 SceneHub* Panel_Butik::hub() const {
     if (sceneControl) return sceneControl;
     plat::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;

@@ -11,7 +11,7 @@
 #include "platform/Component.h"
 #include "platform/OrderedDict.h"
 #include "platform/Ref.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -48,10 +48,6 @@ public:
     plat::OrderedDict<std::string, std::string> list_extraSets;  // "ExtraSet_" + i -> piece
     std::string idGlasses, idSunglasses, idWatches, idHeadphones, idHat, idEarrings, idChoker, idBracelet;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override;
-    bool onMessage(const std::string& operation) override;
-
     // What the opener hands over before it sends "addMyPlayer".
     void setShop(Build* shop, MyPlayer* player);
 
@@ -69,8 +65,25 @@ public:
     // The look on show can be bought: a main set with at least one piece, not bought yet.
     bool lookForSale() const;
 
+    static constexpr auto sceneInterface() {
+        using C = Panel_Butik;
+        return std::tuple{
+            plat::link("sceneControl", &C::sceneControl),
+            plat::link("text_Price", &C::text_Price),
+            plat::link("text_Charm", &C::text_Charm),
+            plat::link("text_extraTitle", &C::text_extraTitle),
+            plat::link("buttonBuy", &C::buttonBuy),
+            plat::link("GroupCharm", &C::GroupCharm),
+            plat::link("effectBuy", &C::effectBuy),
+            plat::link("positionMyPlayerObject", &C::positionMyPlayerObject),
+            plat::op("addMyPlayer", &C::addMyPlayer),
+            plat::op("generateLookAction", &C::generateLookAction),
+            plat::op("buyAction", &C::buyAction),
+            plat::op("showNameCompany", &C::showNameCompany),
+            plat::op("closePanel", &C::closePanel)};
+    }
+
 private:
-    void wireOnce();
     // The live player and its object when the opener gave none.
     void adoptPlayer();
     SceneHub* hub() const;
@@ -80,7 +93,5 @@ private:
     // Draws the accessories of the groups the shop offers; returns their price in cents.
     int64_t drawAccessories(plat::GameObject* preview);
 
-    SceneWiring wiring_;
-    bool wired_ = false;
     bool bought_ = false;
 };

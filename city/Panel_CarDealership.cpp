@@ -29,45 +29,6 @@ void setInteractable(plat::Button* b, bool on) {
 
 }  // namespace
 
-void Panel_CarDealership::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_CarDealership::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    using Txt = plat::Text * Panel_CarDealership::*;
-    static const std::pair<const char*, Txt> texts[] = {
-        {"text_Price", &Panel_CarDealership::text_Price},
-        {"text_Speed", &Panel_CarDealership::text_Speed},
-        {"text_Tank", &Panel_CarDealership::text_Tank},
-        {"text_Hp", &Panel_CarDealership::text_Hp},
-        {"text_Popularity", &Panel_CarDealership::text_Popularity},
-        {"text_Attractiveness", &Panel_CarDealership::text_Attractiveness},
-        {"text_Info", &Panel_CarDealership::text_Info},
-        {"text_NameCar", &Panel_CarDealership::text_NameCar},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    w.bind(me, "buttonLeft", buttonLeft);
-    w.bind(me, "buttonRight", buttonRight);
-    w.bind(me, "buttonBuy", buttonBuy);
-    w.bind(me, "effectBuy", effectBuy);
-    w.bind(me, "positionObject", positionObject);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_CarDealership::onMessage(const std::string& op) {
-    if (op == "showPanel") showPanel();
-    else if (op == "buyAction") buyAction();
-    else if (op == "nextCarAction") nextCarAction();
-    else if (op == "backCarAction") backCarAction();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
-}
-
 void Panel_CarDealership::showPanel() {
     wireOnce();
     list_.clear();

@@ -9,8 +9,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "city/CarCardLinks.h"
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -38,10 +39,6 @@ public:
     std::shared_ptr<Car> currentCar;
     int32_t indexCar = 0;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void showPanel();
     void updateInfoCar();
     void updateEnabledButtons();
@@ -53,9 +50,23 @@ public:
     // The free parking point of the dealership: the last point of its
     // "PositionsForCar" that holds no car; null when the car park is full.
     plat::GameObject* freeParkingPoint() const;
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_CarDealership;
+        return std::tuple_cat(carCardLinks<C>(), std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_Price", &C::text_Price),
+            plat::link("buttonLeft", &C::buttonLeft),
+            plat::link("buttonRight", &C::buttonRight),
+            plat::link("buttonBuy", &C::buttonBuy),
+            plat::link("effectBuy", &C::effectBuy),
+            plat::link("positionObject", &C::positionObject),
+            plat::op("showPanel", &C::showPanel),
+            plat::op("buyAction", &C::buyAction),
+            plat::op("nextCarAction", &C::nextCarAction),
+            plat::op("backCarAction", &C::backCarAction),
+            plat::op("closePanel", &C::closePanel)});
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

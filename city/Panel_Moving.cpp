@@ -31,49 +31,16 @@ void setInteractable(plat::Button* b, bool on) {
 
 }  // namespace
 
-void Panel_Moving::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Moving::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    const std::pair<const char*, plat::Text* Panel_Moving::*> texts[] = {
-        {"text_nameBuild", &Panel_Moving::text_nameBuild},     {"text_distance", &Panel_Moving::text_distance},
-        {"text_energyNeed", &Panel_Moving::text_energyNeed},   {"text_priceTaxi", &Panel_Moving::text_priceTaxi},
-        {"text_carFuelNeed", &Panel_Moving::text_carFuelNeed}, {"text_currentCar", &Panel_Moving::text_currentCar},
-        {"text_placeCar", &Panel_Moving::text_placeCar},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    const std::pair<const char*, plat::Button* Panel_Moving::*> buttons[] = {
-        {"buttonWalk", &Panel_Moving::buttonWalk},       {"buttonTaxi", &Panel_Moving::buttonTaxi},
-        {"buttonCar", &Panel_Moving::buttonCar},         {"buttonNextCar", &Panel_Moving::buttonNextCar},
-        {"buttonBackCar", &Panel_Moving::buttonBackCar},
-    };
-    for (const auto& [field, member] : buttons) w.bind(me, field, this->*member);
-    w.bind(me, "imageLayerCar", imageLayerCar);
-    w.bind(me, "imagePetrol", imagePetrol);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-    if (!sceneControl) plat::Log::error("Panel_Moving: no scene hub (SceneControl) in the scene");
-}
-
-bool Panel_Moving::onMessage(const std::string& op) {
-    if (op == "updateInfo") updateInfo();
-    else if (op == "moveToBuild") moveToBuild(static_cast<int32_t>(std::strtol(plat::messageArgument().c_str(), nullptr, 10)));
-    else if (op == "nextCatAction") nextCatAction();
-    else if (op == "backCatAction") backCatAction();
-    else if (op == "closePanelActions" || op == "closePanel") closePanelActions();
-    else return false;
-    return true;
-}
-
 MyPlayer* Panel_Moving::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
 
 plat::GameObject* Panel_Moving::findPlace(const std::string& id) const {
     plat::Scene* scene = gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
     return scene ? scene->find(id) : nullptr;
+}
+
+void Panel_Moving::wireLinks() {
+    ComponentOf::wireLinks();
+    if (!sceneControl) plat::Log::error("Panel_Moving: no scene hub (SceneControl) in the scene");
 }
 
 void Panel_Moving::open(Build* destination) {

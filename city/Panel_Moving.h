@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -51,10 +51,6 @@ public:
     std::vector<std::shared_ptr<Car>> list_cars;      // parked at the current place
     std::vector<std::shared_ptr<Car>> list_carsAlls;  // every owned car
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     // What every opener does: shows the dialog for that destination.
     void open(Build* destination);
     void updateInfo();
@@ -67,7 +63,35 @@ public:
 
     // Wiring is read on first use: the dialog waits hidden and the night may
     // send the player to hospital before it was ever shown.
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_Moving;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_nameBuild", &C::text_nameBuild),
+            plat::link("text_distance", &C::text_distance),
+            plat::link("text_energyNeed", &C::text_energyNeed),
+            plat::link("text_priceTaxi", &C::text_priceTaxi),
+            plat::link("text_carFuelNeed", &C::text_carFuelNeed),
+            plat::link("text_currentCar", &C::text_currentCar),
+            plat::link("text_placeCar", &C::text_placeCar),
+            plat::link("buttonWalk", &C::buttonWalk),
+            plat::link("buttonTaxi", &C::buttonTaxi),
+            plat::link("buttonCar", &C::buttonCar),
+            plat::link("buttonNextCar", &C::buttonNextCar),
+            plat::link("buttonBackCar", &C::buttonBackCar),
+            plat::link("imageLayerCar", &C::imageLayerCar),
+            plat::link("imagePetrol", &C::imagePetrol),
+            plat::op("updateInfo", &C::updateInfo),
+            plat::opInt("moveToBuild", &C::moveToBuild, 0),
+            plat::op("nextCatAction", &C::nextCatAction),
+            plat::op("backCatAction", &C::backCatAction),
+            plat::op("closePanelActions", &C::closePanelActions),
+            plat::op("closePanel", &C::closePanelActions)};
+    }
+
+protected:
+    void wireLinks() override;
 
 private:
     MyPlayer* player() const;
@@ -76,6 +100,4 @@ private:
     // True when the way can be paid now; logs the refusal otherwise.
     bool wayAffordable(int32_t type) const;
 
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

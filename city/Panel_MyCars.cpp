@@ -46,8 +46,6 @@ std::string gainText(int32_t stage, double gain) {
 
 }  // namespace
 
-void Panel_MyCars::load(const nlohmann::json& props) { wiring_.read(props); }
-
 void Panel_MyCars::awake() {
     wireOnce();
     // The refuel-all reward refreshes the garage while it is open.
@@ -62,71 +60,6 @@ void Panel_MyCars::awake() {
 Panel_MyCars* Panel_MyCars::inScene() {
     plat::Scene* scene = plat::Scene::current();
     return scene ? scene->findObjectOfType<Panel_MyCars>(true) : nullptr;
-}
-
-void Panel_MyCars::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    using Txt = plat::Text * Panel_MyCars::*;
-    static const std::pair<const char*, Txt> texts[] = {
-        {"text_PriceSell", &Panel_MyCars::text_PriceSell},
-        {"text_NameCar", &Panel_MyCars::text_NameCar},
-        {"text_Speed", &Panel_MyCars::text_Speed},
-        {"text_Tank", &Panel_MyCars::text_Tank},
-        {"text_Hp", &Panel_MyCars::text_Hp},
-        {"text_Popularity", &Panel_MyCars::text_Popularity},
-        {"text_Attractiveness", &Panel_MyCars::text_Attractiveness},
-        {"text_Info", &Panel_MyCars::text_Info},
-        {"text_titleUpgrade", &Panel_MyCars::text_titleUpgrade},
-        {"text_infoUpgrade", &Panel_MyCars::text_infoUpgrade},
-        {"text_UpgradeValue_1", &Panel_MyCars::text_UpgradeValue_1},
-        {"text_UpgradeValue_2", &Panel_MyCars::text_UpgradeValue_2},
-        {"text_UpgradeValue_3", &Panel_MyCars::text_UpgradeValue_3},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    using Btn = plat::Button * Panel_MyCars::*;
-    static const std::pair<const char*, Btn> buttons[] = {
-        {"buttonLeft", &Panel_MyCars::buttonLeft},
-        {"buttonRight", &Panel_MyCars::buttonRight},
-        {"buttonFindCar", &Panel_MyCars::buttonFindCar},
-        {"buttonRefuelCar", &Panel_MyCars::buttonRefuelCar},
-        {"buttonBuyUpgrade", &Panel_MyCars::buttonBuyUpgrade},
-        {"buttonRestoreGasADS", &Panel_MyCars::buttonRestoreGasADS},
-        {"button_Upgrade_1", &Panel_MyCars::button_Upgrade_1},
-        {"button_Upgrade_2", &Panel_MyCars::button_Upgrade_2},
-        {"button_Upgrade_3", &Panel_MyCars::button_Upgrade_3},
-    };
-    for (const auto& [field, member] : buttons) w.bind(me, field, this->*member);
-    using Obj = plat::GameObject * Panel_MyCars::*;
-    static const std::pair<const char*, Obj> objects[] = {
-        {"positionObject", &Panel_MyCars::positionObject}, {"panel_InfoCar", &Panel_MyCars::panel_InfoCar},
-        {"panel_BuyUpgrade", &Panel_MyCars::panel_BuyUpgrade}, {"img_Upgrade_1", &Panel_MyCars::img_Upgrade_1},
-        {"img_Upgrade_2", &Panel_MyCars::img_Upgrade_2}, {"img_Upgrade_3", &Panel_MyCars::img_Upgrade_3},
-    };
-    for (const auto& [field, member] : objects) w.bind(me, field, this->*member);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_MyCars::onMessage(const std::string& op) {
-    if (op == "showPanel") showPanel();
-    else if (op == "upgradeOpenAction") {
-        const std::string& arg = plat::messageArgument();
-        upgradeOpenAction(arg.empty() ? 0 : std::atoi(arg.c_str()));
-    } else if (op == "refuelCarAction") refuelCarAction();
-    else if (op == "buyUpgradeAction") buyUpgradeAction();
-    else if (op == "closeUpgradeBuyAction") closeUpgradeBuyAction();
-    else if (op == "sellCarAction") sellCarAction();
-    else if (op == "findCarOnMapAction") findCarOnMapAction();
-    else if (op == "restorePetrolInALLCarAction") restorePetrolInALLCarAction();
-    else if (op == "nextCarAction") nextCarAction();
-    else if (op == "backCarAction") backCarAction();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
 }
 
 void Panel_MyCars::showPanel() {

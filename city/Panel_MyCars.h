@@ -10,8 +10,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "city/CarCardLinks.h"
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -48,9 +49,7 @@ public:
     double currentPriceFuel = 0;
     double currentPriceCar = 0;  // sell price of the current car
 
-    void load(const nlohmann::json& props) override;
     void awake() override;
-    bool onMessage(const std::string& operation) override;
 
     void showPanel();
     void updateInfoCar();
@@ -65,12 +64,47 @@ public:
     void nextCarAction();
     void backCarAction();
     void closePanel();
-    void wireOnce();
 
     // The garage of the running scene, for the refuel-all reward.
     static Panel_MyCars* inScene();
 
+    static constexpr auto sceneInterface() {
+        using C = Panel_MyCars;
+        return std::tuple_cat(carCardLinks<C>(), std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_PriceSell", &C::text_PriceSell),
+            plat::link("text_titleUpgrade", &C::text_titleUpgrade),
+            plat::link("text_infoUpgrade", &C::text_infoUpgrade),
+            plat::link("text_UpgradeValue_1", &C::text_UpgradeValue_1),
+            plat::link("text_UpgradeValue_2", &C::text_UpgradeValue_2),
+            plat::link("text_UpgradeValue_3", &C::text_UpgradeValue_3),
+            plat::link("buttonLeft", &C::buttonLeft),
+            plat::link("buttonRight", &C::buttonRight),
+            plat::link("buttonFindCar", &C::buttonFindCar),
+            plat::link("buttonRefuelCar", &C::buttonRefuelCar),
+            plat::link("buttonBuyUpgrade", &C::buttonBuyUpgrade),
+            plat::link("buttonRestoreGasADS", &C::buttonRestoreGasADS),
+            plat::link("button_Upgrade_1", &C::button_Upgrade_1),
+            plat::link("button_Upgrade_2", &C::button_Upgrade_2),
+            plat::link("button_Upgrade_3", &C::button_Upgrade_3),
+            plat::link("positionObject", &C::positionObject),
+            plat::link("panel_InfoCar", &C::panel_InfoCar),
+            plat::link("panel_BuyUpgrade", &C::panel_BuyUpgrade),
+            plat::link("img_Upgrade_1", &C::img_Upgrade_1),
+            plat::link("img_Upgrade_2", &C::img_Upgrade_2),
+            plat::link("img_Upgrade_3", &C::img_Upgrade_3),
+            plat::op("showPanel", &C::showPanel),
+            plat::opInt("upgradeOpenAction", &C::upgradeOpenAction, 0),
+            plat::op("refuelCarAction", &C::refuelCarAction),
+            plat::op("buyUpgradeAction", &C::buyUpgradeAction),
+            plat::op("closeUpgradeBuyAction", &C::closeUpgradeBuyAction),
+            plat::op("sellCarAction", &C::sellCarAction),
+            plat::op("findCarOnMapAction", &C::findCarOnMapAction),
+            plat::op("restorePetrolInALLCarAction", &C::restorePetrolInALLCarAction),
+            plat::op("nextCarAction", &C::nextCarAction),
+            plat::op("backCarAction", &C::backCarAction),
+            plat::op("closePanel", &C::closePanel)});
+    }
+
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

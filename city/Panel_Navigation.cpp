@@ -32,32 +32,6 @@ bool contains(const std::string& s, const char* part) { return s.find(part) != s
 
 }  // namespace
 
-void Panel_Navigation::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Navigation::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "buttonFindPlace", buttonFindPlace);
-    wiring_.bind(me, "contentPlaces", contentPlaces);
-    wiring_.bind(me, "placeObject", placeObject);
-    for (int32_t i = 0; i < kTabs; ++i) wiring_.bind(me, "focusObject_" + std::to_string(i), focusObject(i));
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-    if (!sceneControl) plat::Log::error("Panel_Navigation: no scene hub (SceneControl) in the scene");
-}
-
-bool Panel_Navigation::onMessage(const std::string& op) {
-    const int32_t arg = static_cast<int32_t>(std::strtol(plat::messageArgument().c_str(), nullptr, 10));
-    if (op == "openNavigation") openNavigation(arg);
-    else if (op == "updatePlaces") updatePlaces(arg);
-    else if (op == "findPlace") findPlace();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
-}
-
 plat::GameObject*& Panel_Navigation::focusObject(int32_t tab) {
     plat::GameObject** all[kTabs] = {&focusObject_0, &focusObject_1, &focusObject_2, &focusObject_3,
                                      &focusObject_4, &focusObject_5, &focusObject_6};
@@ -65,6 +39,11 @@ plat::GameObject*& Panel_Navigation::focusObject(int32_t tab) {
 }
 
 MyPlayer* Panel_Navigation::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+
+void Panel_Navigation::wireLinks() {
+    ComponentOf::wireLinks();
+    if (!sceneControl) plat::Log::error("Panel_Navigation: no scene hub (SceneControl) in the scene");
+}
 
 void Panel_Navigation::openNavigation(int32_t type) {
     updatePlaces(type);

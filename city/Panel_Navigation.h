@@ -10,7 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -35,10 +35,6 @@ public:
     std::vector<plat::GameObject*> list_placeObjects;
     Build* selectedPlace = nullptr;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void openNavigation(int32_t type);
     void updatePlaces(int32_t selectionType);
     void findPlace();
@@ -46,13 +42,32 @@ public:
     // What a tap on a row does.
     void clickPlace(Build* place, plat::GameObject* focus);
 
-    void wireOnce();
+    static constexpr auto sceneInterface() {
+        using C = Panel_Navigation;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("buttonFindPlace", &C::buttonFindPlace),
+            plat::link("contentPlaces", &C::contentPlaces),
+            plat::link("placeObject", &C::placeObject),
+            plat::link("focusObject_0", &C::focusObject_0),
+            plat::link("focusObject_1", &C::focusObject_1),
+            plat::link("focusObject_2", &C::focusObject_2),
+            plat::link("focusObject_3", &C::focusObject_3),
+            plat::link("focusObject_4", &C::focusObject_4),
+            plat::link("focusObject_5", &C::focusObject_5),
+            plat::link("focusObject_6", &C::focusObject_6),
+            plat::opInt("openNavigation", &C::openNavigation, 0),
+            plat::opInt("updatePlaces", &C::updatePlaces, 0),
+            plat::op("findPlace", &C::findPlace),
+            plat::op("closePanel", &C::closePanel)};
+    }
+
+protected:
+    void wireLinks() override;
 
 private:
     MyPlayer* player() const;
     plat::GameObject*& focusObject(int32_t tab);
     bool storyPointsAt(const Build& place) const;
 
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -40,70 +40,12 @@ void stripColliders(plat::GameObject* o) {
 
 }  // namespace
 
-void SceneControl::load(const nlohmann::json& props) {
-    wiring_.read(props);
-    if (auto it = props.find("modeScaleMap"); it != props.end() && it->is_number_integer())
-        modeScaleMap = it->get<int32_t>();
-    if (auto it = props.find("day"); it != props.end() && it->is_number_integer()) day = it->get<int32_t>();
-    if (auto it = props.find("dayWeek"); it != props.end() && it->is_number_integer()) dayWeek = it->get<int32_t>();
-}
-
 plat::GameObject* SceneControl::sceneObject(const std::string& name) const {
     plat::Scene* scene = gameObject() && gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
     return scene ? scene->find(name) : nullptr;
 }
 
 void SceneControl::awake() {
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "myPlayer", myPlayer);
-    w.bind(me, "gameUI", gameUI);
-    w.bind(me, "cameraCanvas", cameraCanvas);
-    w.bind(me, "cameraScene", cameraScene);
-    w.bind(me, "cameraMiniGame", cameraMiniGame);
-    w.bind(me, "cameraMenuPlayer", cameraMenuPlayer);
-    w.bind(me, "cameraButik", cameraButik);
-    w.bind(me, "cameraMyCars", cameraMyCars);
-    w.bind(me, "cameraCarDealership", cameraCarDealership);
-    w.bind(me, "cameraRaceCar", cameraRaceCar);
-    w.bind(me, "cameraIntro_1", cameraIntro_1);
-    w.bind(me, "list_foldersObjects", list_foldersObjects);
-    w.bind(me, "list_detailedGraphics", list_detailedGraphics);
-    w.bind(me, "levelMiniGameObject", levelMiniGameObject);
-    w.bind(me, "gameFieldObject", gameFieldObject);
-    w.bind(me, "effectObject_1", effectObject_1);
-    w.bind(me, "effectChosen", effectChosen_);
-    w.bind(me, "currentBuildSelectedImg", currentBuildSelectedImg);
-    w.bind(me, "list_effectPoints", list_effectPoints);
-    w.bind(me, "locationTarget", locationTarget);
-    w.bind(me, "carsFolderObject", carsFolderObject);
-    w.bind(me, "carsTrafficFolderObject", carsTrafficFolderObject);
-    w.bind(me, "list_pathes", list_pathes);
-    w.bind(me, "list_cars", list_cars);
-    w.bind(me, "carIntroObject", carIntroObject);
-    w.bind(me, "tutorialMark_buttonOpenActionsBuild", tutorialMark_buttonOpenActionsBuild);
-    w.bind(me, "tutorialMark_buttonMenu", tutorialMark_buttonMenu);
-    w.bind(me, "tutorialMark_buttonNavigation", tutorialMark_buttonNavigation);
-    w.bind(me, "tutorialMark_buttonEvents", tutorialMark_buttonEvents);
-    w.bind(me, "tutorialMark_buttonTasks", tutorialMark_buttonTasks);
-    w.bind(me, "tutorialMark_buttonFindJob", tutorialMark_buttonFindJob);
-    w.bind(me, "tutorialMark_buttonCharacterMenu", tutorialMark_buttonCharacterMenu);
-    const std::pair<const char*, std::string*> icons[] = {
-        {"icon_energy", &icon_energy}, {"icon_emotions", &icon_emotions}, {"icon_food", &icon_food},
-        {"icon_petrol", &icon_petrol}, {"icon_points_charm", &icon_points_charm},
-        {"icon_points_criminal", &icon_points_criminal}, {"icon_points_sport", &icon_points_sport},
-        {"icon_points_strenght", &icon_points_strenght}, {"icon_points_totalWork", &icon_points_totalWork},
-        {"icon_points_business", &icon_points_business}, {"icon_points_popularity", &icon_points_popularity},
-        {"icon_game_moves", &icon_game_moves}, {"icon_game_eggs", &icon_game_eggs},
-        {"icon_game_bombs", &icon_game_bombs}, {"icon_crystal_1", &icon_crystal_1},
-        {"icon_crystal_2", &icon_crystal_2}, {"icon_crystal_3", &icon_crystal_3},
-        {"icon_crystal_4", &icon_crystal_4}, {"icon_crystal_5", &icon_crystal_5},
-        {"icon_crystal_6", &icon_crystal_6}, {"icon_crystal_7", &icon_crystal_7},
-        {"icon_crystal_8", &icon_crystal_8}, {"icon_crystal_9", &icon_crystal_9},
-    };
-    for (const auto& [field, into] : icons)
-        if (w.has(field)) *into = w.text(field);
-
     // Found by their fixed names when the scene data does not say.
     if (!myPlayer)
         if (plat::GameObject* o = sceneObject("MyPlayerObject")) myPlayer = o->getComponent<MyPlayer>();

@@ -13,7 +13,10 @@
 #include "city/CarDriverAI.h"
 #include "platform/Component.h"
 #include "player/SceneHub.h"
-#include "player/SceneWiring.h"
+#include "platform/Camera.h"
+#include "platform/SceneInterface.h"
+#include "player/HudHub.h"
+#include "player/MyPlayer.h"
 
 namespace plat {
 class Camera;
@@ -91,7 +94,6 @@ public:
     static constexpr int kTaskCheckEvery = 15;  // clock seconds between goal-task checks
     static constexpr float kGiftDelay = 10;     // clock seconds after a start of a game
 
-    void load(const nlohmann::json& props) override;
     void awake() override;
     void start() override;
     void update() override;
@@ -183,5 +185,67 @@ private:
     void dailyGift();
     plat::GameObject* sceneObject(const std::string& name) const;
 
-    SceneWiring wiring_;
+public:
+    static constexpr auto sceneInterface() {
+        using C = SceneControl;
+        return std::tuple{
+            plat::prop("modeScaleMap", &C::modeScaleMap),
+            plat::prop("day", &C::day),
+            plat::prop("dayWeek", &C::dayWeek),
+            plat::link("myPlayer", &C::myPlayer),
+            plat::link("gameUI", &C::gameUI),
+            plat::link("cameraCanvas", &C::cameraCanvas),
+            plat::link("cameraScene", &C::cameraScene),
+            plat::link("cameraMiniGame", &C::cameraMiniGame),
+            plat::link("cameraMenuPlayer", &C::cameraMenuPlayer),
+            plat::link("cameraButik", &C::cameraButik),
+            plat::link("cameraMyCars", &C::cameraMyCars),
+            plat::link("cameraCarDealership", &C::cameraCarDealership),
+            plat::link("cameraRaceCar", &C::cameraRaceCar),
+            plat::link("cameraIntro_1", &C::cameraIntro_1),
+            plat::link("list_foldersObjects", &C::list_foldersObjects),
+            plat::link("list_detailedGraphics", &C::list_detailedGraphics),
+            plat::link("levelMiniGameObject", &C::levelMiniGameObject),
+            plat::link("gameFieldObject", &C::gameFieldObject),
+            plat::link("effectObject_1", &C::effectObject_1),
+            plat::link("effectChosen", &C::effectChosen_),
+            plat::link("currentBuildSelectedImg", &C::currentBuildSelectedImg),
+            plat::link("list_effectPoints", &C::list_effectPoints),
+            plat::link("locationTarget", &C::locationTarget),
+            plat::link("carsFolderObject", &C::carsFolderObject),
+            plat::link("carsTrafficFolderObject", &C::carsTrafficFolderObject),
+            plat::link("list_pathes", &C::list_pathes),
+            plat::link("list_cars", &C::list_cars),
+            plat::link("carIntroObject", &C::carIntroObject),
+            plat::link("tutorialMark_buttonOpenActionsBuild", &C::tutorialMark_buttonOpenActionsBuild),
+            plat::link("tutorialMark_buttonMenu", &C::tutorialMark_buttonMenu),
+            plat::link("tutorialMark_buttonNavigation", &C::tutorialMark_buttonNavigation),
+            plat::link("tutorialMark_buttonEvents", &C::tutorialMark_buttonEvents),
+            plat::link("tutorialMark_buttonTasks", &C::tutorialMark_buttonTasks),
+            plat::link("tutorialMark_buttonFindJob", &C::tutorialMark_buttonFindJob),
+            plat::link("tutorialMark_buttonCharacterMenu", &C::tutorialMark_buttonCharacterMenu),
+            plat::prop("icon_energy", &C::icon_energy),
+            plat::prop("icon_emotions", &C::icon_emotions),
+            plat::prop("icon_food", &C::icon_food),
+            plat::prop("icon_petrol", &C::icon_petrol),
+            plat::prop("icon_points_charm", &C::icon_points_charm),
+            plat::prop("icon_points_criminal", &C::icon_points_criminal),
+            plat::prop("icon_points_sport", &C::icon_points_sport),
+            plat::prop("icon_points_strenght", &C::icon_points_strenght),
+            plat::prop("icon_points_totalWork", &C::icon_points_totalWork),
+            plat::prop("icon_points_business", &C::icon_points_business),
+            plat::prop("icon_points_popularity", &C::icon_points_popularity),
+            plat::prop("icon_game_moves", &C::icon_game_moves),
+            plat::prop("icon_game_eggs", &C::icon_game_eggs),
+            plat::prop("icon_game_bombs", &C::icon_game_bombs),
+            plat::prop("icon_crystal_1", &C::icon_crystal_1),
+            plat::prop("icon_crystal_2", &C::icon_crystal_2),
+            plat::prop("icon_crystal_3", &C::icon_crystal_3),
+            plat::prop("icon_crystal_4", &C::icon_crystal_4),
+            plat::prop("icon_crystal_5", &C::icon_crystal_5),
+            plat::prop("icon_crystal_6", &C::icon_crystal_6),
+            plat::prop("icon_crystal_7", &C::icon_crystal_7),
+            plat::prop("icon_crystal_8", &C::icon_crystal_8),
+            plat::prop("icon_crystal_9", &C::icon_crystal_9)};
+    }
 };

@@ -155,6 +155,7 @@ void Scene::refreshLifecycle(GameObject* subtree) {
             bool exists = !o->destroyed_ && o->inScene() && o->activeInHierarchy();
             if (exists && !c->awoken_) {
                 c->awoken_ = true;
+                guarded("wiring", o->name, [&] { c->wireOnce(); });
                 guarded("awake", o->name, [&] { c->awake(); });
             }
             exists = !o->destroyed_ && o->inScene() && o->activeInHierarchy();

@@ -193,34 +193,6 @@ void MainMenu::update() {
     setActive(panel_ChooseHero, false);
 }
 
-bool MainMenu::onMessage(const std::string& op) {
-    static const plat::OrderedDict<std::string, void (MainMenu::*)()> kHandlers = {
-        {"continueAction", &MainMenu::continueAction},
-        {"newGameAction", &MainMenu::newGameAction},
-        {"yesNewGameAction", &MainMenu::yesNewGameAction},
-        {"noNewGameAction", &MainMenu::noNewGameAction},
-        {"skinLeftAction", &MainMenu::skinLeftAction},
-        {"skinRightAction", &MainMenu::skinRightAction},
-        {"closeChooseHeroAction", &MainMenu::closeChooseHeroAction},
-        {"beginAction", &MainMenu::beginAction},
-        {"changeNameAction", &MainMenu::changeNameAction},
-        {"closeEnterNameAction", &MainMenu::closeEnterNameAction},
-        {"saveNameAction", &MainMenu::saveNameAction},
-        {"settingsAction", &MainMenu::settingsAction},
-        {"SetLevelSound", &MainMenu::SetLevelSound},
-        {"closeSettingsAction", &MainMenu::closeSettingsAction},
-        {"writeEmailDeveloper", &MainMenu::writeEmailDeveloper},
-        {"otherGames", &MainMenu::otherGames},
-        {"sendGameFriend", &MainMenu::sendGameFriend},
-        {"updateUI", &MainMenu::updateUI},
-    };
-    if (auto* h = kHandlers.find(op)) {
-        (this->*(*h))();
-        return true;
-    }
-    return false;
-}
-
 void MainMenu::showPanel(int32_t number) {
     if (heroMaleObject)
         if (auto* preview = heroMaleObject->getComponent<MyPlayer>()) preview->hideHero(false);

@@ -13,6 +13,7 @@
 #include "content/Enums.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 #include "platform/OrderedDict.h"
 
 namespace plat {
@@ -72,7 +73,6 @@ public:
     void start() override;  // menu set-up
     void onDestroy() override;
     void update() override; // store-screenshot staging
-    bool onMessage(const std::string& operation) override;
 
     // Seeds the settings store on the app's first start; nothing afterwards.
     static void seedFirstRun();
@@ -110,6 +110,29 @@ public:
     SceneHubHooks& hub() const;
     // The live player: the hub's, else the component of "MyPlayerObject".
     MyPlayer* player() const;
+
+    static constexpr auto sceneInterface() {
+        using C = MainMenu;
+        return std::tuple{
+            plat::op("continueAction", &C::continueAction),
+            plat::op("newGameAction", &C::newGameAction),
+            plat::op("yesNewGameAction", &C::yesNewGameAction),
+            plat::op("noNewGameAction", &C::noNewGameAction),
+            plat::op("skinLeftAction", &C::skinLeftAction),
+            plat::op("skinRightAction", &C::skinRightAction),
+            plat::op("closeChooseHeroAction", &C::closeChooseHeroAction),
+            plat::op("beginAction", &C::beginAction),
+            plat::op("changeNameAction", &C::changeNameAction),
+            plat::op("closeEnterNameAction", &C::closeEnterNameAction),
+            plat::op("saveNameAction", &C::saveNameAction),
+            plat::op("settingsAction", &C::settingsAction),
+            plat::op("SetLevelSound", &C::SetLevelSound),
+            plat::op("closeSettingsAction", &C::closeSettingsAction),
+            plat::op("writeEmailDeveloper", &C::writeEmailDeveloper),
+            plat::op("otherGames", &C::otherGames),
+            plat::op("sendGameFriend", &C::sendGameFriend),
+            plat::op("updateUI", &C::updateUI)};
+    }
 
 private:
     plat::GameObject* resolve(const std::string& path) const;

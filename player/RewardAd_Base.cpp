@@ -32,12 +32,6 @@ void RewardAdBase::showAd() {
     if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
 }
 
-bool RewardAdBase::onMessage(const std::string& operation) {
-    if (operation != "showAd") return false;
-    showAd();
-    return true;
-}
-
 void RewardAdBase::HandleUserEarnedReward(const plat::AdReward&) {
     const AdRewardHooks& hooks = AdRewardHooks::current();
     if (!grant(hooks)) {

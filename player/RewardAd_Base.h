@@ -10,6 +10,7 @@
 
 #include "platform/AdNetwork.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 struct AdRewardHooks;
 
@@ -27,12 +28,16 @@ public:
     void onEnable() override;
     // Shows the ad when it is loaded; otherwise nothing happens.
     void showAd();
-    // Scene buttons send "showAd".
-    bool onMessage(const std::string& operation) override;
     void HandleUserEarnedReward(const plat::AdReward& reward);
 
     // The slot whose configured production unit this component uses.
     virtual const char* slot() const = 0;
+
+    static constexpr auto sceneInterface() {
+        using C = RewardAdBase;
+        return std::tuple{
+            plat::op("showAd", &C::showAd)};  // sent by the scene's buttons
+    }
 
 protected:
     // The component's grant; false (nothing granted) when its scene is missing.

@@ -2,8 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/Scene.h"
-#include "platform/ui/UiEvent.h"
+#include "platform/ObjectPath.h"
 
 void SceneWiring::read(const nlohmann::json& props) {
     for (auto it = props.begin(); it != props.end(); ++it) {
@@ -20,25 +19,7 @@ void SceneWiring::read(const nlohmann::json& props) {
 }
 
 plat::GameObject* SceneWiring::resolve(const plat::GameObject* owner, const std::string& path) {
-    if (path.empty() || !owner) return nullptr;
-    // From the owner and then each of its parents, so a tree works both alone
-    // and hung under a bigger scene.
-    const std::string_view p(path);
-    const std::size_t slash = p.find('/');
-    const std::string_view first = p.substr(0, slash);
-    for (const plat::GameObject* a = owner; a; a = a->parent()) {
-        if (plat::GameObject* o = a->findChild(path)) return o;
-        if (a->name == first) {
-            if (slash == std::string_view::npos) return const_cast<plat::GameObject*>(a);
-            if (plat::GameObject* o = a->findChild(p.substr(slash + 1))) return o;
-        }
-    }
-    if (plat::GameObject* o = plat::detail::resolvePath(owner, path)) return o;
-    plat::Scene* scene = owner->scene() ? owner->scene() : plat::Scene::current();
-    if (!scene) return nullptr;
-    for (plat::GameObject* o : scene->allObjects())
-        if (o->name == path) return o;
-    return nullptr;
+    return path.empty() ? nullptr : plat::findByPath(owner, path);
 }
 
 void SceneWiring::bind(const plat::GameObject* owner, const std::string& field, plat::GameObject*& into) const {

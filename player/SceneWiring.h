@@ -1,9 +1,7 @@
 #pragma once
 // The object references a hub component takes from its scene data: each
 // field names an object by path ("Canvas/Panel_Bank") or a list of paths.
-// Paths are looked up from the component's own tree, then from the scene's
-// roots, then by name over the whole scene, inactive objects included, since
-// screens and templates wait hidden.
+// Paths follow the scene's one path rule (platform/ObjectPath.h).
 #include <string>
 #include <vector>
 

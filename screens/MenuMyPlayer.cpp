@@ -51,36 +51,7 @@ int32_t indexOfLook(const MyPlayer& p) {
 
 }  // namespace
 
-void MenuMyPlayer::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void MenuMyPlayer::awake() { wireOnce(); }
-
-void MenuMyPlayer::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    w.bind(me, "text_nameMyPlayer", text_nameMyPlayer);
-    w.bind(me, "text_coefPoints", text_coefPoints);
-    w.bind(me, "buttonSellLook", buttonSellLook);
-    w.bind(me, "buttonLeftLook", buttonLeftLook);
-    w.bind(me, "buttonRightLook", buttonRightLook);
-    w.bind(me, "panel_Info", panel_Info);
-    w.bind(me, "text_TitleIndicator", text_TitleIndicator);
-    w.bind(me, "text_HelpForIndicator", text_HelpForIndicator);
-    w.bind(me, "list_job", list_job);
-    w.bind(me, "text_nameJob", text_nameJob);
-    w.bind(me, "text_graphJob", text_graphJob);
-    w.bind(me, "positionMyPlayerObject", positionMyPlayerObject);
-    w.bind(me, "text_Info", text_Info);
-    for (int i = 0; i < kPointsRows; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w.bind(me, "text_NameParametr_" + n, text_NameParametr[static_cast<std::size_t>(i)]);
-        w.bind(me, "text_ValueParametr_" + n, text_ValueParametr[static_cast<std::size_t>(i)]);
-    }
-    w.bind(me, "text_ValueParametr_hp", text_ValueParametr_hp);
-
+void MenuMyPlayer::awake() {
     // A points ad paid out while the screen is open shows its points at once.
     AdRewardHooks& hooks = AdRewardHooks::current();
     if (!hooks.refreshCharacterScreen)
@@ -91,28 +62,6 @@ void MenuMyPlayer::wireOnce() {
             screen->updateParametrs();
             screen->closePanelInfoAction();
         };
-}
-
-bool MenuMyPlayer::onMessage(const std::string& op) {
-    static const plat::OrderedDict<std::string, void (MenuMyPlayer::*)()> kOps = {
-        {"loadMenuMyPlayer", &MenuMyPlayer::loadMenuMyPlayer},
-        {"previousLookAction", &MenuMyPlayer::previousLookAction},
-        {"nextLookAction", &MenuMyPlayer::nextLookAction},
-        {"sellLookAction", &MenuMyPlayer::sellLookAction},
-        {"quitWorkAction", &MenuMyPlayer::quitWorkAction},
-        {"closePanelInfoAction", &MenuMyPlayer::closePanelInfoAction},
-        {"getPointsForWathcAdsAction", &MenuMyPlayer::getPointsForWathcAdsAction},
-        {"closePanel", &MenuMyPlayer::closePanel},
-    };
-    if (const auto* handler = kOps.find(op)) {
-        (this->*(*handler))();
-        return true;
-    }
-    if (op == "showPanelInfoForIndicatorAction") {
-        showPanelInfoForIndicatorAction(plat::messageArgument());
-        return true;
-    }
-    return false;
 }
 
 SceneHub* MenuMyPlayer::hub() const {

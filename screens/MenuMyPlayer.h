@@ -12,7 +12,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -54,9 +54,7 @@ public:
     int32_t selectedIndexLook = 0;
     std::string choosedId;
 
-    void load(const nlohmann::json& props) override;
     void awake() override;
-    bool onMessage(const std::string& operation) override;
 
     void loadMenuMyPlayer();
     void updateVisualPlayer();
@@ -75,8 +73,38 @@ public:
     // What a look bought for `price` sells for: half, rounded to a whole number, halves to even.
     static double salePrice(double price);
 
+    static constexpr auto sceneInterface() {
+        using C = MenuMyPlayer;
+        return std::tuple{
+            plat::link("sceneControl", &C::sceneControl),
+            plat::link("text_nameMyPlayer", &C::text_nameMyPlayer),
+            plat::link("text_coefPoints", &C::text_coefPoints),
+            plat::link("buttonSellLook", &C::buttonSellLook),
+            plat::link("buttonLeftLook", &C::buttonLeftLook),
+            plat::link("buttonRightLook", &C::buttonRightLook),
+            plat::link("panel_Info", &C::panel_Info),
+            plat::link("text_TitleIndicator", &C::text_TitleIndicator),
+            plat::link("text_HelpForIndicator", &C::text_HelpForIndicator),
+            plat::link("list_job", &C::list_job),
+            plat::link("text_nameJob", &C::text_nameJob),
+            plat::link("text_graphJob", &C::text_graphJob),
+            plat::link("positionMyPlayerObject", &C::positionMyPlayerObject),
+            plat::link("text_Info", &C::text_Info),
+            plat::linkNumbered("text_NameParametr_", &C::text_NameParametr),
+            plat::linkNumbered("text_ValueParametr_", &C::text_ValueParametr),
+            plat::link("text_ValueParametr_hp", &C::text_ValueParametr_hp),
+            plat::op("loadMenuMyPlayer", &C::loadMenuMyPlayer),
+            plat::op("previousLookAction", &C::previousLookAction),
+            plat::op("nextLookAction", &C::nextLookAction),
+            plat::op("sellLookAction", &C::sellLookAction),
+            plat::op("quitWorkAction", &C::quitWorkAction),
+            plat::op("closePanelInfoAction", &C::closePanelInfoAction),
+            plat::op("getPointsForWathcAdsAction", &C::getPointsForWathcAdsAction),
+            plat::op("closePanel", &C::closePanel),
+            plat::opArg("showPanelInfoForIndicatorAction", &C::showPanelInfoForIndicatorAction)};
+    }
+
 private:
-    void wireOnce();
     SceneHub* hub() const;
     HudHub* hud() const;
     MyPlayer* player() const;
@@ -85,6 +113,4 @@ private:
     std::string shownName(const MyPlayer& p) const;
     plat::Button* button(plat::GameObject* o) const;
 
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

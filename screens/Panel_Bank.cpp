@@ -34,58 +34,6 @@ double bankAmount(const plat::InputField* f) { return plat::roundHalfEven(fieldA
 
 }  // namespace
 
-void Panel_Bank::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Bank::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "textAmountCredit", textAmountCredit);
-    w.bind(me, "textAmountDeposit", textAmountDeposit);
-    w.bind(me, "textPeriod_1", textPeriod_1);
-    w.bind(me, "textPeriod_2", textPeriod_2);
-    w.bind(me, "textPeriod_3", textPeriod_3);
-    w.bind(me, "textInfo_1", textInfo_1);
-    w.bind(me, "textInfo_2", textInfo_2);
-    w.bind(me, "payCreditField", payCreditField);
-    w.bind(me, "takeCreditField", takeCreditField);
-    w.bind(me, "takeAmountDepositField", takeAmountDepositField);
-    w.bind(me, "putAmountDepositField", putAmountDepositField);
-    w.bind(me, "focusPeriodObject_1", focusPeriodObject_1);
-    w.bind(me, "focusPeriodObject_2", focusPeriodObject_2);
-    w.bind(me, "focusPeriodObject_3", focusPeriodObject_3);
-    w.bind(me, "button_TakeCredit", button_TakeCredit);
-    w.bind(me, "button_MakePayCredit", button_MakePayCredit);
-    w.bind(me, "button_TakeAmountDeposit", button_TakeAmountDeposit);
-    w.bind(me, "button_PutAmountDeposit", button_PutAmountDeposit);
-    w.bind(me, "sceneControl", sceneControl);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_Bank::onMessage(const std::string& op) {
-    static const plat::OrderedDict<std::string, void (Panel_Bank::*)()> kOps = {
-        {"firstInit", &Panel_Bank::firstInit},
-        {"selectPeriod_1", &Panel_Bank::selectPeriod_1},
-        {"selectPeriod_2", &Panel_Bank::selectPeriod_2},
-        {"selectPeriod_3", &Panel_Bank::selectPeriod_3},
-        {"changePayCreditAction", &Panel_Bank::changePayCreditAction},
-        {"changeTakeCreditAction", &Panel_Bank::changeTakeCreditAction},
-        {"changeTakeAmountDepositAction", &Panel_Bank::changeTakeAmountDepositAction},
-        {"changePutAmountDepositAction", &Panel_Bank::changePutAmountDepositAction},
-        {"makePayCreditAction", &Panel_Bank::makePayCreditAction},
-        {"takeCreditAction", &Panel_Bank::takeCreditAction},
-        {"takeAmountDepositAction", &Panel_Bank::takeAmountDepositAction},
-        {"putAmountDepositAction", &Panel_Bank::putAmountDepositAction},
-        {"closePanel", &Panel_Bank::closePanel},
-    };
-    const auto* handler = kOps.find(op);
-    if (!handler) return false;
-    (this->*(*handler))();
-    return true;
-}
-
 Bank* Panel_Bank::bank() const { return myPlayer && myPlayer->bankData ? myPlayer->bankData.get() : nullptr; }
 
 void Panel_Bank::saved() {

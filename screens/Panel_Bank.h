@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -34,10 +34,6 @@ public:
     MyPlayer* myPlayer = nullptr;
     int32_t selectedPeriod = 1;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void firstInit();
     void updatePeriod(int32_t n);
     void selectPeriod_1() { updatePeriod(1); }
@@ -54,12 +50,46 @@ public:
     void updateActiveButtons();
     void updateInfoBank();
     void closePanel();
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_Bank;
+        return std::tuple{
+            plat::link("textAmountCredit", &C::textAmountCredit),
+            plat::link("textAmountDeposit", &C::textAmountDeposit),
+            plat::link("textPeriod_1", &C::textPeriod_1),
+            plat::link("textPeriod_2", &C::textPeriod_2),
+            plat::link("textPeriod_3", &C::textPeriod_3),
+            plat::link("textInfo_1", &C::textInfo_1),
+            plat::link("textInfo_2", &C::textInfo_2),
+            plat::link("payCreditField", &C::payCreditField),
+            plat::link("takeCreditField", &C::takeCreditField),
+            plat::link("takeAmountDepositField", &C::takeAmountDepositField),
+            plat::link("putAmountDepositField", &C::putAmountDepositField),
+            plat::link("focusPeriodObject_1", &C::focusPeriodObject_1),
+            plat::link("focusPeriodObject_2", &C::focusPeriodObject_2),
+            plat::link("focusPeriodObject_3", &C::focusPeriodObject_3),
+            plat::link("button_TakeCredit", &C::button_TakeCredit),
+            plat::link("button_MakePayCredit", &C::button_MakePayCredit),
+            plat::link("button_TakeAmountDeposit", &C::button_TakeAmountDeposit),
+            plat::link("button_PutAmountDeposit", &C::button_PutAmountDeposit),
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::op("firstInit", &C::firstInit),
+            plat::op("selectPeriod_1", &C::selectPeriod_1),
+            plat::op("selectPeriod_2", &C::selectPeriod_2),
+            plat::op("selectPeriod_3", &C::selectPeriod_3),
+            plat::op("changePayCreditAction", &C::changePayCreditAction),
+            plat::op("changeTakeCreditAction", &C::changeTakeCreditAction),
+            plat::op("changeTakeAmountDepositAction", &C::changeTakeAmountDepositAction),
+            plat::op("changePutAmountDepositAction", &C::changePutAmountDepositAction),
+            plat::op("makePayCreditAction", &C::makePayCreditAction),
+            plat::op("takeCreditAction", &C::takeCreditAction),
+            plat::op("takeAmountDepositAction", &C::takeAmountDepositAction),
+            plat::op("putAmountDepositAction", &C::putAmountDepositAction),
+            plat::op("closePanel", &C::closePanel)};
+    }
 
 private:
     Bank* bank() const;
     // Save, then the HUD's money label.
     void saved();
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -29,45 +29,6 @@ std::string dollars(N v) {
 
 }  // namespace
 
-void Panel_BuyCompany::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_BuyCompany::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    w.bind(me, "button_buy", button_buy);
-    using Txt = plat::Text * Panel_BuyCompany::*;
-    static const std::pair<const char*, Txt> texts[] = {
-        {"text_NameCompany", &Panel_BuyCompany::text_NameCompany},
-        {"text_Profit", &Panel_BuyCompany::text_Profit},
-        {"text_Taxes", &Panel_BuyCompany::text_Taxes},
-        {"text_PriceStock", &Panel_BuyCompany::text_PriceStock},
-        {"text_TotalStocks", &Panel_BuyCompany::text_TotalStocks},
-        {"text_MyStocks", &Panel_BuyCompany::text_MyStocks},
-        {"text_ControllingStocks", &Panel_BuyCompany::text_ControllingStocks},
-        {"text_PriceCompany", &Panel_BuyCompany::text_PriceCompany},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    for (int32_t i = 0; i < kRequirementRows; ++i) {
-        const std::string n = std::to_string(i + 1);
-        w.bind(me, "list_req_" + n, list_req[i]);
-        w.bind(me, "text_nameReq_" + n, text_nameReq[i]);
-        w.bind(me, "text_valueReq_" + n, text_valueReq[i]);
-    }
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_BuyCompany::onMessage(const std::string& op) {
-    if (op == "updateInfo") updateInfo();
-    else if (op == "buyAction") buyAction();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
-}
-
 bool Panel_BuyCompany::open(plat::GameObject* screen, SceneHub* hub, Build* place) {
     auto* panel = screen ? screen->getComponent<Panel_BuyCompany>() : nullptr;
     if (!panel) return false;

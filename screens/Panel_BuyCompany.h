@@ -9,7 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -45,10 +45,6 @@ public:
     double currentPriceCompany = 0;
     int32_t countStocksBuy = 0;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     // Shows the screen over the map (mode 3) for `place` and fills it. False
     // when the object carries no purchase screen.
     static bool open(plat::GameObject* screen, SceneHub* hub, Build* place);
@@ -63,12 +59,29 @@ public:
     // below which control is lost, never a negative count.
     static int32_t sharesToControl(const Company& c);
 
-    void wireOnce();
+    static constexpr auto sceneInterface() {
+        using C = Panel_BuyCompany;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("button_buy", &C::button_buy),
+            plat::link("text_NameCompany", &C::text_NameCompany),
+            plat::link("text_Profit", &C::text_Profit),
+            plat::link("text_Taxes", &C::text_Taxes),
+            plat::link("text_PriceStock", &C::text_PriceStock),
+            plat::link("text_TotalStocks", &C::text_TotalStocks),
+            plat::link("text_MyStocks", &C::text_MyStocks),
+            plat::link("text_ControllingStocks", &C::text_ControllingStocks),
+            plat::link("text_PriceCompany", &C::text_PriceCompany),
+            plat::linkNumbered("list_req_", &C::list_req),
+            plat::linkNumbered("text_nameReq_", &C::text_nameReq),
+            plat::linkNumbered("text_valueReq_", &C::text_valueReq),
+            plat::op("updateInfo", &C::updateInfo),
+            plat::op("buyAction", &C::buyAction),
+            plat::op("closePanel", &C::closePanel)};
+    }
 
 private:
     MyPlayer* player() const;
     // The price is affordable and every requirement holds.
     bool canBuy() const;
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -14,7 +14,7 @@
 #include "platform/Chart.h"
 #include "platform/Component.h"
 #include "content/UpgradeValues.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -69,10 +69,6 @@ public:
     double countBuyStocks = 0;
     double countSellStocks = 0;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     // What every opener does: shows the screen over the map (mode 3) on
     // `place`, as the share market or not, with the news event that led
     // here (kept when none is given), then fills tab `tab`. False when the
@@ -106,7 +102,59 @@ public:
     void sellStocksAction();
     void setEventTask();
 
-    void wireOnce();
+    static constexpr auto sceneInterface() {
+        using C = Panel_ControlCompany;
+        return std::tuple{
+            plat::link("panel_info", &C::panel_info),
+            plat::link("panel_upgrades", &C::panel_upgrades),
+            plat::link("panel_stocks", &C::panel_stocks),
+            plat::link("panel_controlMain", &C::panel_controlMain),
+            plat::link("panel_controlMain_2", &C::panel_controlMain_2),
+            plat::link("panel_controlStocks", &C::panel_controlStocks),
+            plat::link("panel_controlInfo", &C::panel_controlInfo),
+            plat::link("panel_tabMenu", &C::panel_tabMenu),
+            plat::link("selectedLine_1", &C::selectedLine_1),
+            plat::link("selectedLine_2", &C::selectedLine_2),
+            plat::link("selectedLine_3", &C::selectedLine_3),
+            plat::link("list_closed", &C::list_closed),
+            plat::link("list_popup1", &C::list_popup1),
+            plat::link("list_bus1", &C::list_bus1),
+            plat::link("list_fire", &C::list_fire),
+            plat::link("list_tax", &C::list_tax),
+            plat::link("list_security", &C::list_security),
+            plat::link("list_hr", &C::list_hr),
+            plat::link("list_upgrades", &C::list_upgrades),
+            plat::link("contentUpgradeTable", &C::contentUpgradeTable),
+            plat::link("text_level", &C::text_level),
+            plat::link("text_daysOpen", &C::text_daysOpen),
+            plat::link("text_profit", &C::text_profit),
+            plat::link("text_taxes", &C::text_taxes),
+            plat::link("text_countStocksInfo", &C::text_countStocksInfo),
+            plat::link("text_currentPriceStockInfo", &C::text_currentPriceStockInfo),
+            plat::link("text_NameCompany", &C::text_NameCompany),
+            plat::link("text_currentPriceStockGraph", &C::text_currentPriceStockGraph),
+            plat::link("text_SummBuy", &C::text_SummBuy),
+            plat::link("text_SummSell", &C::text_SummSell),
+            plat::link("text_CountMyStocks", &C::text_CountMyStocks),
+            plat::link("text_OperationStocks", &C::text_OperationStocks),
+            plat::link("field_buyStocks", &C::field_buyStocks),
+            plat::link("field_sellStocks", &C::field_sellStocks),
+            plat::link("button_buyStocks", &C::button_buyStocks),
+            plat::link("button_sellStocks", &C::button_sellStocks),
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("chartView", &C::chartView),
+            plat::op("closePanel", &C::closePanel),
+            plat::op("fieldBuyCountAction", &C::fieldBuyCountAction),
+            plat::op("fieldSellCountAction", &C::fieldSellCountAction),
+            plat::op("buyStocksAction", &C::buyStocksAction),
+            plat::op("sellStocksAction", &C::sellStocksAction),
+            plat::op("showStocks", &C::showStocks),
+            // The tab buttons name their tab; a bare call opens the first.
+            plat::opInt("updateInfo", static_cast<void (C::*)(int32_t)>(&C::updateInfo), 1)};
+    }
+
+protected:
+    void wireLinks() override;
 
 private:
     MyPlayer* player() const;
@@ -114,6 +162,4 @@ private:
     void moneyLabel() const;
     // A trade completes the news event that led here, whichever company it was.
     void completeNewsEvent();
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

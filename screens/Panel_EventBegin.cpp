@@ -37,48 +37,6 @@ bool isSideJob(typeEvent t) { return t >= typeEvent::extraJobCareer && t <= type
 
 }  // namespace
 
-void Panel_EventBegin::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_EventBegin::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    using Txt = plat::Text * Panel_EventBegin::*;
-    static const std::pair<const char*, Txt> texts[] = {
-        {"text_level", &Panel_EventBegin::text_level},         {"text_nameEvent", &Panel_EventBegin::text_nameEvent},
-        {"text_description", &Panel_EventBegin::text_description}, {"text_profit", &Panel_EventBegin::text_profit},
-        {"text_bet", &Panel_EventBegin::text_bet},             {"text_needPetrol", &Panel_EventBegin::text_needPetrol},
-        {"text_nameCar", &Panel_EventBegin::text_nameCar},     {"text_nameBonus", &Panel_EventBegin::text_nameBonus},
-        {"text_valueBonus", &Panel_EventBegin::text_valueBonus},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    using Obj = plat::GameObject * Panel_EventBegin::*;
-    static const std::pair<const char*, Obj> groups[] = {
-        {"list_info", &Panel_EventBegin::list_info},     {"list_profit", &Panel_EventBegin::list_profit},
-        {"list_bet", &Panel_EventBegin::list_bet},       {"list_points", &Panel_EventBegin::list_points},
-        {"list_needPetrol", &Panel_EventBegin::list_needPetrol}, {"list_chooseCar", &Panel_EventBegin::list_chooseCar},
-    };
-    for (const auto& [field, member] : groups) w.bind(me, field, this->*member);
-    w.bind(me, "img_bonus", img_bonus);
-    w.bind(me, "button_begin", button_begin);
-    w.bind(me, "button_nextCar", button_nextCar);
-    w.bind(me, "button_backCar", button_backCar);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_EventBegin::onMessage(const std::string& op) {
-    if (op == "updateInfo") updateInfo();
-    else if (op == "beginEventAction") beginEventAction();
-    else if (op == "nextCatAction") nextCatAction();
-    else if (op == "backCatAction") backCatAction();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
-}
-
 void Panel_EventBegin::updateInfo() {
     wireOnce();
     show(list_chooseCar, false);

@@ -11,7 +11,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -40,10 +40,6 @@ public:
     int32_t indexCar = 0;
     std::vector<std::shared_ptr<Car>> list_cars;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void updateInfo();
     void getCars();
     void updateEnabledButtonsCar();
@@ -54,11 +50,40 @@ public:
     void nextCatAction();
     void backCatAction();
     void closePanel();
-    void wireOnce();
 
     // Why the event cannot start now ("Need car", "Need petrol", "Not enough
     // money"); "" when it can. The begin button shows it and is the guard.
     std::string refusal() const;
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_EventBegin;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_level", &C::text_level),
+            plat::link("text_nameEvent", &C::text_nameEvent),
+            plat::link("text_description", &C::text_description),
+            plat::link("text_profit", &C::text_profit),
+            plat::link("text_bet", &C::text_bet),
+            plat::link("text_needPetrol", &C::text_needPetrol),
+            plat::link("text_nameCar", &C::text_nameCar),
+            plat::link("text_nameBonus", &C::text_nameBonus),
+            plat::link("text_valueBonus", &C::text_valueBonus),
+            plat::link("list_info", &C::list_info),
+            plat::link("list_profit", &C::list_profit),
+            plat::link("list_bet", &C::list_bet),
+            plat::link("list_points", &C::list_points),
+            plat::link("list_needPetrol", &C::list_needPetrol),
+            plat::link("list_chooseCar", &C::list_chooseCar),
+            plat::link("img_bonus", &C::img_bonus),
+            plat::link("button_begin", &C::button_begin),
+            plat::link("button_nextCar", &C::button_nextCar),
+            plat::link("button_backCar", &C::button_backCar),
+            plat::op("updateInfo", &C::updateInfo),
+            plat::op("beginEventAction", &C::beginEventAction),
+            plat::op("nextCatAction", &C::nextCatAction),
+            plat::op("backCatAction", &C::backCatAction),
+            plat::op("closePanel", &C::closePanel)};
+    }
 
 private:
     void startRace();
@@ -69,6 +94,4 @@ private:
     void refreshHud() const;
     void say(const std::string& text) const;
 
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

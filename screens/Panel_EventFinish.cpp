@@ -27,36 +27,6 @@ std::string coloured(const std::string& s, const char* colour) { return GlobalFu
 
 }  // namespace
 
-void Panel_EventFinish::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_EventFinish::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    using Txt = plat::Text * Panel_EventFinish::*;
-    static const std::pair<const char*, Txt> texts[] = {
-        {"text_nameEvent", &Panel_EventFinish::text_nameEvent},   {"text_levelEvent", &Panel_EventFinish::text_levelEvent},
-        {"text_resultEvent", &Panel_EventFinish::text_resultEvent}, {"text_profit", &Panel_EventFinish::text_profit},
-        {"text_nameBonus", &Panel_EventFinish::text_nameBonus},   {"text_valueBonus", &Panel_EventFinish::text_valueBonus},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    w.bind(me, "img_bonus", img_bonus);
-    w.bind(me, "list_profit", list_profit);
-    w.bind(me, "list_points", list_points);
-    w.bind(me, "list_result", list_result);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_EventFinish::onMessage(const std::string& op) {
-    if (op == "updateInfo") updateInfo();
-    else if (op == "finishAction") finishAction();
-    else return false;
-    return true;
-}
-
 void Panel_EventFinish::showRaceResult(SceneHub& hub, const std::shared_ptr<CityEvent>& event) {
     wireOnce();
     sceneControl = &hub;

@@ -12,7 +12,7 @@
 
 #include "city/RaceResultView.h"
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -33,18 +33,29 @@ public:
     plat::GameObject *list_profit = nullptr, *list_points = nullptr;
     plat::GameObject* list_result = nullptr;  // no operation uses it
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     // RaceResultView: the race just run, on the dialog the race has shown.
     void showRaceResult(SceneHub& hub, const std::shared_ptr<CityEvent>& event) override;
     void updateInfo();
     void updateBonus(const std::string& icon, const std::string& name, const std::string& value);
     void finishAction();
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_EventFinish;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_nameEvent", &C::text_nameEvent),
+            plat::link("text_levelEvent", &C::text_levelEvent),
+            plat::link("text_resultEvent", &C::text_resultEvent),
+            plat::link("text_profit", &C::text_profit),
+            plat::link("text_nameBonus", &C::text_nameBonus),
+            plat::link("text_valueBonus", &C::text_valueBonus),
+            plat::link("img_bonus", &C::img_bonus),
+            plat::link("list_profit", &C::list_profit),
+            plat::link("list_points", &C::list_points),
+            plat::link("list_result", &C::list_result),
+            plat::op("updateInfo", &C::updateInfo),
+            plat::op("finishAction", &C::finishAction)};
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -66,52 +66,6 @@ bool Panel_FindWork::tabLists(int32_t tab, lineOfWork line) {
 
 std::string Panel_FindWork::pointsOfLine(lineOfWork line) { return Job::pointsOfLine(line); }
 
-void Panel_FindWork::load(const nlohmann::json& props) {
-    wiring_.read(props);
-    for (const auto& [key, into] : {std::pair{"shiftCamera_1", &shiftCamera_1}, std::pair{"shiftCamera_2", &shiftCamera_2}})
-        if (auto it = props.find(key); it != props.end()) {
-            if (it->is_number()) *into = it->get<float>();
-            else plat::Log::warning(std::string("Panel_FindWork: bad value of ") + key + ", default kept");
-        }
-}
-
-void Panel_FindWork::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "sceneControl", sceneControl);
-    w.bind(me, "text_requiredPoints", text_requiredPoints);
-    w.bind(me, "text_getPoints", text_getPoints);
-    w.bind(me, "buttonFindWork", buttonFindWork);
-    w.bind(me, "buttonGetWork", buttonGetWork);
-    w.bind(me, "contentJobs", contentJobs);
-    w.bind(me, "focusTabObject_1", focusTabObject_1);
-    w.bind(me, "focusTabObject_2", focusTabObject_2);
-    w.bind(me, "focusTabObject_3", focusTabObject_3);
-    w.bind(me, "focusTabObject_4", focusTabObject_4);
-    w.bind(me, "focusTabObject_5", focusTabObject_5);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_FindWork::onMessage(const std::string& op) {
-    if (op == "showPanel" || op == "selectTabAction") {
-        // The HUD opens the first tab; the tab buttons name theirs.
-        const std::string& arg = plat::messageArgument();
-        showPanel(arg.empty() ? 1 : static_cast<int32_t>(std::strtol(arg.c_str(), nullptr, 10)));
-    } else if (op == "getWorkAction") {
-        getWorkAction();
-    } else if (op == "findBuildWorkAction") {
-        findBuildWorkAction();
-    } else if (op == "closePanelActions" || op == "closePanel") {
-        closePanelActions();
-    } else {
-        return false;
-    }
-    return true;
-}
-
 MyPlayer* Panel_FindWork::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
 
 void Panel_FindWork::showPanel(int32_t focusNumber) {

@@ -11,7 +11,7 @@
 
 #include "content/Enums.h"
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -41,22 +41,40 @@ public:
     plat::GameObject *focusTabObject_4 = nullptr, *focusTabObject_5 = nullptr;
     std::shared_ptr<Job> selectedJob;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void showPanel(int32_t focusNumber);
     void selectTabAction(int32_t tabNumber) { showPanel(tabNumber); }
     void selectJobSearch(bool jobOpened, const std::shared_ptr<Job>& job);
     void getWorkAction();
     void findBuildWorkAction();
     void closePanelActions();
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_FindWork;
+        return std::tuple{
+            plat::prop("shiftCamera_1", &C::shiftCamera_1),
+            plat::prop("shiftCamera_2", &C::shiftCamera_2),
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_requiredPoints", &C::text_requiredPoints),
+            plat::link("text_getPoints", &C::text_getPoints),
+            plat::link("buttonFindWork", &C::buttonFindWork),
+            plat::link("buttonGetWork", &C::buttonGetWork),
+            plat::link("contentJobs", &C::contentJobs),
+            plat::link("focusTabObject_1", &C::focusTabObject_1),
+            plat::link("focusTabObject_2", &C::focusTabObject_2),
+            plat::link("focusTabObject_3", &C::focusTabObject_3),
+            plat::link("focusTabObject_4", &C::focusTabObject_4),
+            plat::link("focusTabObject_5", &C::focusTabObject_5),
+            // The HUD opens the first tab; the tab buttons name theirs.
+            plat::opInt("showPanel", &C::showPanel, 1),
+            plat::opInt("selectTabAction", &C::showPanel, 1),
+            plat::op("getWorkAction", &C::getWorkAction),
+            plat::op("findBuildWorkAction", &C::findBuildWorkAction),
+            plat::op("closePanelActions", &C::closePanelActions),
+            plat::op("closePanel", &C::closePanelActions)};
+    }
 
 private:
     MyPlayer* player() const;
-    SceneWiring wiring_;
-    bool wired_ = false;
     // Whether the last offer shown could be taken: the take button's state,
     // kept so a stray call cannot hire past a refusal.
     bool selectedOpen_ = false;

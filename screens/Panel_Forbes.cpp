@@ -22,28 +22,6 @@ plat::Text* textAt(plat::GameObject* row, const char* name) {
 
 }  // namespace
 
-void Panel_Forbes::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Forbes::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "contentForbes", contentForbes);
-    wiring_.bind(me, "text_positionPlayer", text_positionPlayer);
-    wiring_.bind(me, "text_namePlayer", text_namePlayer);
-    wiring_.bind(me, "text_balancePlayer", text_balancePlayer);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_Forbes::onMessage(const std::string& op) {
-    if (op == "openForbesAction") openForbesAction();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
-}
-
 MyPlayer* Panel_Forbes::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
 
 void Panel_Forbes::openForbesAction() {

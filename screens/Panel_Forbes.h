@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -25,17 +25,21 @@ public:
     // Set in the scene; nothing writes them.
     plat::Text *text_positionPlayer = nullptr, *text_namePlayer = nullptr, *text_balancePlayer = nullptr;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void openForbesAction();
     void closePanel();
 
-    void wireOnce();
+    static constexpr auto sceneInterface() {
+        using C = Panel_Forbes;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("contentForbes", &C::contentForbes),
+            plat::link("text_positionPlayer", &C::text_positionPlayer),
+            plat::link("text_namePlayer", &C::text_namePlayer),
+            plat::link("text_balancePlayer", &C::text_balancePlayer),
+            plat::op("openForbesAction", &C::openForbesAction),
+            plat::op("closePanel", &C::closePanel)};
+    }
 
 private:
     MyPlayer* player() const;
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -15,28 +15,6 @@ void show(plat::GameObject* o, bool on) {
 
 }  // namespace
 
-void Panel_Gifts::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Gifts::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    for (int32_t i = 0; i < kDays; ++i) {
-        wiring_.bind(me, "focusGift_" + std::to_string(i + 1), focusGift[i]);
-        wiring_.bind(me, "clearGift_" + std::to_string(i + 1), clearGift[i]);
-    }
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_Gifts::onMessage(const std::string& op) {
-    if (op == "openGiftsAction") openGiftsAction();
-    else if (op == "closePanel") closePanel();
-    else return false;
-    return true;
-}
-
 void Panel_Gifts::openGiftsAction() {
     wireOnce();
     for (int32_t i = 0; i < kDays; ++i) {

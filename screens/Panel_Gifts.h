@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -23,16 +23,18 @@ public:
     std::array<plat::GameObject*, kDays> focusGift{};  // focusGift_1 .. focusGift_7
     std::array<plat::GameObject*, kDays> clearGift{};  // clearGift_1 .. clearGift_7
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void openGiftsAction();
     void closePanel();
 
-    void wireOnce();
+    static constexpr auto sceneInterface() {
+        using C = Panel_Gifts;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::linkNumbered("focusGift_", &C::focusGift),
+            plat::linkNumbered("clearGift_", &C::clearGift),
+            plat::op("openGiftsAction", &C::openGiftsAction),
+            plat::op("closePanel", &C::closePanel)};
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

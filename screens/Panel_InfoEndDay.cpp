@@ -8,27 +8,6 @@
 #include "player/MyPlayer.h"
 #include "player/SceneHub.h"
 
-void Panel_InfoEndDay::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_InfoEndDay::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "content", content);
-    wiring_.bind(me, "listObject", listObject);
-    wiring_.bind(me, "listTitleObject", listTitleObject);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_InfoEndDay::onMessage(const std::string& op) {
-    if (op == "closePanel") closePanel();
-    else if (op == "showInfoEndDay") showInfoEndDay();
-    else return false;
-    return true;
-}
-
 void Panel_InfoEndDay::showInfoEndDay() {
     wireOnce();
     // The night fills the summary before it sets the menu mode: this is what the summary found.

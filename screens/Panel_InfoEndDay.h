@@ -9,7 +9,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 #include "player/modeGame.h"
 
 namespace plat {
@@ -28,18 +28,22 @@ public:
     plat::GameObject* listObject = nullptr;
     plat::GameObject* listTitleObject = nullptr;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void showInfoEndDay();
     // One row per line; the sign text changes nothing.
     void addListObject(const std::vector<Line>& lines, const std::string& sign);
     void closePanel();
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_InfoEndDay;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("content", &C::content),
+            plat::link("listObject", &C::listObject),
+            plat::link("listTitleObject", &C::listTitleObject),
+            plat::op("closePanel", &C::closePanel),
+            plat::op("showInfoEndDay", &C::showInfoEndDay)};
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
     modeGame modeFound_ = modeGame::none;  // the mode before the night blocked the map for the summary
 };

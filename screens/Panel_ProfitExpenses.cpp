@@ -20,27 +20,6 @@ plat::Text* textAt(plat::GameObject* row, const char* name) {
 
 }  // namespace
 
-void Panel_ProfitExpenses::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_ProfitExpenses::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "contentProfitsAndExpenses", contentProfitsAndExpenses);
-    if (wiring_.has("imageProfit")) imageProfit = wiring_.text("imageProfit");
-    if (wiring_.has("imageExpense")) imageExpense = wiring_.text("imageExpense");
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_ProfitExpenses::onMessage(const std::string& op) {
-    if (op == "updateInfo") updateInfo();
-    else if (op == "closePanelActions" || op == "closePanel") closePanelActions();
-    else return false;
-    return true;
-}
-
 void Panel_ProfitExpenses::updateInfo() {
     wireOnce();
     for (plat::GameObject* row : list_profitsAndExpensesObjects) plat::destroy(row);

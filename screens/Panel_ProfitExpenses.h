@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -22,15 +22,20 @@ public:
     plat::GameObject* profitAndExpensesObject = nullptr;  // the row template
     std::vector<plat::GameObject*> list_profitsAndExpensesObjects;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void updateInfo();
     void closePanelActions();
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = Panel_ProfitExpenses;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("contentProfitsAndExpenses", &C::contentProfitsAndExpenses),
+            plat::prop("imageProfit", &C::imageProfit),
+            plat::prop("imageExpense", &C::imageExpense),
+            plat::op("updateInfo", &C::updateInfo),
+            plat::op("closePanelActions", &C::closePanelActions),
+            plat::op("closePanel", &C::closePanelActions)};
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

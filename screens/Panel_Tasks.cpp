@@ -51,28 +51,6 @@ std::string ratioText(int32_t have, int32_t need) {
 
 }  // namespace
 
-void Panel_Tasks::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Panel_Tasks::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "tabMenu", tabMenu);
-    for (std::size_t i = 0; i < focusObjects.size(); ++i)
-        wiring_.bind(me, "focusObject_" + std::to_string(i + 1), focusObjects[i]);
-    wiring_.bind(me, "contentTask", contentTask);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Panel_Tasks::onMessage(const std::string& op) {
-    if (op == "closePanel") closePanel();
-    else if (op == "updateInfo") updateInfo(plat::messageArgument());
-    else return false;
-    return true;
-}
-
 void Panel_Tasks::updateInfo(const std::string& selectionType) {
     wireOnce();
     std::string name = selectionType.empty() ? std::string(kTabs[0]) : selectionType;

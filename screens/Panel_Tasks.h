@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -29,17 +29,22 @@ public:
     plat::GameObject* taskObject = nullptr;  // the row template
     std::vector<plat::GameObject*> list_tasksObjects;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
     // "updateInfo" takes the section name from the tab button; none is the career tab.
-    bool onMessage(const std::string& operation) override;
 
     void updateInfo(const std::string& selectionType);
     void closePanel();
 
+    static constexpr auto sceneInterface() {
+        using C = Panel_Tasks;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("tabMenu", &C::tabMenu),
+            plat::linkNumbered("focusObject_", &C::focusObjects),
+            plat::link("contentTask", &C::contentTask),
+            plat::op("closePanel", &C::closePanel),
+            plat::opArg("updateInfo", &C::updateInfo)};
+    }
+
 private:
-    void wireOnce();
     void fillRow(plat::GameObject* row, const Task& task) const;
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -7,12 +7,6 @@
 #include "player/HudHub.h"
 #include "player/SceneHub.h"
 
-bool PlainScreen::onMessage(const std::string& op) {
-    if (op != "closePanel") return false;
-    closePanel();
-    return true;
-}
-
 void PlainScreen::closePanel() {
     gameObject()->setActive(false);
     plat::Scene* scene = gameObject()->scene();

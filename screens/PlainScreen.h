@@ -3,10 +3,11 @@
 // button hides it and frees the map again, so the HUD's routes all work.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 class PlainScreen : public plat::ComponentOf<PlainScreen> {
 public:
-    bool onMessage(const std::string& operation) override;
     void closePanel();
+
+    static constexpr auto sceneInterface() { return std::tuple{plat::op("closePanel", &PlainScreen::closePanel)}; }
 };

@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -25,15 +25,21 @@ public:
     plat::Button* buttonYes = nullptr;
     plat::Button* buttonNo = nullptr;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     void noAction();
     // The prompt is filled before it was ever shown, so it wires itself on first use.
-    void wireOnce();
+
+    static constexpr auto sceneInterface() {
+        using C = PopupNextDay;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("titleInfo", &C::titleInfo),
+            plat::link("info_home", &C::info_home),
+            plat::link("info_energy", &C::info_energy),
+            plat::link("info_events", &C::info_events),
+            plat::link("buttonYes", &C::buttonYes),
+            plat::link("buttonNo", &C::buttonNo),
+            plat::op("noAction", &C::noAction)};
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -7,7 +7,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -22,17 +22,23 @@ public:
     // Sprite names of the gift pictures, from the scene.
     std::array<std::string, 4> image_gift{"image_gift_1", "image_gift_2", "image_gift_3", "image_gift_4"};
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
     // The points texts stand beside the points group; they go with it.
     void onEnable() override;
-    bool onMessage(const std::string& operation) override;
 
     void getAction();
 
-    void wireOnce();
+    static constexpr auto sceneInterface() {
+        using C = Popup_GetGift;
+        return std::tuple{
+            plat::link("textDay", &C::textDay),
+            plat::link("textMoney", &C::textMoney),
+            plat::link("TextPoints", &C::TextPoints),
+            plat::link("TextNamePoints", &C::TextNamePoints),
+            plat::link("image_giftObj", &C::image_giftObj),
+            plat::link("infoPoints", &C::infoPoints),
+            plat::propNumbered("image_gift_", &C::image_gift),
+            plat::op("getAction", &C::getAction)};
+    }
 
 private:
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

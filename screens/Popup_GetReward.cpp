@@ -13,32 +13,6 @@
 #include "player/SceneHub.h"
 #include "screens/TaskIconSprite.h"
 
-void Popup_GetReward::load(const nlohmann::json& props) { wiring_.read(props); }
-
-// Hidden popups wake only when first shown, and the judge fills this one before that.
-void Popup_GetReward::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "text_nameTask", text_nameTask);
-    wiring_.bind(me, "text_moneyBonus", text_moneyBonus);
-    wiring_.bind(me, "text_namePointsBonus", text_namePointsBonus);
-    wiring_.bind(me, "text_pointsBonus", text_pointsBonus);
-    wiring_.bind(me, "image_task", image_task);
-    wiring_.bind(me, "frameMoney", frameMoney);
-    wiring_.bind(me, "framePoints", framePoints);
-    if (!sceneControl)
-        if (plat::Scene* scene = me->scene()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-}
-
-bool Popup_GetReward::onMessage(const std::string& op) {
-    if (op == "closePanel") closePanel();
-    else if (op == "updateInfo") updateInfo();
-    else return false;
-    return true;
-}
-
 plat::Vec3 Popup_GetReward::iconScale(int32_t indexIcon) {
     if (indexIcon >= 40 && indexIcon <= 49) return {0.9f, 1, 0.9f};
     if ((indexIcon >= 50 && indexIcon <= 59) || (indexIcon >= 66 && indexIcon <= 68)) return {1, 0.9f, 0.9f};

@@ -8,7 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 #include "player/TaskRewardPopup.h"
 
 namespace plat {
@@ -29,10 +29,6 @@ public:
     plat::GameObject* frameMoney = nullptr;
     plat::GameObject* framePoints = nullptr;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
-    bool onMessage(const std::string& operation) override;
-
     // Fills the popup from currentTask and pays its reward (once per task).
     void updateInfo() override;
     void closePanel();
@@ -40,9 +36,21 @@ public:
     // The icon's scale: some icon rows are drawn narrower or flatter.
     static plat::Vec3 iconScale(int32_t indexIcon);
 
+    static constexpr auto sceneInterface() {
+        using C = Popup_GetReward;
+        return std::tuple{
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("text_nameTask", &C::text_nameTask),
+            plat::link("text_moneyBonus", &C::text_moneyBonus),
+            plat::link("text_namePointsBonus", &C::text_namePointsBonus),
+            plat::link("text_pointsBonus", &C::text_pointsBonus),
+            plat::link("image_task", &C::image_task),
+            plat::link("frameMoney", &C::frameMoney),
+            plat::link("framePoints", &C::framePoints),
+            plat::op("closePanel", &C::closePanel),
+            plat::op("updateInfo", &C::updateInfo)};
+    }
+
 private:
-    void wireOnce();
-    SceneWiring wiring_;
-    bool wired_ = false;
     std::weak_ptr<Task> paid_;  // a second fill of the same task pays nothing
 };

@@ -7,32 +7,6 @@
 #include "player/HudHub.h"
 #include "player/SceneHub.h"
 
-void Popup_YesNo::load(const nlohmann::json& props) { wiring_.read(props); }
-
-void Popup_YesNo::awake() { wireOnce(); }
-
-void Popup_YesNo::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    wiring_.bind(me, "gameUI", gameUI);
-    wiring_.bind(me, "sceneControl", sceneControl);
-    wiring_.bind(me, "titleInfo", titleInfo);
-    wiring_.bind(me, "textInfo", textInfo);
-    wiring_.bind(me, "buttonYes", buttonYes);
-    wiring_.bind(me, "buttonNo", buttonNo);
-    wiring_.bind(me, "buttonCancel", buttonCancel);
-    if (!gameUI)
-        if (plat::Scene* scene = me->scene()) gameUI = scene->findObjectOfType<HudHub>(true);
-}
-
-bool Popup_YesNo::onMessage(const std::string& op) {
-    if (op == "noAction") noAction();
-    else if (op == "closeAction") closeAction();
-    else return false;
-    return true;
-}
-
 void Popup_YesNo::hide() {
     wireOnce();
     gameObject()->setActive(false);

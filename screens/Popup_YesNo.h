@@ -8,7 +8,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -27,10 +27,6 @@ public:
     plat::Button* buttonNo = nullptr;
     plat::Button* buttonCancel = nullptr;
 
-    void load(const nlohmann::json& props) override;
-    void awake() override;
-    bool onMessage(const std::string& operation) override;
-
     void noAction();
     void closeAction();
 
@@ -41,10 +37,21 @@ public:
              std::function<void()> yes);
     void setYesLabel(const std::string& label);
 
+    static constexpr auto sceneInterface() {
+        using C = Popup_YesNo;
+        return std::tuple{
+            plat::linkOrFind("gameUI", &C::gameUI),
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::link("titleInfo", &C::titleInfo),
+            plat::link("textInfo", &C::textInfo),
+            plat::link("buttonYes", &C::buttonYes),
+            plat::link("buttonNo", &C::buttonNo),
+            plat::link("buttonCancel", &C::buttonCancel),
+            plat::op("noAction", &C::noAction),
+            plat::op("closeAction", &C::closeAction)};
+    }
+
 private:
     void hide();
     // Hidden popups wake only when first shown: callers may fill one before that.
-    void wireOnce();
-    SceneWiring wiring_;
-    bool wired_ = false;
 };

@@ -8,12 +8,6 @@
 #include "platform/SettingsStore.h"
 #include "platform/UrlOpener.h"
 
-bool PrivacyPolicy::onMessage(const std::string& op) {
-    if (op != "PolicyButton") return false;
-    PolicyButton();
-    return true;
-}
-
 bool PrivacyPolicy::PolicyButton() {
     std::string url;
     if (const char* v = std::getenv("VANTOREL_PRIVACY_URL"); v && *v) url = v;

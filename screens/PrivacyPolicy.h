@@ -2,11 +2,12 @@
 // The privacy button: opens the configured privacy-policy page.
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 class PrivacyPolicy : public plat::ComponentOf<PrivacyPolicy> {
 public:
-    bool onMessage(const std::string& operation) override;
     // False, with a log line, when no address is configured.
     bool PolicyButton();
+
+    static constexpr auto sceneInterface() { return std::tuple{plat::op("PolicyButton", &PrivacyPolicy::PolicyButton)}; }
 };

@@ -1,6 +1,14 @@
 #include "screens/ScreenComponents.h"
 
 #include "platform/SceneLoader.h"
+// The kinds the screens link to, complete where the screens are made.
+#include "platform/ui/Button.h"
+#include "platform/ui/ChartView.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 #include "screens/Panel_Bank.h"
 #include "screens/Panel_BuyCompany.h"
 #include "screens/Panel_ControlCompany.h"

@@ -4,7 +4,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/Scene.h"
+#include "platform/ObjectPath.h"
 
 namespace plat {
 
@@ -19,33 +19,9 @@ const std::string& messageArgument() { return currentArgument(); }
 
 namespace detail {
 
-GameObject* resolvePath(const GameObject* context, const std::string& path) {
-    if (!context) return nullptr;
-    if (path.empty() || path == ".") return const_cast<GameObject*>(context);
-    Scene* scene = context->scene();
-    // The top of the widget's own tree: the object directly under the scene's holder.
-    const GameObject* top = context;
-    while (top->parent() && !(scene && top->parent() == scene->root())) top = top->parent();
-    if (GameObject* g = top->findChild(path)) return g;
-    std::string_view p(path);
-    std::size_t slash = p.find('/');
-    std::string_view first = p.substr(0, slash);
-    if (top->name == first) {
-        if (slash == std::string_view::npos) return const_cast<GameObject*>(top);
-        if (GameObject* g = top->findChild(p.substr(slash + 1))) return g;
-    }
-    if (!scene) return nullptr;
-    for (auto& r : scene->root()->children()) {
-        if (r->isDestroyed() || r->name != first) continue;
-        if (slash == std::string_view::npos) return r.get();
-        if (GameObject* g = r->findChild(p.substr(slash + 1))) return g;
-    }
-    return scene->find(path);
-}
-
 void sendPersistentCalls(const GameObject* context, const std::vector<PersistentCall>& calls) {
     for (const auto& call : calls) {
-        GameObject* target = resolvePath(context, call.target);
+        GameObject* target = findByPath(context, call.target);
         std::string who = context ? context->path() : std::string("?");
         if (!target) {
             Log::warning("UI event of '" + who + "': no object '" + call.target + "' for '" + call.message + "'");

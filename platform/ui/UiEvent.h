@@ -7,10 +7,8 @@
 //   "onClick": [ {"target": "Panel_Bank", "message": "openPanel"},
 //                {"target": "GameUI", "message": "showHelp", "argument": "bank"} ]
 //
-// A target path is looked up from the widget's own tree first (the object
-// holding the widget's root, inactive children included), then from the
-// scene's roots, then by name over the active scene. "" or "." is the
-// widget's own object.
+// A target path is found from the widget by the scene's one path rule
+// (platform/ObjectPath.h); "" or "." is the widget's own object.
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -40,7 +38,6 @@ namespace detail {
 void sendPersistentCalls(const GameObject* context, const std::vector<PersistentCall>& calls);
 std::vector<PersistentCall> readPersistentCalls(const nlohmann::json& list, const std::string& what);
 void listenerFailed(const GameObject* context, const char* what);
-GameObject* resolvePath(const GameObject* context, const std::string& path);
 }  // namespace detail
 
 template <class... Args>
