@@ -191,7 +191,10 @@ private:
         std::size_t want = kMinSlots;
         while (want < n * 2) want *= 2;
         if (want < slots_.size()) want = slots_.size();
-        slots_.assign(want, 0);
+        // Cleared and regrown rather than assigned: the library's fill with a
+        // value is a loop of single stores, a regrown table one memset.
+        slots_.clear();
+        slots_.resize(want);
         for (std::size_t pos = 0; pos < entries_.size(); ++pos) place(pos);
     }
 
