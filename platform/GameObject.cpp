@@ -129,7 +129,6 @@ bool GameObject::activeInHierarchy() const {
 void GameObject::setActive(bool on) {
     if (active_ == on) return;
     active_ = on;
-    ++activationEpoch_;
     if (Scene* s = scene()) s->refreshLifecycle(this);
 }
 

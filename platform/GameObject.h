@@ -156,8 +156,6 @@ public:
     // Grows with every component added or destroyed and every object moved to
     // another parent: what was gathered from a subtree holds while it stays.
     static uint64_t structureEpoch() { return componentsEpoch_ + parentsEpoch_; }
-    // Grows whenever any object is shown or hidden: a screen opened or closed.
-    static uint64_t activationEpoch() { return activationEpoch_; }
     template <class T>
     std::vector<T*> getComponents() const {
         std::vector<T*> out;
@@ -229,7 +227,6 @@ private:
     };
     static inline uint64_t componentsEpoch_ = 1;
     static inline uint64_t parentsEpoch_ = 0;
-    static inline uint64_t activationEpoch_ = 0;
     mutable uint64_t lookupsAt_ = 0;
     mutable std::vector<Lookup> lookups_;
 

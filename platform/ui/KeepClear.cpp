@@ -107,15 +107,12 @@ std::vector<KeepClear::Under> KeepClear::underIt(const Scene& scene, const GameO
 }
 
 void KeepClear::lateUpdate() {
-    // A screen opened or closed under it is looked at in the same frame, so
-    // the first frame the screen is drawn, the bubble already stands clear.
-    if (--framesToNextLook_ > 0 && lookedAtActivation_ == GameObject::activationEpoch()) return;
+    if (--framesToNextLook_ > 0) return;
     placeNow();
 }
 
 void KeepClear::placeNow() {
     framesToNextLook_ = kFramesBetweenLooks;
-    lookedAtActivation_ = GameObject::activationEpoch();
     GameObject* self = gameObject();
     Scene* scene = self ? self->scene() : nullptr;
     auto* rt = self ? self->getComponent<RectTransform>() : nullptr;

@@ -4,7 +4,6 @@
 // the first of its spots where it lies over no shown text, working control or
 // mark drawn under it, and where every spot covers something, at the one that
 // covers least. The layout check names a floating object over such things.
-#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +45,6 @@ public:
 
 private:
     int framesToNextLook_ = 0;
-    uint64_t lookedAtActivation_ = 0;  // GameObject::activationEpoch() at the last look
 };
 
 }  // namespace plat

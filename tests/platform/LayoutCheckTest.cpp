@@ -172,26 +172,6 @@ TEST_F(CheckedScreen, ABubbleKeepsClearOfTheScreenUnderIt) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
-// A screen opened under a bubble that is up: the frame it opens in already
-// moves the bubble clear, however slow the frames run.
-TEST_F(CheckedScreen, ABubbleStandsClearInTheFrameAScreenOpensUnderIt) {
-    GameObject* bubble = box(canvas, "Bubble", 400, 100, 500, 160);
-    bubble->addComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 1};
-    auto* keep = bubble->addComponent<KeepClear>();
-    keep->spots = {{400, 100}, {400, 480}};
-    scene.step(0.016f);
-    GameObject* screen = box(panel, "Screen", 400, 300, 800, 600);
-    label(screen, "Stake", 400, 100, 300, 40, "Controlling stake 1975000");
-    screen->setActive(false);
-    for (int i = 0; i < 3; ++i) scene.step(0.016f);  // a look spent on the screen still shut
-    ASSERT_EQ(bubble->getComponent<RectTransform>()->anchoredPosition.y, 100);
-
-    screen->setActive(true);
-    scene.step(0.5f);
-    EXPECT_EQ(bubble->getComponent<RectTransform>()->anchoredPosition.y, 480);
-    EXPECT_EQ(problems(), std::vector<std::string>{});
-}
-
 TEST_F(CheckedScreen, ListRowsMustStandApartInsideTheirList) {
     GameObject* view = box(panel, "ScrollRect", 400, 300, 400, 300);
     auto* sr = view->addComponent<ScrollRect>();
