@@ -106,7 +106,7 @@ void seedRandom(const Options& o) {
 }
 
 int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartErrorWindow& startError,
-           const ScriptSupport& scripts) {
+           const ScriptSupport& scripts, const std::function<void()>& startWindowSystem) {
     std::vector<std::string> args(argv + 1, argv + argc);
     Options o = parseOptions(args);
     if (!o.error.empty()) {
@@ -127,6 +127,8 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
     }
     plat::StartTrace::enable(o.traceStart);
     plat::StartTrace::mark("options read");
+    // Before any thread of the game starts (the scene's loading, the writer, the network).
+    if (!o.headless && windowRunner && startWindowSystem) startWindowSystem();
     seedRandom(o);
     plat::Log::info("Assets from " + plat::Assets::root().string());
     // --data-dir moves the whole run (saves and settings) unless --config-dir says otherwise.

@@ -56,6 +56,6 @@ using WindowRunner = std::function<int(const Options&, GameHost&, const std::fun
 // Tells the player, in a window, why the game does not start.
 using StartErrorWindow = std::function<void(const std::string&)>;
 int runApp(int argc, char** argv, const WindowRunner& windowRunner = {}, const StartErrorWindow& startError = {},
-           const ScriptSupport& scripts = {});
+           const ScriptSupport& scripts = {}, const std::function<void()>& startWindowSystem = {});
 
 }  // namespace vantorel

@@ -24,7 +24,8 @@ int runWindow(const vantorel::Options& o, vantorel::GameHost& host, const std::f
 }
 }  // namespace
 
-int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow, plat::desktop::showStartError, vantorel::scriptSupport()); }
+int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow, plat::desktop::showStartError, vantorel::scriptSupport(),
+                                                   plat::desktop::startVideo); }
 #else
 int main(int argc, char** argv) { return vantorel::runApp(argc, argv, {}, {}, vantorel::scriptSupport()); }
 #endif

@@ -187,6 +187,8 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     return 0;
 }
 
+void startVideo() { (void)SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+
 void showStartError(const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vantorel", text.c_str(), nullptr) != 0)
         std::fprintf(stderr, "vantorel: no message window: %s\n", SDL_GetError());

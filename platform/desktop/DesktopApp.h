@@ -35,6 +35,13 @@ struct DesktopHooks {
     std::function<bool(std::string&)> screenshotRequest;  // polled: a script asks for a picture
 };
 
+// Starts SDL's video before the game starts any thread of its own. Its start
+// may fork (a session bus launched for the screen saver's inhibition); a fork
+// while another thread is inside the allocator leaves the child waiting on a
+// lock no thread holds under the sanitizers. Failing here is not fatal: the
+// window's own start says why there is no window.
+void startVideo();
+
 // Runs until the window closes or the game quits; 3 when no window could be
 // made, 1 when the game behind it did not load.
 int runDesktop(const DesktopConfig& config, DesktopHooks& hooks);
