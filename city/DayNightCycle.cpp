@@ -11,7 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/Light.h"
 #include "platform/Log.h"
-#include "player/SceneWiring.h"
+#include "platform/ObjectPath.h"
 
 float DayNightCycle::dayFraction(float atTime, float dayLength) {
     const float f = atTime / dayLength;
@@ -115,7 +115,7 @@ void DayNightCycle::load(const nlohmann::json& props) {
 void DayNightCycle::awake() {
     auto light = [&](const std::string& path, const char* which) -> plat::Light* {
         if (path.empty()) return nullptr;
-        plat::GameObject* o = SceneWiring::resolve(gameObject(), path);
+        plat::GameObject* o = plat::findByPath(gameObject(), path);
         plat::Light* l = o ? o->getComponent<plat::Light>() : nullptr;
         if (!l) plat::Log::error("DayNightCycle: no light at '" + path + "' for the " + which);
         return l;

@@ -16,7 +16,7 @@
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "player/SceneHub.h"
-#include "player/SceneWiring.h"
+#include "platform/ObjectPath.h"
 
 bool DragRegion::contains(float x, float z) const {
     return (!xAbove || x > *xAbove) && (!xBelow || x < *xBelow) && (!zAbove || z > *zAbove) &&
@@ -111,7 +111,7 @@ void FollowCamera::load(const nlohmann::json& props) {
 
 void FollowCamera::awake() {
     if (!sceneControlPath_.empty())
-        if (plat::GameObject* o = SceneWiring::resolve(gameObject(), sceneControlPath_))
+        if (plat::GameObject* o = plat::findByPath(gameObject(), sceneControlPath_))
             sceneControl = o->getComponent<SceneHub>();
     if (!sceneControl)
         if (plat::Scene* s = gameObject()->scene())
