@@ -64,22 +64,25 @@ void Document::growDense(uint64_t z) {
     size_t grown = std::max<size_t>(dense_.size() * 2, 1024);
     grown = std::min<size_t>(std::max<size_t>(grown, static_cast<size_t>(z) + 1), denseLimit_);
     dense_.resize(grown, DenseSlot{});
+    claimed_.resize((grown + 63) / 64, 0);
 }
 
-// Inlined: every record and packed entry claims its id here.
+// Inlined: every record and packed entry claims its id here. Whether an id is
+// taken is one bit, so that the packed entries (most of a save's ids, never
+// looked up) touch a table that stays in the first-level cache.
 [[gnu::always_inline]] inline bool Document::claimId(int32_t id, uint32_t index) {
     if (id == 0) return failIdTaken(id);
     uint64_t z = zigzag(id);
-    bool fresh = false;
-    if (z >= dense_.size() && z < denseLimit_) growDense(z);
-    if (z < dense_.size()) {
-        DenseSlot& slot = dense_[z];
-        fresh = slot.stream != stream_;
-        if (fresh) slot = DenseSlot{stream_, index};
-    } else {
-        fresh = byId_.try_emplace(id, index).second;
+    if (z < denseLimit_) {
+        if (z >= dense_.size()) growDense(z);
+        uint64_t& word = claimed_[z >> 6];
+        const uint64_t bit = uint64_t{1} << (z & 63);
+        if (word & bit) return failIdTaken(id);
+        word |= bit;
+        if (index != kPackedObject) dense_[z] = DenseSlot{stream_, index};
+        return true;
     }
-    return fresh || failIdTaken(id);
+    return byId_.try_emplace(id, index).second || failIdTaken(id);
 }
 
 bool Document::addObject(const Object& o, uint32_t& index) {
@@ -175,19 +178,54 @@ int64_t Document::readFastElement(Cursor& c) {
 
 int64_t Document::readPackedRun(Cursor& c, int64_t max) {
     const uint32_t stride = kPackedHeader + classes_[fastCls_].primBytes;
+    const int32_t metaWanted = fastMetaId_;
+    const uint8_t* const start = c.p;
+    const uint8_t* p = c.p;
+    int32_t firstId = 0;
+    int64_t lastId = 0;
+    bool steps = true;  // every id one below the one before, as the runtime numbers inline values
     int64_t n = 0;
     // A record cut short is left to the general path, which reports it.
-    while (n < max && c.left() >= stride && static_cast<RecordType>(*c.p) == RecordType::ClassWithId) {
+    while (n < max && static_cast<size_t>(c.end - p) >= stride && static_cast<RecordType>(*p) == RecordType::ClassWithId) {
         int32_t metaId = 0;
-        std::memcpy(&metaId, c.p + 5, 4);
-        if (metaId != fastMetaId_) break;
+        std::memcpy(&metaId, p + 5, 4);
+        if (metaId != metaWanted) break;
         int32_t id = 0;
-        std::memcpy(&id, c.p + 1, 4);
-        if (!claimId(id, kPackedObject)) return -1;
-        c.p += stride;
+        std::memcpy(&id, p + 1, 4);
+        if (n == 0) firstId = id;
+        else steps &= id == lastId - 1;
+        lastId = id;
+        p += stride;
         ++n;
     }
+    c.p = p;
+    if (n == 0 || (steps && claimDescending(firstId, n))) return n;
+    // Ids in another order, or one taken already: one at a time, which names the id.
+    for (const uint8_t* q = start; q != p; q += stride) {
+        int32_t id = 0;
+        std::memcpy(&id, q + 1, 4);
+        if (!claimId(id, kPackedObject)) return -1;
+    }
     return n;
+}
+
+bool Document::claimDescending(int32_t first, int64_t n) {
+    if (first >= 0) return false;
+    // -a, -(a+1), ... sit on every other slot: 2a-1, 2a+1, ...
+    const uint64_t z0 = zigzag(first);
+    const uint64_t z1 = z0 + 2 * static_cast<uint64_t>(n - 1);
+    if (z1 >= denseLimit_) return false;
+    if (z1 >= dense_.size()) growDense(z1);
+    constexpr uint64_t kOdd = 0xAAAAAAAAAAAAAAAAull;
+    auto maskOf = [&](uint64_t w) {
+        const uint64_t lo = w == z0 / 64 ? z0 % 64 : 0;
+        const uint64_t hi = w == z1 / 64 ? z1 % 64 : 63;
+        return kOdd & (~uint64_t{0} << lo) & (~uint64_t{0} >> (63 - hi));
+    };
+    for (uint64_t w = z0 / 64; w <= z1 / 64; ++w)
+        if (claimed_[w] & maskOf(w)) return false;
+    for (uint64_t w = z0 / 64; w <= z1 / 64; ++w) claimed_[w] |= maskOf(w);
+    return true;
 }
 
 bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
@@ -215,6 +253,9 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     // A record takes at least five bytes, and the runtime's ids grow no faster than
     // its records and references; ids beyond the table go to the map.
     denseLimit_ = std::max(bytes.size() / 2 + 16, dense_.size());
+    // Taken bits are cleared as far as this stream can set them: what an
+    // earlier, larger stream left beyond stays unread.
+    std::fill_n(claimed_.begin(), std::min(claimed_.size(), denseLimit_ / 64 + 1), 0);
 
     uint8_t type = 0;
     int32_t headerId = 0, major = 0, minor = 0;

@@ -128,6 +128,9 @@ private:
     // A fresh record in the table under id; null (and a reason) when the id is taken.
     Object* newObject(ObjectKind kind, int32_t id, uint32_t& index);
     bool claimId(int32_t id, uint32_t index);
+    // The n ids first, first - 1, ... of packed entries at once; false (and
+    // nothing taken) when they are not all negative, leave the table or one is taken.
+    bool claimDescending(int32_t first, int64_t n);
     [[gnu::cold, gnu::noinline]] bool failIdTaken(int32_t id);
     [[gnu::noinline]] void growDense(uint64_t z);
     // Room for count values at the end; their first index.
@@ -159,6 +162,9 @@ private:
         uint32_t index = 0;
     };
     std::vector<DenseSlot> dense_;
+    // One bit per slot of dense_: the id is taken in this stream (a packed
+    // entry's id is only here).
+    std::vector<uint64_t> claimed_;
     uint32_t stream_ = 0;
     size_t denseLimit_ = 0;                      // ids past this go to the map
     std::unordered_map<int32_t, uint32_t> byId_;  // ids beyond the dense table

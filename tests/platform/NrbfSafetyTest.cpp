@@ -200,6 +200,13 @@ TEST(NrbfSafety, FaultsAmongNumberTableEntriesAreRefused) {
         cases.push_back({"an entry with the id of the table's first entry", b, "used twice"});
     }
     {
+        // In order, as the runtime numbers them, but one too high: the run's
+        // first id is the table's first entry's.
+        auto b = good;
+        for (int32_t day = 1002; day <= 1004; ++day) put(b, entryAt(day) + 1, idOf(entryAt(day)) + 1);
+        cases.push_back({"a run of entries numbered one too high", b, "used twice"});
+    }
+    {
         auto b = good;
         put(b, entryAt(1004) + 9, 1002);
         cases.push_back({"a key twice", b, "key twice"});
