@@ -241,6 +241,7 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     valuesUsed_ = 0;
     fastMetaId_ = 0;
     fastCls_ = 0;
+    std::fill(std::begin(metaSeen_), std::end(metaSeen_), MetaSeen{});
     scratch_.clear();
     byId_.clear();
     libraries_.clear();
@@ -328,11 +329,18 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
         NRBF_NEED(c, 4);
         std::memcpy(&metaId, c.p, 4);
         c.p += 4;
-        // The metadata id is the id of an earlier class record; that object knows its class.
-        const Object* meta = find(metaId);
-        if (!meta || meta->kind != ObjectKind::Class)
-            return fail("class record reuses unknown metadata " + std::to_string(metaId));
-        cls = meta->cls;
+        // The metadata id is the id of an earlier class record; that object
+        // knows its class. A save names a few dozen of them thousands of times.
+        MetaSeen& seen = metaSeen_[static_cast<uint32_t>(metaId) % kMetaSeen];
+        if (metaId != 0 && seen.metaId == metaId) {
+            cls = seen.cls;
+        } else {
+            const Object* meta = find(metaId);
+            if (!meta || meta->kind != ObjectKind::Class)
+                return fail("class record reuses unknown metadata " + std::to_string(metaId));
+            cls = meta->cls;
+            seen = MetaSeen{metaId, cls};
+        }
     } else {
         ClassInfo info;
         info.metaId = id;

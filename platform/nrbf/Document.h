@@ -154,6 +154,13 @@ private:
     // metadata: dictionary entries repeat it thousands of times.
     int32_t fastMetaId_ = 0;
     uint32_t fastCls_ = 0;
+    // The classes of the metadata ids met last, by the id's low bits.
+    struct MetaSeen {
+        int32_t metaId = 0;
+        uint32_t cls = 0;
+    };
+    static constexpr uint32_t kMetaSeen = 16;
+    MetaSeen metaSeen_[kMetaSeen];
     std::vector<Value> scratch_;  // elements of the arrays being read, innermost last
     // Object index by zigzagged id, valid where the slot's stream number is
     // this stream's: a document read again starts afresh without clearing it.

@@ -333,4 +333,18 @@ TEST(NrbfSafety, ADocumentReadAgainKnowsOnlyTheIdsOfTheNewStream) {
     EXPECT_EQ(doc.find(7), nullptr);
     EXPECT_EQ(doc.find(9000), nullptr);
     EXPECT_EQ(doc.objectCount(), 1u);
+    // Nor does the class of an earlier stream's metadata id.
+    auto box = [](Stream& s, int32_t id) -> Stream& {
+        s.rec(RecordType::ClassWithMembersAndTypes).i32(id).str("Box").i32(1).str("n");
+        s.u8(static_cast<uint8_t>(BinaryType::Primitive)).u8(static_cast<uint8_t>(plat::nrbf::PrimitiveType::Int32));
+        return s.i32(plat::nrbf::kGameLibraryId).i32(7);
+    };
+    Stream first;
+    box(first, 9).rec(RecordType::ClassWithId).i32(1).i32(9).i32(8);
+    error.clear();
+    ASSERT_TRUE(doc.parse(first.end(), &error)) << error;
+    Stream second;
+    second.rec(RecordType::ClassWithId).i32(1).i32(9).i32(8);
+    EXPECT_FALSE(doc.parse(second.end(), &error));
+    EXPECT_NE(error.find("unknown metadata 9"), std::string::npos) << error;
 }
