@@ -175,6 +175,9 @@ class Binder {
 public:
     Binder(const Document& doc, std::string* error) : doc_(doc), error_(error) {
         budget_ = static_cast<int64_t>(doc.inputSize()) * kBytesPerInputByte + kBaseBytes;
+        // Room for the shared records up front (a save has fewer than a
+        // quarter of its objects), so the index is not regrown as they come.
+        shared_.reserve(doc.objectCount() / 4);
     }
 
     // What the records built may take, in bytes: a few times the input. A
