@@ -186,10 +186,13 @@ public:
     static constexpr int64_t kBytesPerInputByte = 4;
     static constexpr int64_t kBaseBytes = 64 * 1024;
 
-    bool fail(const std::string& why) {
+    // Out of line and cold: a fault is rare, and a reason built at every
+    // check would keep the readers of single members from inlining.
+    [[gnu::cold, gnu::noinline]] bool fail(const std::string& why) {
         if (error_ && error_->empty()) *error_ = why;
         return false;
     }
+    [[gnu::cold, gnu::noinline]] bool fail(const char* why) { return fail(std::string(why)); }
     const Document& doc() const { return doc_; }
 
     // The object a member points at, inline or by reference; null with a reason when dangling.

@@ -24,6 +24,8 @@ bool Document::fail(const std::string& why) {
     return false;
 }
 
+bool Document::fail(const char* why) { return fail(std::string(why)); }
+
 namespace {
 // Ids interleaved so that small negative (inline) and positive ids share one table.
 uint64_t zigzag(int32_t id) {

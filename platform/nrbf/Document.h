@@ -117,7 +117,9 @@ public:
 
 private:
     struct Cursor;
-    bool fail(const std::string& why);
+    // Out of line and cold: a reason built at every check would weigh on the loops.
+    [[gnu::cold, gnu::noinline]] bool fail(const std::string& why);
+    [[gnu::cold, gnu::noinline]] bool fail(const char* why);
     bool readRecord(Cursor& c, int depth, Value& out, bool inArray);
     bool readClass(Cursor& c, RecordType type, int depth, Value& out);
     bool readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first);
