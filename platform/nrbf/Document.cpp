@@ -240,6 +240,7 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     objects_.clear();
     classes_.clear();
     members_.clear();
+    codes_.clear();
     valuesUsed_ = 0;
     fastMetaId_ = 0;
     fastCls_ = 0;
@@ -356,6 +357,7 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
         info.firstMember = static_cast<uint32_t>(members_.size());
         info.memberCount = static_cast<uint32_t>(count);
         members_.resize(members_.size() + static_cast<size_t>(count));
+        codes_.resize(members_.size());
         for (int32_t i = 0; i < count; ++i)
             if (!readString(c, members_[info.firstMember + i].name)) return false;
         NRBF_NEED(c, count);
@@ -370,6 +372,7 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
             if (!readTypeInfo(c, m)) return false;
             if (m.type == BinaryType::Primitive) {
                 const int size = primitiveSize(m.prim);
+                codes_[info.firstMember + i] = MemberCode{static_cast<uint8_t>(size), m.prim};
                 info.primBytes += static_cast<uint32_t>(size);
                 if (static_cast<uint32_t>(i) < ClassInfo::kFastMembers) {
                     info.fastPrim[i] = m.prim;
@@ -406,25 +409,34 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
     const uint32_t base = takeValues(count);
     first = base;
     const uint32_t firstMember = classes_[cls].firstMember;
+    // The cursor and the tables are held in locals, so that a member's stores
+    // do not make the next one reload them; a nested record may move the
+    // tables, so they are fetched again after one.
+    const uint8_t* p = c.p;
+    const uint8_t* const end = c.end;
+    const MemberCode* codes = codes_.data() + firstMember;
+    Value* slots = values_.data() + base;
     for (uint32_t i = 0; i < count; ++i) {
-        // Copied, not referenced: a nested record may add classes and move the table.
-        const BinaryType type = members_[firstMember + i].type;
-        const PrimitiveType prim = members_[firstMember + i].prim;
-        if (type == BinaryType::Primitive) {
-            const int size = primitiveSize(prim);
-            NRBF_NEED(c, size);
-            takePrimitive(c.p, size, prim, values_[base + i]);
+        const MemberCode code = codes[i];
+        if (code.size != 0) {
+            if (static_cast<size_t>(end - p) < code.size) return fail("stream ends inside a record");
+            takePrimitive(p, code.size, code.prim, slots[i]);
             continue;
         }
+        c.p = p;
         Value v;
         if (!readRecord(c, depth + 1, v, false)) return false;
+        p = c.p;
+        codes = codes_.data() + firstMember;
+        slots = values_.data() + base;
         // Field by field: a whole-value copy of the just-written local waits on its narrow stores.
-        Value& dst = values_[base + i];
+        Value& dst = slots[i];
         dst.kind = v.kind;
         dst.prim = v.prim;
         dst.n = v.n;
         dst.bits = v.bits;
     }
+    c.p = p;
     return true;
 }
 

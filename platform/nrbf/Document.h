@@ -150,6 +150,14 @@ private:
     std::vector<Object> objects_;
     std::vector<ClassInfo> classes_;
     std::vector<MemberInfo> members_;
+    // Beside each member, what the member loop reads of it: a primitive's size
+    // (0 for a member that is a record of its own) and type, two bytes where
+    // the member's description takes fifty.
+    struct MemberCode {
+        uint8_t size = 0;
+        PrimitiveType prim = PrimitiveType::None;
+    };
+    std::vector<MemberCode> codes_;
     std::vector<Value> values_;   // the first valuesUsed_ hold this stream's values
     uint32_t valuesUsed_ = 0;
     // The last all-primitive class seen in an array and the id that names its
