@@ -21,6 +21,7 @@
 #include "platform/Time.h"
 #include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/GameWindow.h"
+#include "platform/desktop/GlDriverPreload.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 
@@ -187,7 +188,10 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     return 0;
 }
 
-void startVideo() { (void)SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+void startWindowSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return;
+    preloadGlDriver();
+}
 
 void showStartError(const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vantorel", text.c_str(), nullptr) != 0)

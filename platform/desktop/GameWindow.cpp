@@ -16,6 +16,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/StartTrace.h"
+#include "platform/desktop/GlDriverPreload.h"
 #include "platform/desktop/SceneRenderer.h"
 
 namespace plat::desktop {
@@ -116,6 +117,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         return false;
     }
     StartTrace::mark("window made");
+    finishGlDriverPreload();  // long over: the window's own loading of the driver waited for it
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
         Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
