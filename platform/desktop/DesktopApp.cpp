@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <imgui.h>
@@ -50,6 +51,11 @@ double cpuMs(clockid_t clock) {
 }
 double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+long threadPageFaults() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
 
 InputField* focusedField(Scene* scene) {
     if (!scene) return nullptr;
@@ -90,6 +96,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         auto frameStart = clock::now();
         double cpuAtStart = frameLog ? processCpuMs() : 0.0;
         double threadAtStart = frameLog ? threadCpuMs() : 0.0;
+        long faultsAtStart = frameLog ? threadPageFaults() : 0;
         window.updateSize();
         int winW = 0, winH = 0;
         SDL_GetWindowSize(window.sdl(), &winW, &winH);
@@ -178,8 +185,10 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         }
         if (frameLog) {
             // The main thread's CPU for the frame (game, drawing, swap), the whole
-            // process's (a software renderer's worker threads included), and the game clock.
-            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << " " << Time::time << "\n";
+            // process's (a software renderer's worker threads included), the game
+            // clock, and the page faults the main thread took in the frame.
+            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << " " << Time::time << " "
+                     << (threadPageFaults() - faultsAtStart) << "\n";
         }
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);

@@ -17,7 +17,7 @@ struct DesktopConfig {
     bool fullscreen = false;
     double seconds = -1;          // quit after this much game time (< 0: run until closed)
     std::string screenshotPath;   // PNG written just before quitting
-    std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms, game seconds
+    std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms, game seconds, main-thread page faults
 };
 
 // A message the player must see even though the game will not start: a

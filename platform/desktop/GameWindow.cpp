@@ -8,6 +8,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@
 namespace plat::desktop {
 
 namespace {
+
+// What llvmpipe takes from the heap for the city's first frame at 1280x720 (about 35 MB).
+constexpr std::size_t kSoftwareFirstFrameHeap = 40u << 20;
 
 void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -129,6 +133,9 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
     dpiScale_ = updateSize();
+    // Mesa's software renderer bins the first frame's triangles on this thread's heap.
+    if (const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER)); r && std::strstr(r, "llvmpipe"))
+        firstFrameHeap_.start(kSoftwareFirstFrameHeap);
     StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();
@@ -176,6 +183,11 @@ void GameWindow::toggleFullscreen() {
 }
 
 void GameWindow::draw(Scene* scene) {
+    // The first frame draws on the heap made ready for it; the space's upper
+    // bound goes once that frame has taken what it needs.
+    if (framesDrawn_ == 0) firstFrameHeap_.release();
+    if (framesDrawn_ == 1) firstFrameHeap_.end();
+    if (framesDrawn_ < 2) ++framesDrawn_;
     glViewport(0, 0, drawW_, drawH_);
     Camera* cam = scene ? Camera::main() : nullptr;
     renderer_->draw3D(scene, cam, drawW_, drawH_);

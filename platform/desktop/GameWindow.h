@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/HeapReserve.h"
+
 struct SDL_Window;
 struct ImFontAtlas;
 
@@ -62,6 +64,8 @@ private:
     bool fullscreen_ = false;
     bool imgui_ = false;
     std::vector<std::future<bool>> pendingShots_;
+    HeapReserve firstFrameHeap_;  // see draw
+    int framesDrawn_ = 0;         // up to 2
 };
 
 }  // namespace plat::desktop
