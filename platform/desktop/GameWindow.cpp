@@ -24,8 +24,9 @@ namespace plat::desktop {
 
 namespace {
 
-// What llvmpipe takes from the heap for the city's first frame at 1280x720 (about 35 MB).
-constexpr std::size_t kSoftwareFirstFrameHeap = 40u << 20;
+// What the shaders' compiling and warming up and llvmpipe's first frame of the
+// city at 1280x720 take from the heap (about 40 MB).
+constexpr std::size_t kSoftwareStartHeap = 48u << 20;
 
 void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -133,9 +134,9 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
     dpiScale_ = updateSize();
-    // Mesa's software renderer bins the first frame's triangles on this thread's heap.
+    // Mesa's software renderer compiles and bins the first frame's triangles on this thread's heap.
     if (const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER)); r && std::strstr(r, "llvmpipe"))
-        firstFrameHeap_.start(kSoftwareFirstFrameHeap);
+        startHeap_.start(kSoftwareStartHeap);
     StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();
@@ -183,11 +184,9 @@ void GameWindow::toggleFullscreen() {
 }
 
 void GameWindow::draw(Scene* scene) {
-    // The first frame draws on the heap made ready for it; the space's upper
-    // bound goes once that frame has taken what it needs.
-    if (framesDrawn_ == 0) firstFrameHeap_.release();
-    if (framesDrawn_ == 1) firstFrameHeap_.end();
-    if (framesDrawn_ < 2) ++framesDrawn_;
+    // The start's heap has served once the first frame has taken what it needs.
+    if (drawnOnce_) startHeap_.end();
+    drawnOnce_ = true;
     glViewport(0, 0, drawW_, drawH_);
     Camera* cam = scene ? Camera::main() : nullptr;
     renderer_->draw3D(scene, cam, drawW_, drawH_);

@@ -64,8 +64,8 @@ private:
     bool fullscreen_ = false;
     bool imgui_ = false;
     std::vector<std::future<bool>> pendingShots_;
-    HeapReserve firstFrameHeap_;  // see draw
-    int framesDrawn_ = 0;         // up to 2
+    HeapReserve startHeap_;  // see open and draw
+    bool drawnOnce_ = false;
 };
 
 }  // namespace plat::desktop

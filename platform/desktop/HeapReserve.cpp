@@ -1,39 +1,53 @@
 #include "platform/desktop/HeapReserve.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace plat::desktop {
 
-HeapReserve::~HeapReserve() {
-    release();
-    end();
-}
-
 void HeapReserve::start(std::size_t bytes) {
-    if (!blocks_.empty() || fence_) return;
-    const std::size_t n = bytes / kBlock;
-    blocks_.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        if (void* p = std::malloc(kBlock)) blocks_.push_back(p);
+    if (fence_ || filler_.joinable()) return;
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / kBlock);
+    for (std::size_t i = 0; i < bytes / kBlock; ++i)
+        if (void* p = std::malloc(kBlock)) blocks.push_back(p);
+    if (blocks.empty()) return;
     // The last one made stands above the rest in the heap.
-    if (!blocks_.empty()) {
-        fence_ = blocks_.back();
-        blocks_.pop_back();
+    fence_ = blocks.back();
+    blocks.pop_back();
+    // The pages the blocks span, merged where they touch, lowest first: the
+    // order in which the heap hands them out again.
+    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> runs;
+    for (void* b : blocks) {
+        const auto at = reinterpret_cast<std::uintptr_t>(b);
+        runs.emplace_back(at & ~(page - 1), (at + kBlock + page - 1) & ~(page - 1));
     }
-    toucher_ = std::thread([blocks = blocks_] {
-        for (void* b : blocks)
-            for (std::size_t at = 0; at < kBlock; at += 4096) static_cast<volatile unsigned char*>(b)[at] = 0;
+    std::sort(runs.begin(), runs.end());
+    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> merged;
+    for (const auto& r : runs)
+        if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
+        else merged.push_back(r);
+    for (void* b : blocks) std::free(b);
+    filler_ = std::thread([merged = std::move(merged)] {
+        // Still heap memory after the frees: the fence keeps it from being given
+        // back. A little at a time, so that no call holds the address space long.
+        constexpr std::uintptr_t kStep = 256 * 1024;
+        for (const auto& [from, to] : merged)
+            for (std::uintptr_t at = from; at < to; at += kStep)
+                if (madvise(reinterpret_cast<void*>(at), std::min(kStep, to - at), MADV_POPULATE_WRITE) != 0)
+                    return;  // a kernel without it: the main thread takes its faults as before
     });
 }
 
-void HeapReserve::release() {
-    if (toucher_.joinable()) toucher_.join();
-    for (void* b : blocks_) std::free(b);
-    blocks_.clear();
-}
-
 void HeapReserve::end() {
-    release();
+    if (filler_.joinable()) filler_.join();
     std::free(fence_);
     fence_ = nullptr;
 }

@@ -1,14 +1,14 @@
 #pragma once
-// Heap pages made ready on a thread for a frame that will need them. A
-// software renderer bins the first frame's triangles in tens of megabytes of
-// the drawing thread's heap, every page of it new then; taking those page
-// faults in that frame costs it about as much as drawing it. The heap is
-// grown by that much while the window opens, its pages touched on a thread of
-// their own, and the space is handed back to the heap just before the frame,
-// so that the renderer's allocations land on pages already there.
+// Heap pages made ready on a thread for the main thread's start. Compiling
+// the shaders, warming them up and a software renderer's first frame (which
+// bins its triangles in tens of megabytes) all draw on the main thread's
+// heap, every page of it new then; taking those page faults there costs the
+// start about as much as the work itself. So the heap is grown by that much
+// at once and handed straight back to it, and a thread of its own has the
+// system fill in those pages (without writing to them, so the main thread may
+// already be using them) while the main thread goes on.
 #include <cstddef>
 #include <thread>
-#include <vector>
 
 namespace plat::desktop {
 
@@ -17,25 +17,22 @@ public:
     HeapReserve() = default;
     HeapReserve(const HeapReserve&) = delete;
     HeapReserve& operator=(const HeapReserve&) = delete;
-    ~HeapReserve();
-    // Grows the calling thread's heap by about `bytes` and starts touching it.
+    ~HeapReserve() { end(); }
+    // Grows the calling thread's heap by about `bytes`, frees it for that
+    // thread's next allocations and starts filling its pages in. The block
+    // that bounds the space from above is kept until `end`, so that the heap
+    // does not hand the space back to the system at once.
     void start(std::size_t bytes);
-    // Waits for the touching and frees the space into the heap, for the
-    // calling thread's next allocations. The block that bounds the space from
-    // above is kept until `end`, so that the heap does not hand it back to the
-    // system at once.
-    void release();
+    // Waits for the filling and lets the heap give back what is still unused.
     void end();
-    std::size_t bytes() const { return blocks_.size() * kBlock; }
 
     // Under the allocator's own threshold for a mapping of its own (which
     // freeing would unmap), so each block comes from the heap.
     static constexpr std::size_t kBlock = 120 * 1024;
 
 private:
-    std::vector<void*> blocks_;
     void* fence_ = nullptr;
-    std::thread toucher_;
+    std::thread filler_;
 };
 
 }  // namespace plat::desktop
