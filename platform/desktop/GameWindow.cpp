@@ -184,8 +184,9 @@ void GameWindow::toggleFullscreen() {
 }
 
 void GameWindow::draw(Scene* scene) {
-    // The start's heap has served once the first frame has taken what it needs.
-    if (drawnOnce_) startHeap_.end();
+    // The start's heap has served once the first frame has taken what it
+    // needs; it is let go once its filling is over, never waited for.
+    if (drawnOnce_ && startHeap_.filled()) startHeap_.end();
     drawnOnce_ = true;
     glViewport(0, 0, drawW_, drawH_);
     Camera* cam = scene ? Camera::main() : nullptr;

@@ -35,15 +35,21 @@ void HeapReserve::start(std::size_t bytes) {
         if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
         else merged.push_back(r);
     for (void* b : blocks) std::free(b);
-    filler_ = std::thread([merged = std::move(merged)] {
-        // Still heap memory after the frees: the fence keeps it from being given
-        // back. A little at a time, so that no call holds the address space long.
-        constexpr std::uintptr_t kStep = 256 * 1024;
-        for (const auto& [from, to] : merged)
-            for (std::uintptr_t at = from; at < to; at += kStep)
-                if (madvise(reinterpret_cast<void*>(at), std::min(kStep, to - at), MADV_POPULATE_WRITE) != 0)
-                    return;  // a kernel without it: the main thread takes its faults as before
+    filled_ = false;
+    filler_ = std::thread([this, merged = std::move(merged)] {
+        fill(merged);
+        filled_ = true;
     });
+}
+
+void HeapReserve::fill(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& runs) {
+    // Still heap memory after the frees: the fence keeps it from being given
+    // back. A little at a time, so that no call holds the address space long.
+    constexpr std::uintptr_t kStep = 256 * 1024;
+    for (const auto& [from, to] : runs)
+        for (std::uintptr_t at = from; at < to; at += kStep)
+            if (madvise(reinterpret_cast<void*>(at), std::min(kStep, to - at), MADV_POPULATE_WRITE) != 0)
+                return;  // a kernel without it: the main thread takes its faults as before
 }
 
 void HeapReserve::end() {

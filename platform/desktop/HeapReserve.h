@@ -7,8 +7,12 @@
 // at once and handed straight back to it, and a thread of its own has the
 // system fill in those pages (without writing to them, so the main thread may
 // already be using them) while the main thread goes on.
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace plat::desktop {
 
@@ -23,6 +27,8 @@ public:
     // that bounds the space from above is kept until `end`, so that the heap
     // does not hand the space back to the system at once.
     void start(std::size_t bytes);
+    // Whether the filling is over (or never began), so that `end` waits for nothing.
+    bool filled() const { return filled_; }
     // Waits for the filling and lets the heap give back what is still unused.
     void end();
 
@@ -31,8 +37,11 @@ public:
     static constexpr std::size_t kBlock = 120 * 1024;
 
 private:
+    static void fill(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& runs);
+
     void* fence_ = nullptr;
     std::thread filler_;
+    std::atomic<bool> filled_{true};
 };
 
 }  // namespace plat::desktop
