@@ -25,7 +25,7 @@ int runWindow(const vantorel::Options& o, vantorel::GameHost& host, const std::f
 }  // namespace
 
 int main(int argc, char** argv) { return vantorel::runApp(argc, argv, runWindow, plat::desktop::showStartError, vantorel::scriptSupport(),
-                                                   plat::desktop::startVideo); }
+                                                   plat::desktop::startWindowSystem); }
 #else
 int main(int argc, char** argv) { return vantorel::runApp(argc, argv, {}, {}, vantorel::scriptSupport()); }
 #endif

@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libcpp-httplib-dev
   libsdl2-dev libepoxy-dev libimgui-dev fonts-dejavu-core fonts-font-awesome
   libicu-dev libfontconfig-dev fonts-noto-core fonts-noto-cjk fonts-symbola
-  xvfb xauth libgl1-mesa-dri desktop-file-utils python3
+  xvfb xauth libgl1-mesa-dri desktop-file-utils python3 strace
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
 )

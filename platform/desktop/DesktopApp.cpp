@@ -1,6 +1,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <imgui.h>
@@ -21,6 +22,7 @@
 #include "platform/Time.h"
 #include "platform/desktop/AudioOutput.h"
 #include "platform/desktop/GameWindow.h"
+#include "platform/desktop/GlDriverPreload.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 
@@ -49,6 +51,11 @@ double cpuMs(clockid_t clock) {
 }
 double processCpuMs() { return cpuMs(CLOCK_PROCESS_CPUTIME_ID); }
 double threadCpuMs() { return cpuMs(CLOCK_THREAD_CPUTIME_ID); }
+long threadPageFaults() {
+    rusage r{};
+    getrusage(RUSAGE_THREAD, &r);
+    return r.ru_minflt + r.ru_majflt;
+}
 
 InputField* focusedField(Scene* scene) {
     if (!scene) return nullptr;
@@ -89,6 +96,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         auto frameStart = clock::now();
         double cpuAtStart = frameLog ? processCpuMs() : 0.0;
         double threadAtStart = frameLog ? threadCpuMs() : 0.0;
+        long faultsAtStart = frameLog ? threadPageFaults() : 0;
         window.updateSize();
         int winW = 0, winH = 0;
         SDL_GetWindowSize(window.sdl(), &winW, &winH);
@@ -177,8 +185,10 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
         }
         if (frameLog) {
             // The main thread's CPU for the frame (game, drawing, swap), the whole
-            // process's (a software renderer's worker threads included), and the game clock.
-            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << " " << Time::time << "\n";
+            // process's (a software renderer's worker threads included), the game
+            // clock, and the page faults the main thread took in the frame.
+            frameLog << (threadCpuMs() - threadAtStart) << " " << (processCpuMs() - cpuAtStart) << " " << Time::time << " "
+                     << (threadPageFaults() - faultsAtStart) << "\n";
         }
         auto spent = clock::now() - frameStart;
         if (spent < minFrame) std::this_thread::sleep_for(minFrame - spent);
@@ -187,7 +197,10 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     return 0;
 }
 
-void startVideo() { (void)SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS); }
+void startWindowSystem() {
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return;
+    preloadGlDriver();
+}
 
 void showStartError(const std::string& text) {
     if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Vantorel", text.c_str(), nullptr) != 0)

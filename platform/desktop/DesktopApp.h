@@ -17,7 +17,7 @@ struct DesktopConfig {
     bool fullscreen = false;
     double seconds = -1;          // quit after this much game time (< 0: run until closed)
     std::string screenshotPath;   // PNG written just before quitting
-    std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms, game seconds
+    std::string frameTimeLog;     // a line a frame: main-thread CPU ms, whole-process CPU ms, game seconds, main-thread page faults
 };
 
 // A message the player must see even though the game will not start: a
@@ -35,12 +35,14 @@ struct DesktopHooks {
     std::function<bool(std::string&)> screenshotRequest;  // polled: a script asks for a picture
 };
 
-// Starts SDL's video before the game starts any thread of its own. Its start
-// may fork (a session bus launched for the screen saver's inhibition); a fork
-// while another thread is inside the allocator leaves the child waiting on a
-// lock no thread holds under the sanitizers. Failing here is not fatal: the
-// window's own start says why there is no window.
-void startVideo();
+// Starts SDL's events, before the game starts any thread of its own: that
+// start may fork (a session bus launched for the screen saver's inhibition;
+// SDL's video start after it forks no more), and a fork while another thread
+// is inside the allocator leaves the child waiting on a lock no thread holds
+// under the sanitizers. Then the OpenGL driver starts loading on a thread of
+// its own; the video itself starts with the window, while the scene loads.
+// Failing here is not fatal: the window's own start says why there is no window.
+void startWindowSystem();
 
 // Runs until the window closes or the game quits; 3 when no window could be
 // made, 1 when the game behind it did not load.

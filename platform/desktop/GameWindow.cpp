@@ -8,6 +8,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -16,11 +17,16 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/StartTrace.h"
+#include "platform/desktop/GlDriverPreload.h"
 #include "platform/desktop/SceneRenderer.h"
 
 namespace plat::desktop {
 
 namespace {
+
+// What the shaders' compiling and warming up and llvmpipe's first frame of the
+// city at 1280x720 take from the heap (about 40 MB).
+constexpr std::size_t kSoftwareStartHeap = 48u << 20;
 
 void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -116,6 +122,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         return false;
     }
     StartTrace::mark("window made");
+    finishGlDriverPreload();  // long over: the window's own loading of the driver waited for it
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
         Log::error(std::string("No OpenGL 3.3 context: ") + SDL_GetError());
@@ -127,6 +134,9 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
     dpiScale_ = updateSize();
+    // Mesa's software renderer compiles and bins the first frame's triangles on this thread's heap.
+    if (const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER)); r && std::strstr(r, "llvmpipe"))
+        startHeap_.start(kSoftwareStartHeap);
     StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();
@@ -174,6 +184,10 @@ void GameWindow::toggleFullscreen() {
 }
 
 void GameWindow::draw(Scene* scene) {
+    // The start's heap has served once the first frame has taken what it
+    // needs; it is let go once its filling is over, never waited for.
+    if (drawnOnce_ && startHeap_.filled()) startHeap_.end();
+    drawnOnce_ = true;
     glViewport(0, 0, drawW_, drawH_);
     Camera* cam = scene ? Camera::main() : nullptr;
     renderer_->draw3D(scene, cam, drawW_, drawH_);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktop/HeapReserve.h"
+
 struct SDL_Window;
 struct ImFontAtlas;
 
@@ -62,6 +64,8 @@ private:
     bool fullscreen_ = false;
     bool imgui_ = false;
     std::vector<std::future<bool>> pendingShots_;
+    HeapReserve startHeap_;  // see open and draw
+    bool drawnOnce_ = false;
 };
 
 }  // namespace plat::desktop

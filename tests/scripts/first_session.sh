@@ -28,6 +28,13 @@ echo "ok (window, optimised build): tests/scenarios/first_session.txt"
 # The work day's board shows its items: the board's area holds many hues, not a plain background.
 "$check" "$work/work-day.png" --hues 450 150 820 520 4
 
+# The first frame finds the heap its drawing needs already there: a software
+# renderer's first frame otherwise takes thousands of page faults (some 5000
+# at 1280x720) on the main thread.
+if ! awk 'NR == 1 { print "the first frame took " $4 " page faults on the main thread"; exit !($4 != "" && $4 + 0 < 1500) }' "$work/frames.txt"; then
+  echo "FAILED: the first frame took its heap's page faults on the main thread"; exit 1
+fi
+
 # Once the city has loaded (2 s of game time in), no frame may keep the main thread over 33 ms.
 if ! awk '$3 > 2 && $1 > 33 { bad++; printf "slow frame at %.2f s of game time: %.1f ms\n", $3, $1 } END { exit bad > 0 }' \
         "$work/frames.txt"; then
