@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -8,11 +9,17 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/Audio.h"
+#include "platform/Light.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/SceneInterface.h"
 #include "platform/SceneLoader.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 using namespace plat;
@@ -299,3 +306,63 @@ TEST_F(SceneFormsTest, AnOverrideOnAPrefabsComponentChangesOnlyWhatItNames) {
     EXPECT_FALSE(Log::contains("bad value"));
 }
 
+// The platform's own kinds walk their lists too: a bad value there no longer
+// drops the properties listed after it.
+TEST_F(SceneInterfaceTest, APlatformComponentKeepsLoadingPastABadValue) {
+    struct Case {
+        const char* component;  // as the scene file writes it
+        const char* logged;
+        std::function<bool(GameObject&)> restLoaded;
+    };
+    const Case cases[] = {
+        {R"({"type": "Canvas", "renderMode": "paper", "sortingOrder": 5})",
+         "Thing: bad value of renderMode, default kept (unknown renderMode paper; it is overlay, camera or world)",
+         [](GameObject& o) {
+             auto* c = o.getComponent<Canvas>();
+             return c->sortingOrder == 5 && c->renderMode == Canvas::RenderMode::Overlay;
+         }},
+        {R"({"type": "Image", "imageType": "odd", "fillMethod": "vertical", "fillAmount": 3})",
+         "Thing: bad value of imageType, default kept (unknown imageType odd; it is simple, sliced, tiled or filled)",
+         [](GameObject& o) {
+             auto* i = o.getComponent<Image>();
+             return i->fillMethod == Image::FillMethod::Vertical && i->fillAmount() == 1.0f;
+         }},
+        {R"({"type": "VerticalLayoutGroup", "padding": "wide", "spacing": 4, "childControlWidth": true})",
+         "Thing: bad value of padding, default kept (padding needs a number or [left, right, top, bottom])",
+         [](GameObject& o) {
+             auto* g = o.getComponent<VerticalLayoutGroup>();
+             return g->spacing == 4 && g->childControlWidth && g->padding.left == 0;
+         }},
+        {R"({"type": "GridLayoutGroup", "columns": -2, "cellSize": [20, 30]})",
+         "Thing: bad value of columns, default kept (columns must not be negative)",
+         [](GameObject& o) {
+             auto* g = o.getComponent<GridLayoutGroup>();
+             return g->columns == 0 && g->cellSize.x == 20 && g->cellSize.y == 30;
+         }},
+        {R"({"type": "Light", "lightType": "laser", "intensity": 2})",
+         "Thing: bad value of lightType, default kept (unknown lightType laser; it is directional, point or spot)",
+         [](GameObject& o) { return o.getComponent<Light>()->intensity == 2; }},
+        {R"({"type": "Button", "onClick": [{"target": "X"}], "backKey": true, "interactable": false})",
+         "Thing: bad value of onClick, default kept (onClick entry needs a message)",
+         [](GameObject& o) {
+             auto* b = o.getComponent<Button>();
+             return b->backKey && !b->interactable && b->onClick.persistent.empty();
+         }},
+        {R"({"type": "Slider", "wholeNumbers": true, "value": 2.6, "maxValue": "lots"})", "Thing: bad value of maxValue",
+         [](GameObject& o) { return o.getComponent<Slider>()->value() == 3.0f; }},
+        {R"({"type": "AudioSource", "volume": 4, "loop": "yes", "mute": true})", "Thing: bad value of loop",
+         [](GameObject& o) {
+             auto* a = o.getComponent<AudioSource>();
+             return a->volume == 1.0f && a->mute && !a->loop;
+         }},
+    };
+    for (const auto& c : cases) {
+        Log::clear();
+        Scene scene;
+        auto o = SceneLoader::build({{"name", "Thing"}, {"components", {nlohmann::json::parse(c.component)}}});
+        ASSERT_NE(o, nullptr) << c.component;
+        EXPECT_TRUE(Log::contains(c.logged)) << c.component;
+        EXPECT_FALSE(Log::contains("bad properties")) << c.component;
+        EXPECT_TRUE(c.restLoaded(*o)) << c.component;
+    }
+}
