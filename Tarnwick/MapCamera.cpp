@@ -6,7 +6,6 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/PropReaders.h"
 
 namespace Tarnwick {
 
@@ -21,11 +20,6 @@ float clampAxis(float v, float half, float center, float size) {
 plat::Vec3 clampViewInto(plat::Vec3 pos, float halfW, float halfH, const ViewBox& box) {
     return {clampAxis(pos.x, halfW, box.center.x, box.size.x), clampAxis(pos.y, halfH, box.center.y, box.size.y),
             pos.z};
-}
-
-void MapCamera::load(const nlohmann::json& props) {
-    plat::props::read(props, "boundsCenter", Bounds.center);
-    plat::props::read(props, "boundsSize", Bounds.size);
 }
 
 void MapCamera::awake() {

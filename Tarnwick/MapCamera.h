@@ -4,6 +4,7 @@
 // the clamp off while a work game runs.
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Camera;
@@ -25,7 +26,10 @@ public:
     plat::Camera* Camera = nullptr;  // the camera on this object
     ViewBox Bounds;
 
-    void load(const nlohmann::json& props) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{plat::propIn("boundsCenter", &MapCamera::Bounds, &ViewBox::center),
+                          plat::propIn("boundsSize", &MapCamera::Bounds, &ViewBox::size)};
+    }
     void awake() override;
     void lateUpdate() override;
     // Places the camera at pos, within the bounds.

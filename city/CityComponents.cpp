@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Text.h"
 #include "player/HudHub.h"
+#include "player/MyPlayer.h"
 #include "player/SceneHub.h"
 
 void registerCityComponents(plat::ComponentRegistry& registry) {

@@ -2,12 +2,9 @@
 
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "player/MyPlayer.h"
 #include "player/SceneHubHooks.h"
-
-void HeroOnMap::load(const nlohmann::json& props) { plat::props::read(props, "gap", gap); }
 
 plat::Vec3 HeroOnMap::spotFor(const plat::GameObject& place, float gap) {
     plat::Vec3 at = place.transform.position();

@@ -11,6 +11,7 @@
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -20,7 +21,7 @@ class HeroOnMap : public plat::ComponentOf<HeroOnMap> {
 public:
     float gap = 3;  // from the east side of the place's footprint
 
-    void load(const nlohmann::json& props) override;
+    static constexpr auto sceneInterface() { return std::tuple{plat::prop("gap", &HeroOnMap::gap)}; }
     void lateUpdate() override;
 
     // Where the hero stands for a place: off the east face of its box

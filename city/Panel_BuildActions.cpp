@@ -1,7 +1,5 @@
 #include "city/Panel_BuildActions.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/Build.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
@@ -44,57 +42,14 @@ std::string percentText(float v) { return plat::formatPattern("{0}%", {plat::num
 
 }  // namespace
 
-void Panel_BuildActions::load(const nlohmann::json& props) {
-    wiring_.read(props);
-    if (auto it = props.find("list_iconsFromGoods"); it != props.end() && it->is_array()) {
-        list_iconsFromGoods.clear();
-        for (const auto& s : *it) list_iconsFromGoods.push_back(s.is_string() ? s.get<std::string>() : std::string());
-    }
-}
-
-void Panel_BuildActions::wireOnce() {
-    if (wired_) return;
-    wired_ = true;
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    w.bind(me, "gameUI", gameUI);
-    w.bind(me, "myPlayer", myPlayer);
-    w.bind(me, "sceneControl", sceneControl);
-    const std::pair<const char*, plat::Text* Panel_BuildActions::*> texts[] = {
-        {"text_nameBuild", &Panel_BuildActions::text_nameBuild},
-        {"text_fitnessPercent_1", &Panel_BuildActions::text_fitnessPercent_1},
-        {"text_fitnessPercent_2", &Panel_BuildActions::text_fitnessPercent_2},
-        {"text_FreeArea", &Panel_BuildActions::text_FreeArea},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-    const std::pair<const char*, plat::GameObject* Panel_BuildActions::*> objects[] = {
-        {"panel_Actions", &Panel_BuildActions::panel_Actions},     {"panel_Goods", &Panel_BuildActions::panel_Goods},
-        {"panel_GoodsInfo", &Panel_BuildActions::panel_GoodsInfo}, {"panel_Fitness", &Panel_BuildActions::panel_Fitness},
-        {"contentActions", &Panel_BuildActions::contentActions},
-        {"contentGoodsTable", &Panel_BuildActions::contentGoodsTable},
-        {"listActionObject", &Panel_BuildActions::listActionObject}, {"goodsObject", &Panel_BuildActions::goodsObject},
-    };
-    for (const auto& [field, member] : objects) w.bind(me, field, this->*member);
-    w.bind(me, "button_buyGood", button_buyGood);
-    for (const auto& [field, into] : {std::pair{"imgFitness_1", &imgFitness_1}, std::pair{"imgFitness_2", &imgFitness_2},
-                                      std::pair{"imgHealth", &imgHealth}})
-        if (w.has(field)) *into = w.text(field);
-
-    plat::Scene* scene = me->scene() ? me->scene() : plat::Scene::current();
-    if (!sceneControl && scene) sceneControl = scene->findObjectOfType<SceneHub>(true);
+// The hub's player and screens stand in for links the scene leaves out.
+void Panel_BuildActions::wireLinks() {
+    ComponentOf::wireLinks();
+    if (!sceneControl)
+        if (plat::Scene* scene = plat::Scene::current()) sceneControl = scene->findObjectOfType<SceneHub>(true);
     if (!gameUI && sceneControl) gameUI = sceneControl->gameUI;
     if (!myPlayer && sceneControl) myPlayer = sceneControl->myPlayer;
     if (!sceneControl) plat::Log::error("Panel_BuildActions: no scene hub (SceneControl) in the scene");
-}
-
-bool Panel_BuildActions::onMessage(const std::string& op) {
-    if (op == "showPanelActions") showPanelActions();
-    else if (op == "closePanelActions" || op == "closePanel") closePanelActions();
-    else if (op == "openPanelGoodsAction") openPanelGoodsAction();
-    else if (op == "buylGoodAction") buylGoodAction();
-    else if (op == "closePanelGoodsAction") closePanelGoodsAction();
-    else return false;
-    return true;
 }
 
 MyPlayer* Panel_BuildActions::player() const {

@@ -15,7 +15,7 @@
 #include "platform/Component.h"
 #include "platform/OrderedDict.h"
 #include "platform/Ref.h"
-#include "player/SceneWiring.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class Button;
@@ -61,10 +61,36 @@ public:
     std::shared_ptr<ActionMyPlayer> selectedAction;
     plat::Ref<plat::Slider> sliderAction;  // the running row's bar; none once the row is gone
 
-    void load(const nlohmann::json& props) override;
-    void awake() override { wireOnce(); }
+    static constexpr auto sceneInterface() {
+        using C = Panel_BuildActions;
+        return std::tuple{plat::linkOrFind("sceneControl", &C::sceneControl),
+                          plat::link("gameUI", &C::gameUI),
+                          plat::link("myPlayer", &C::myPlayer),
+                          plat::link("text_nameBuild", &C::text_nameBuild),
+                          plat::link("text_fitnessPercent_1", &C::text_fitnessPercent_1),
+                          plat::link("text_fitnessPercent_2", &C::text_fitnessPercent_2),
+                          plat::link("text_FreeArea", &C::text_FreeArea),
+                          plat::link("panel_Actions", &C::panel_Actions),
+                          plat::link("panel_Goods", &C::panel_Goods),
+                          plat::link("panel_GoodsInfo", &C::panel_GoodsInfo),
+                          plat::link("panel_Fitness", &C::panel_Fitness),
+                          plat::link("contentActions", &C::contentActions),
+                          plat::link("contentGoodsTable", &C::contentGoodsTable),
+                          plat::link("listActionObject", &C::listActionObject),
+                          plat::link("goodsObject", &C::goodsObject),
+                          plat::link("button_buyGood", &C::button_buyGood),
+                          plat::prop("imgFitness_1", &C::imgFitness_1),
+                          plat::prop("imgFitness_2", &C::imgFitness_2),
+                          plat::prop("imgHealth", &C::imgHealth),
+                          plat::prop("list_iconsFromGoods", &C::list_iconsFromGoods),
+                          plat::op("showPanelActions", &C::showPanelActions),
+                          plat::op("closePanelActions", &C::closePanelActions),
+                          plat::op("closePanel", &C::closePanelActions),
+                          plat::op("openPanelGoodsAction", &C::openPanelGoodsAction),
+                          plat::op("buylGoodAction", &C::buylGoodAction),
+                          plat::op("closePanelGoodsAction", &C::closePanelGoodsAction)};
+    }
     void onDisable() override;
-    bool onMessage(const std::string& operation) override;
 
     void showPanelActions();
     // The texts of a row's three effect cells at this screen's place.
@@ -88,7 +114,8 @@ public:
     static std::string signedCell(float value);
     static std::string positiveCell(float value);
 
-    void wireOnce();
+protected:
+    void wireLinks() override;
 
 private:
     MyPlayer* player() const;
@@ -97,8 +124,6 @@ private:
     void writeFitnessPercents() const;
     std::string buyCaption() const;
 
-    SceneWiring wiring_;
-    bool wired_ = false;
     // The place the running action was started at: the screen may be shown
     // for another place before an action finished off-screen is applied.
     Build* actionBuild_ = nullptr;

@@ -8,7 +8,6 @@
 #include "platform/Assets.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PropReaders.h"
 #include "platform/Time.h"
 
 namespace plat {
@@ -157,13 +156,6 @@ void Animator::setInteger(const std::string& name, int v) { ints_.set(name, v); 
 int Animator::getInteger(const std::string& name) const {
     const int* v = ints_.find(name);
     return v ? *v : 0;
-}
-
-void Animator::load(const nlohmann::json& j) {
-    props::read(j, "data", dataPath);
-    props::read(j, "controller", controllerName);
-    props::read(j, "speed", speed);
-    loaded_ = false;
 }
 
 void Animator::awake() { ready(); }

@@ -40,6 +40,7 @@
 #include "platform/Curve.h"
 #include "platform/Math.h"
 #include "platform/OrderedDict.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -131,13 +132,17 @@ public:
     // Whether the current clip has curves for any descendant.
     bool posesChildren() const;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{prop("data", &Animator::dataPath), prop("controller", &Animator::controllerName),
+                          prop("speed", &Animator::speed), onLoaded(&Animator::reloadData)};
+    }
     void awake() override;
     // Shown again after its clip ended, the object's animation starts over from the entry state.
     void onEnable() override;
     void update() override;
 
 private:
+    void reloadData() { loaded_ = false; }  // the data or controller may have changed
     bool ready();
     const ClipInfo* currentClip() const;
     bool conditionsHold(const AnimatorTransition& t) const;

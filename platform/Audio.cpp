@@ -6,7 +6,6 @@
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Mixer.h"
-#include "platform/PropReaders.h"
 
 namespace plat {
 
@@ -81,14 +80,8 @@ void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {
     Mixer::global().oneShot(id_, clipName, volumeScale);
 }
 
-void AudioSource::load(const nlohmann::json& j) {
-    props::read(j, "clip", clip);
-    props::read(j, "volume", volume);
-    props::read(j, "loop", loop);
-    props::read(j, "mute", mute);
-    props::read(j, "playOnAwake", playOnAwake);
-    volume = std::clamp(volume, 0.0f, 1.0f);
-}
+void AudioSource::clampVolume() { volume = std::clamp(volume, 0.0f, 1.0f); }
+
 
 void Audio::playOneShot(const std::string& clipName, float volume) {
     if (clipName.empty()) return;

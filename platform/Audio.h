@@ -10,6 +10,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -38,13 +39,18 @@ public:
     float heardVolume() const { return mute ? 0.0f : volume; }
     uint64_t mixerId() const { return id_; }
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using A = AudioSource;
+        return std::tuple{prop("clip", &A::clip), prop("volume", &A::volume), prop("loop", &A::loop),
+                          prop("mute", &A::mute), prop("playOnAwake", &A::playOnAwake), onLoaded(&A::clampVolume)};
+    }
     void onEnable() override {
         if (playOnAwake && !playing_) play();
     }
     void onDisable() override { stop(); }
 
 private:
+    void clampVolume();
     bool playing_ = false;
     bool paused_ = false;
     uint64_t id_;

@@ -4,7 +4,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 
 namespace plat {
@@ -13,16 +12,6 @@ namespace {
 constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
 float aspectOf(int w, int h) { return h > 0 ? static_cast<float>(w) / static_cast<float>(h) : 1.0f; }
 }  // namespace
-
-void Camera::load(const nlohmann::json& j) {
-    props::read(j, "orthographic", orthographic);
-    props::read(j, "fieldOfView", fieldOfView);
-    props::read(j, "orthographicSize", orthographicSize);
-    props::read(j, "nearClipPlane", nearClipPlane);
-    props::read(j, "farClipPlane", farClipPlane);
-    props::read(j, "depth", depth);
-    props::read(j, "backgroundColor", backgroundColor);
-}
 
 void Camera::viewExtent(float x, float y, int w, int h, float& vx, float& vy) const {
     float nx = w > 0 ? 2.0f * x / static_cast<float>(w) - 1.0f : 0.0f;

@@ -7,6 +7,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -26,7 +27,13 @@ public:
     float depth = 0;  // the enabled camera with the highest depth is the main one
     Color backgroundColor = Color::black();
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using C = Camera;
+        return std::tuple{prop("orthographic", &C::orthographic),   prop("fieldOfView", &C::fieldOfView),
+                          prop("orthographicSize", &C::orthographicSize), prop("nearClipPlane", &C::nearClipPlane),
+                          prop("farClipPlane", &C::farClipPlane),   prop("depth", &C::depth),
+                          prop("backgroundColor", &C::backgroundColor)};
+    }
 
     Ray screenPointToRay(float x, float y, int screenWidth, int screenHeight) const;
     Ray screenPointToRay(float x, float y) const;

@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -16,7 +17,14 @@ public:
     Color color = Color::white();
     float range = 10;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{propEnum("lightType", &Light::type,
+                                   std::array<EnumText<Type>, 3>{{{"directional", Type::Directional},
+                                                                  {"point", Type::Point},
+                                                                  {"spot", Type::Spot}}}),
+                          prop("intensity", &Light::intensity), prop("color", &Light::color),
+                          prop("range", &Light::range)};
+    }
 };
 
 struct RenderSettings {

@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
@@ -20,8 +19,6 @@ bool usable(const Collider* c) { return c && c->isActiveAndEnabled(); }
 }  // namespace
 
 // ---- Collider ----
-
-void Collider::load(const nlohmann::json& j) { props::read(j, "isTrigger", isTrigger); }
 
 namespace {
 std::vector<Collider*>& liveColliders() {
@@ -134,12 +131,6 @@ bool Collider::ignores(const Collider* other) const {
 
 // ---- BoxCollider ----
 
-void BoxCollider::load(const nlohmann::json& j) {
-    Collider::load(j);
-    props::read(j, "center", center);
-    props::read(j, "size", size);
-}
-
 bool BoxCollider::raycast(const Ray& ray, float maxDistance, float& distance) const {
     const Transform& t = transform();
     Vec3 scale = t.lossyScale();
@@ -190,12 +181,6 @@ Bounds BoxCollider::bounds() const {
 }
 
 // ---- SphereCollider ----
-
-void SphereCollider::load(const nlohmann::json& j) {
-    Collider::load(j);
-    props::read(j, "center", center);
-    props::read(j, "radius", radius);
-}
 
 Vec3 SphereCollider::worldCenter() const { return transform().transformPoint(center); }
 float SphereCollider::worldRadius() const { return radius * maxAbs(transform().lossyScale()); }
@@ -262,17 +247,6 @@ void Physics::ignoreCollision(Collider* a, Collider* b, bool ignore) {
 }
 
 // ---- Rigidbody ----
-
-void Rigidbody::load(const nlohmann::json& j) {
-    props::read(j, "velocity", velocity);
-    props::read(j, "angularVelocity", angularVelocity);
-    props::read(j, "mass", mass);
-    props::read(j, "drag", drag);
-    props::read(j, "angularDrag", angularDrag);
-    props::read(j, "isKinematic", isKinematic);
-    props::read(j, "useGravity", useGravity);
-    if (mass <= 0) mass = 1;
-}
 
 void Rigidbody::addForce(const Vec3& force) { pendingForce_ += force; }
 void Rigidbody::addImpulse(const Vec3& impulse) { velocity += impulse / (mass > 0 ? mass : 1.0f); }

@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -44,7 +45,7 @@ public:
     Rigidbody* attachedRigidbody() const;
     bool ignores(const Collider* other) const;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() { return std::tuple{prop("isTrigger", &Collider::isTrigger)}; }
     // Live colliders are listed for the contact pass, which runs every fixed step.
     void onEnable() override;
     void onDisable() override;
@@ -62,7 +63,10 @@ public:
     Vec3 size = Vec3::one();
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
     Bounds bounds() const override;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple_cat(Collider::sceneInterface(),
+                              std::tuple{prop("center", &BoxCollider::center), prop("size", &BoxCollider::size)});
+    }
 
 private:
     // Most boxes stand still: their bounds (eight turned corners) are kept
@@ -83,7 +87,10 @@ public:
     float worldRadius() const;
     bool raycast(const Ray& ray, float maxDistance, float& distance) const override;
     Bounds bounds() const override;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple_cat(Collider::sceneInterface(),
+                              std::tuple{prop("center", &SphereCollider::center), prop("radius", &SphereCollider::radius)});
+    }
 
 private:
     mutable Bounds cached_;
@@ -120,11 +127,20 @@ public:
 
     void addForce(const Vec3& force);    // over the next fixed step
     void addImpulse(const Vec3& impulse);
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using R = Rigidbody;
+        return std::tuple{prop("velocity", &R::velocity),       prop("angularVelocity", &R::angularVelocity),
+                          prop("mass", &R::mass),               prop("drag", &R::drag),
+                          prop("angularDrag", &R::angularDrag), prop("isKinematic", &R::isKinematic),
+                          prop("useGravity", &R::useGravity),   onLoaded(&R::keepMassPositive)};
+    }
     void fixedUpdate() override;
 
 private:
     void detectContacts();
+    void keepMassPositive() {
+        if (mass <= 0) mass = 1;
+    }
     Vec3 pendingForce_;
     // The colliders below this body, gathered again only when the subtree changes.
     std::vector<Ref<Collider>> below_;

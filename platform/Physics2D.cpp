@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 
@@ -18,18 +17,6 @@ bool Collider2D::overlapPoint(Vec2f p) const {
     return std::fabs(dx) <= size.x * 0.5f && std::fabs(dy) <= size.y * 0.5f;
 }
 
-void Collider2D::load(const nlohmann::json& j) {
-    std::string s;
-    props::read(j, "shape", s);
-    if (s == "circle") shape = Shape::Circle;
-    else if (s == "box") shape = Shape::Box;
-    else if (!s.empty()) throw std::invalid_argument("shape must be box or circle, not " + s);
-    props::read(j, "offset", offset);
-    props::read(j, "size", size);
-    props::read(j, "radius", radius);
-    props::read(j, "isTrigger", isTrigger);
-}
-
 void Rigidbody2D::addForce(Vec2f f) {
     pendingForce_.x += f.x;
     pendingForce_.y += f.y;
@@ -39,20 +26,6 @@ void Rigidbody2D::addImpulse(Vec2f i) {
     float m = mass > 0 ? mass : 1.0f;
     velocity.x += i.x / m;
     velocity.y += i.y / m;
-}
-
-void Rigidbody2D::load(const nlohmann::json& j) {
-    std::string t;
-    props::read(j, "bodyType", t);
-    if (t == "dynamic") bodyType = BodyType::Dynamic;
-    else if (t == "kinematic") bodyType = BodyType::Kinematic;
-    else if (t == "static") bodyType = BodyType::Static;
-    else if (!t.empty()) throw std::invalid_argument("unknown bodyType " + t);
-    props::read(j, "velocity", velocity);
-    props::read(j, "angularVelocity", angularVelocity);
-    props::read(j, "mass", mass);
-    props::read(j, "gravityScale", gravityScale);
-    if (mass <= 0) mass = 1;
 }
 
 void Rigidbody2D::fixedUpdate() {

@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -21,7 +22,13 @@ public:
     bool isTrigger = false;
 
     bool overlapPoint(Vec2f worldPoint) const;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using C = Collider2D;
+        return std::tuple{propEnum("shape", &C::shape,
+                                   std::array<EnumText<Shape>, 2>{{{"circle", Shape::Circle}, {"box", Shape::Box}}}),
+                          prop("offset", &C::offset), prop("size", &C::size), prop("radius", &C::radius),
+                          prop("isTrigger", &C::isTrigger)};
+    }
 };
 
 class Rigidbody2D : public ComponentOf<Rigidbody2D> {
@@ -35,11 +42,23 @@ public:
 
     void addForce(Vec2f force);    // over the next fixed step
     void addImpulse(Vec2f impulse);
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using R = Rigidbody2D;
+        return std::tuple{propEnum("bodyType", &R::bodyType,
+                                   std::array<EnumText<BodyType>, 3>{{{"dynamic", BodyType::Dynamic},
+                                                                      {"kinematic", BodyType::Kinematic},
+                                                                      {"static", BodyType::Static}}}),
+                          prop("velocity", &R::velocity), prop("angularVelocity", &R::angularVelocity),
+                          prop("mass", &R::mass), prop("gravityScale", &R::gravityScale),
+                          onLoaded(&R::keepMassPositive)};
+    }
     void fixedUpdate() override;
 
 private:
     Vec2f pendingForce_;
+    void keepMassPositive() {
+        if (mass <= 0) mass = 1;
+    }
 };
 
 class Physics2D {

@@ -9,6 +9,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -24,7 +25,15 @@ public:
     // lit windows and lamps stay bright when the sun goes down.
     Color emission{0, 0, 0, 1};
     Shape shape = Shape::Box;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using R = Renderer;
+        return std::tuple{prop("material", &R::material), prop("color", &R::color), prop("emission", &R::emission),
+                          propEnum("shape", &R::shape,
+                                   std::array<EnumText<Shape>, 4>{{{"box", Shape::Box},
+                                                                  {"sphere", Shape::Sphere},
+                                                                  {"cylinder", Shape::Cylinder},
+                                                                  {"capsule", Shape::Capsule}}})};
+    }
 };
 
 class SpriteRenderer : public ComponentOf<SpriteRenderer, Renderer> {
@@ -34,7 +43,11 @@ public:
     int sortingOrder = 0;
     bool flipX = false;
     bool flipY = false;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using S = SpriteRenderer;
+        return std::tuple{prop("sprite", &S::sprite), prop("sortingLayer", &S::sortingLayer),
+                          prop("sortingOrder", &S::sortingOrder), prop("flipX", &S::flipX), prop("flipY", &S::flipY)};
+    }
 };
 
 // The sprites under this object are drawn only inside a rectangle of its own

@@ -2,6 +2,7 @@
 
 #include "platform/Assets.h"
 #include "platform/Log.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -93,8 +94,11 @@ std::shared_ptr<GameObject> SceneLoader::build(const nlohmann::json& node, int d
             }
             try {
                 if (cj.contains("enabled") && cj["enabled"].is_boolean()) c->setEnabled(cj["enabled"].get<bool>());
+                detail::loadingFor = obj.get();
                 c->load(cj);
+                detail::loadingFor = nullptr;
             } catch (const std::exception& e) {
+                detail::loadingFor = nullptr;
                 Log::error("Component '" + type + "' in '" + obj->name + "' has bad properties: " + e.what());
             }
             if (fresh) obj->attachComponent(c);

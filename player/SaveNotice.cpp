@@ -4,18 +4,10 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PropReaders.h"
 #include "platform/Time.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "player/SaveGateway.h"
-
-void SaveNotice::load(const nlohmann::json& props) {
-    plat::props::read(props, "banner", bannerPath_);
-    plat::props::read(props, "text", textPath_);
-    plat::props::read(props, "faultColor", faultColor);
-    plat::props::read(props, "goodColor", goodColor);
-}
 
 void SaveNotice::start() {
     banner = gameObject()->findChild(bannerPath_);

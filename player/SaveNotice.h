@@ -7,6 +7,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 class GameObject;
@@ -24,7 +25,11 @@ public:
     plat::Color faultColor = plat::Color::white();  // the banner's colour for bad news
     plat::Color goodColor = plat::Color::white();   // and for "Saving works again."
 
-    void load(const nlohmann::json& props) override;
+    static constexpr auto sceneInterface() {
+        using S = SaveNotice;
+        return std::tuple{plat::prop("banner", &S::bannerPath_), plat::prop("text", &S::textPath_),
+                          plat::prop("faultColor", &S::faultColor), plat::prop("goodColor", &S::goodColor)};
+    }
     void start() override;
     void update() override;
 

@@ -3,6 +3,7 @@
 // removes run-time listeners.
 #include <functional>
 
+#include "platform/SceneInterface.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -17,7 +18,10 @@ public:
     // Told of every press that ran (the game's click sound).
     static inline std::function<void(Button&)> onAnyPress;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple_cat(Selectable::sceneInterface(),
+                              std::tuple{prop("backKey", &Button::backKey), calls("onClick", &Button::onClick)});
+    }
     // Runs the listeners, persistent first; false (and nothing runs) when the
     // button is not interactable or not active.
     bool click();

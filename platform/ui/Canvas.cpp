@@ -4,25 +4,9 @@
 #include <cmath>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/ui/EventSystem.h"
 
 namespace plat {
-
-void Canvas::load(const nlohmann::json& j) {
-    std::string mode;
-    props::read(j, "renderMode", mode);
-    if (mode == "overlay") renderMode = RenderMode::Overlay;
-    else if (mode == "camera") renderMode = RenderMode::Camera;
-    else if (mode == "world") renderMode = RenderMode::World;
-    else if (!mode.empty()) throw std::invalid_argument("renderMode must be overlay, camera or world, not " + mode);
-    props::read(j, "sortingOrder", sortingOrder);
-    props::read(j, "referenceResolution", referenceResolution);
-    props::read(j, "matchWidthOrHeight", matchWidthOrHeight);
-    props::read(j, "scaleFactor", scaleFactor);
-    props::read(j, "worldCamera", worldCamera);
-    props::read(j, "hidesWorldLabels", hidesWorldLabels);
-}
 
 void Canvas::awake() {
     // A scene with a UI answers "what is under the pointer" from its first canvas on.

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -26,7 +27,19 @@ public:
     // shown no label of the world is drawn, wherever its panels leave room.
     bool hidesWorldLabels = false;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using C = Canvas;
+        return std::tuple{propEnum("renderMode", &C::renderMode,
+                                   std::array<EnumText<RenderMode>, 3>{{{"overlay", RenderMode::Overlay},
+                                                                        {"camera", RenderMode::Camera},
+                                                                        {"world", RenderMode::World}}}),
+                          prop("sortingOrder", &C::sortingOrder),
+                          prop("referenceResolution", &C::referenceResolution),
+                          prop("matchWidthOrHeight", &C::matchWidthOrHeight),
+                          prop("scaleFactor", &C::scaleFactor),
+                          prop("worldCamera", &C::worldCamera),
+                          prop("hidesWorldLabels", &C::hidesWorldLabels)};
+    }
     void awake() override;
     float scaleFor(int screenWidth, int screenHeight) const;
 };

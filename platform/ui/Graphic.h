@@ -4,6 +4,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -12,7 +13,9 @@ public:
     Color color = Color::white();
     bool raycastTarget = true;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{prop("color", &Graphic::color), prop("raycastTarget", &Graphic::raycastTarget)};
+    }
 };
 
 }  // namespace plat

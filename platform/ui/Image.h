@@ -2,6 +2,7 @@
 // A UI picture: a sprite by name, tinted, optionally filled part-way.
 #include <string>
 
+#include "platform/SceneInterface.h"
 #include "platform/ui/Graphic.h"
 
 namespace plat {
@@ -19,9 +20,28 @@ public:
     float fillAmount() const { return fillAmount_; }
     void setFillAmount(float f);  // kept within 0..1
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using M = FillMethod;
+        return std::tuple_cat(
+            Graphic::sceneInterface(),
+            std::tuple{prop("sprite", &Image::sprite), prop("preserveAspect", &Image::preserveAspect),
+                       prop("fillAmount", &Image::fillAmount_),
+                       propEnum("imageType", &Image::type,
+                                std::array<EnumText<Type>, 4>{{{"simple", Type::Simple},
+                                                               {"sliced", Type::Sliced},
+                                                               {"tiled", Type::Tiled},
+                                                               {"filled", Type::Filled}}}),
+                       propEnum("fillMethod", &Image::fillMethod,
+                                std::array<EnumText<M>, 5>{{{"horizontal", M::Horizontal},
+                                                            {"vertical", M::Vertical},
+                                                            {"radial90", M::Radial90},
+                                                            {"radial180", M::Radial180},
+                                                            {"radial360", M::Radial360}}}),
+                       onLoaded(&Image::keepFillInRange)});
+    }
 
 private:
+    void keepFillInRange() { setFillAmount(fillAmount_); }
     float fillAmount_ = 1;
 };
 

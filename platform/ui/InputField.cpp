@@ -1,8 +1,5 @@
 #include "platform/ui/InputField.h"
 
-#include <nlohmann/json.hpp>
-
-#include "platform/PropReaders.h"
 #include "platform/TextUnits.h"
 #include "platform/ui/Font.h"
 
@@ -88,24 +85,6 @@ void InputField::unfocus() {
     if (!focused_) return;
     focused_ = false;
     onEndEdit.invoke(gameObject(), text_);
-}
-
-void InputField::load(const nlohmann::json& j) {
-    Selectable::load(j);
-    std::string ct;
-    props::read(j, "contentType", ct);
-    if (ct == "integerNumber") contentType = ContentType::IntegerNumber;
-    else if (ct == "standard") contentType = ContentType::Standard;
-    else if (!ct.empty()) throw std::invalid_argument("unknown contentType " + ct);
-    props::read(j, "characterLimit", characterLimit);
-    props::read(j, "placeholder", placeholder);
-    std::string t;
-    props::read(j, "text", t);
-    setTextWithoutNotify(t);
-    if (auto it = j.find("onValueChanged"); it != j.end())
-        onValueChanged.persistent = detail::readPersistentCalls(*it, "onValueChanged");
-    if (auto it = j.find("onEndEdit"); it != j.end())
-        onEndEdit.persistent = detail::readPersistentCalls(*it, "onEndEdit");
 }
 
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/SceneInterface.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -34,7 +35,17 @@ public:
     // Loses focus; ends the edit when it had it.
     void unfocus();
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using I = InputField;
+        return std::tuple_cat(
+            Selectable::sceneInterface(),
+            std::tuple{propEnum("contentType", &I::contentType,
+                                std::array<EnumText<ContentType>, 2>{{{"integerNumber", ContentType::IntegerNumber},
+                                                                      {"standard", ContentType::Standard}}}),
+                       prop("characterLimit", &I::characterLimit), prop("placeholder", &I::placeholder),
+                       prop("text", &I::text_), calls("onValueChanged", &I::onValueChanged),
+                       calls("onEndEdit", &I::onEndEdit), onLoaded(&I::filterText)});
+    }
     void onPointerDown(Vec2f) override {
         if (isInteractable()) focus();
     }
@@ -45,6 +56,7 @@ private:
     bool accept(std::string& into, std::string_view ch) const;
     std::string filtered(std::string_view t) const;
 
+    void filterText() { setTextWithoutNotify(std::string(text_)); }  // as if typed
     std::string text_;
     bool focused_ = false;
 };

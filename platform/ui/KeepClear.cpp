@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -41,16 +40,16 @@ bool KeepClear::inLongList(const GameObject* o) {
     return false;
 }
 
-void KeepClear::load(const nlohmann::json& j) {
-    spots.clear();
-    if (auto it = j.find("spots"); it != j.end() && it->is_array())
-        for (const auto& s : *it) {
-            Vec2f p;
-            if (s.is_array() && s.size() == 2 && s[0].is_number() && s[1].is_number()) p = {s[0].get<float>(), s[1].get<float>()};
-            else throw std::invalid_argument("a spot is a pair of numbers");
-            spots.push_back(p);
-        }
+void KeepClear::readSpots(const nlohmann::json& value, std::vector<Vec2f>& into) {
+    if (!value.is_array()) throw std::invalid_argument("spots needs a list of [x, y]");
+    into.clear();
+    for (const auto& s : value) {
+        if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !s[1].is_number())
+            throw std::invalid_argument("a spot is a pair of numbers");
+        into.push_back({s[0].get<float>(), s[1].get<float>()});
+    }
 }
+
 
 std::vector<KeepClear::Under> KeepClear::underIt(const Scene& scene, const GameObject& floating, int w, int h) {
     struct Item {

@@ -12,6 +12,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
@@ -22,7 +23,9 @@ class KeepClear : public ComponentOf<KeepClear> {
 public:
     std::vector<Vec2f> spots;  // anchored positions to try, the preferred first
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{propWith("spots", &KeepClear::spots, &readSpots)};
+    }
     void onEnable() override { placeNow(); }
     void lateUpdate() override;
     // Moves the object to its best spot on the current screen now.
@@ -44,6 +47,7 @@ public:
     static std::vector<Under> underIt(const Scene& scene, const GameObject& floating, int w, int h);
 
 private:
+    static void readSpots(const nlohmann::json& value, std::vector<Vec2f>& into);
     int framesToNextLook_ = 0;
 };
 

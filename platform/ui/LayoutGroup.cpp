@@ -5,24 +5,11 @@
 #include <stdexcept>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
 
 namespace {
-
-void readPadding(const nlohmann::json& j, Padding& p) {
-    auto it = j.find("padding");
-    if (it == j.end()) return;
-    if (it->is_number()) {
-        float v = it->get<float>();
-        p = {v, v, v, v};
-        return;
-    }
-    if (!it->is_array() || it->size() != 4) throw std::invalid_argument("padding needs a number or [left, right, top, bottom]");
-    p = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()};
-}
 
 // x of a child of width w inside [left, left + room] by the group's alignment.
 float alignedX(ChildAlignment a, float left, float room, float w) {
@@ -51,6 +38,16 @@ Vec2f stackedSize(const GameObject& parent, float spacing, bool sideways) {
 }
 }  // namespace
 
+void readPadding(const nlohmann::json& value, Padding& into) {
+    if (value.is_number()) {
+        const float v = value.get<float>();
+        into = {v, v, v, v};
+        return;
+    }
+    if (!value.is_array() || value.size() != 4) throw std::invalid_argument("padding needs a number or [left, right, top, bottom]");
+    into = {value[0].get<float>(), value[1].get<float>(), value[2].get<float>(), value[3].get<float>()};
+}
+
 bool takesPartInLayout(const GameObject* child) {
     if (!child || !child->activeSelf()) return false;
     const auto* e = child->getComponent<LayoutElement>();
@@ -77,23 +74,7 @@ Vec2f preferredSizeOf(const GameObject* child) {
     return size;
 }
 
-void LayoutGroup::load(const nlohmann::json& j) {
-    readPadding(j, padding);
-    props::read(j, "spacing", spacing);
-    std::string a;
-    props::read(j, "childAlignment", a);
-    if (a == "UpperLeft") childAlignment = ChildAlignment::UpperLeft;
-    else if (a == "UpperCenter") childAlignment = ChildAlignment::UpperCenter;
-    else if (a == "UpperRight") childAlignment = ChildAlignment::UpperRight;
-    else if (!a.empty()) throw std::invalid_argument("childAlignment must be UpperLeft, UpperCenter or UpperRight, not " + a);
-}
-
 // ---- vertical ----
-
-void VerticalLayoutGroup::load(const nlohmann::json& j) {
-    LayoutGroup::load(j);
-    props::read(j, "childControlWidth", childControlWidth);
-}
 
 void VerticalLayoutGroup::layout(const Rect& self, std::vector<Rect>& out, std::vector<bool>& laidOut) const {
     const auto& kids = gameObject()->children();
@@ -140,13 +121,12 @@ Vec2f HorizontalLayoutGroup::preferredSize(float) const {
 
 // ---- grid ----
 
-void GridLayoutGroup::load(const nlohmann::json& j) {
-    LayoutGroup::load(j);
-    props::read(j, "cellSize", cellSize);
-    props::read(j, "cellSpacing", cellSpacing);
-    props::read(j, "columns", columns);
-    if (columns < 0) throw std::invalid_argument("columns must not be negative");
+void GridLayoutGroup::readColumns(const nlohmann::json& value, int& into) {
+    const int n = value.get<int>();
+    if (n < 0) throw std::invalid_argument("columns must not be negative");
+    into = n;
 }
+
 
 int GridLayoutGroup::columnsFor(float ownWidth) const {
     if (columns > 0) return columns;
@@ -190,16 +170,5 @@ Vec2f GridLayoutGroup::preferredSize(float ownWidth) const {
 }
 
 // ---- fitter and element ----
-
-void ContentSizeFitter::load(const nlohmann::json& j) {
-    props::read(j, "verticalFit", verticalFit);
-    props::read(j, "horizontalFit", horizontalFit);
-}
-
-void LayoutElement::load(const nlohmann::json& j) {
-    props::read(j, "ignoreLayout", ignoreLayout);
-    props::read(j, "preferredWidth", preferredWidth);
-    props::read(j, "preferredHeight", preferredHeight);
-}
 
 }  // namespace plat

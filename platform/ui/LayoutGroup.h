@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -18,6 +19,8 @@ struct Rect;
 struct Padding {
     float left = 0, right = 0, top = 0, bottom = 0;
 };
+// One number for all four sides, or [left, right, top, bottom].
+void readPadding(const nlohmann::json& value, Padding& into);
 
 // Where the children stand when they take less room than there is.
 enum class ChildAlignment { UpperLeft, UpperCenter, UpperRight };
@@ -28,7 +31,15 @@ public:
     float spacing = 0;
     ChildAlignment childAlignment = ChildAlignment::UpperCenter;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using C = ChildAlignment;
+        return std::tuple{propWith("padding", &LayoutGroup::padding, &readPadding),
+                          prop("spacing", &LayoutGroup::spacing),
+                          propEnum("childAlignment", &LayoutGroup::childAlignment,
+                                   std::array<EnumText<C>, 3>{{{"UpperLeft", C::UpperLeft},
+                                                               {"UpperCenter", C::UpperCenter},
+                                                               {"UpperRight", C::UpperRight}}})};
+    }
 
     // The rects of the children that take part (active, not ignoring layout),
     // in canvas units, inside the parent's rect; `out` gets one entry per child
@@ -42,7 +53,10 @@ public:
 class VerticalLayoutGroup : public ComponentOf<VerticalLayoutGroup, LayoutGroup> {
 public:
     bool childControlWidth = false;  // stretch each child to the width inside the padding
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple_cat(LayoutGroup::sceneInterface(),
+                              std::tuple{prop("childControlWidth", &VerticalLayoutGroup::childControlWidth)});
+    }
     void layout(const Rect& self, std::vector<Rect>& out, std::vector<bool>& laidOut) const override;
     Vec2f preferredSize(float ownWidth) const override;
 };
@@ -60,11 +74,17 @@ public:
     Vec2f cellSize{100, 100};
     Vec2f cellSpacing{0, 0};
     int columns = 0;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using G = GridLayoutGroup;
+        return std::tuple_cat(LayoutGroup::sceneInterface(),
+                              std::tuple{prop("cellSize", &G::cellSize), prop("cellSpacing", &G::cellSpacing),
+                                         propWith("columns", &G::columns, &readColumns)});
+    }
     void layout(const Rect& self, std::vector<Rect>& out, std::vector<bool>& laidOut) const override;
     Vec2f preferredSize(float ownWidth) const override;
 
 private:
+    static void readColumns(const nlohmann::json& value, int& into);
     int columnsFor(float ownWidth) const;
 };
 
@@ -74,7 +94,10 @@ class ContentSizeFitter : public ComponentOf<ContentSizeFitter> {
 public:
     bool verticalFit = true;
     bool horizontalFit = false;
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{prop("verticalFit", &ContentSizeFitter::verticalFit),
+                          prop("horizontalFit", &ContentSizeFitter::horizontalFit)};
+    }
 };
 
 // A child's wishes to its layout group.
@@ -83,7 +106,11 @@ public:
     bool ignoreLayout = false;
     float preferredWidth = -1;   // < 0: the child's own width
     float preferredHeight = -1;  // < 0: the child's own height
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using L = LayoutElement;
+        return std::tuple{prop("ignoreLayout", &L::ignoreLayout), prop("preferredWidth", &L::preferredWidth),
+                          prop("preferredHeight", &L::preferredHeight)};
+    }
 };
 
 // The size a child of a layout group asks for, in canvas units.

@@ -1,13 +1,6 @@
 #include "platform/ui/Outline.h"
 
-#include "platform/PropReaders.h"
-
 namespace plat {
-
-void Shadow::load(const nlohmann::json& j) {
-    props::read(j, "effectColor", effectColor);
-    props::read(j, "effectDistance", effectDistance);
-}
 
 std::vector<Vec2f> Outline::offsets(float scale) const {
     const float dx = effectDistance.x * scale, dy = effectDistance.y * scale;

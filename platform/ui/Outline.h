@@ -7,6 +7,7 @@
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -14,7 +15,9 @@ class Shadow : public ComponentOf<Shadow> {
 public:
     Color effectColor{0, 0, 0, 0.5f};
     Vec2f effectDistance{1, -1};
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{prop("effectColor", &Shadow::effectColor), prop("effectDistance", &Shadow::effectDistance)};
+    }
 };
 
 class Outline : public ComponentOf<Outline, Shadow> {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/LayoutGroup.h"
@@ -80,14 +79,6 @@ Rect localRect(const GameObject* o, const Canvas* root, float canvasW, float can
 }
 
 }  // namespace
-
-void RectTransform::load(const nlohmann::json& j) {
-    props::read(j, "anchorMin", anchorMin);
-    props::read(j, "anchorMax", anchorMax);
-    props::read(j, "pivot", pivot);
-    props::read(j, "anchoredPosition", anchoredPosition);
-    props::read(j, "sizeDelta", sizeDelta);
-}
 
 namespace {
 

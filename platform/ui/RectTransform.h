@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -36,7 +37,11 @@ public:
     Vec2f anchoredPosition;
     Vec2f sizeDelta{100, 100};
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using R = RectTransform;
+        return std::tuple{prop("anchorMin", &R::anchorMin), prop("anchorMax", &R::anchorMax), prop("pivot", &R::pivot),
+                          prop("anchoredPosition", &R::anchoredPosition), prop("sizeDelta", &R::sizeDelta)};
+    }
 
     // The rect of this object on a screen of the given size (default: the device's).
     Rect screenRect(int screenWidth, int screenHeight) const;

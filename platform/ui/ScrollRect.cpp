@@ -4,7 +4,6 @@
 
 #include "platform/GameObject.h"
 #include "platform/Log.h"
-#include "platform/PropReaders.h"
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
@@ -59,15 +58,11 @@ void ScrollRect::wheel(float notches) {
     else if (horizontal) moveContentBy({notches * step, 0});
 }
 
-void ScrollRect::load(const nlohmann::json& j) {
-    props::read(j, "content", contentPath);
-    props::read(j, "horizontal", horizontal);
-    props::read(j, "vertical", vertical);
-    props::read(j, "scrollSensitivity", scrollSensitivity);
-    Vec2f p = position_;
-    props::read(j, "normalizedPosition", p);
-    setNormalizedPosition(p);
+// The position kept within 0..1; the content is found again by its path.
+void ScrollRect::afterLoad() {
+    setNormalizedPosition(position_);
     content_.reset();
 }
+
 
 }  // namespace plat

@@ -7,6 +7,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -47,9 +48,18 @@ public:
     // How far the content reaches beyond the view, in screen pixels (0 when it fits).
     Vec2f overflow() const;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using S = ScrollRect;
+        return std::tuple{prop("content", &S::contentPath),
+                          prop("horizontal", &S::horizontal),
+                          prop("vertical", &S::vertical),
+                          prop("scrollSensitivity", &S::scrollSensitivity),
+                          prop("normalizedPosition", &S::position_),
+                          onLoaded(&S::afterLoad)};
+    }
 
 private:
+    void afterLoad();
     mutable Ref<GameObject> content_;
     mutable bool warned_ = false;
     Vec2f position_{0, 1};

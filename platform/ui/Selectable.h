@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Input.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -15,7 +16,7 @@ public:
     // Interactable, enabled and on an active object.
     bool isInteractable() const { return interactable && isActiveAndEnabled(); }
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() { return std::tuple{prop("interactable", &Selectable::interactable)}; }
 
     virtual void onPointerDown(Vec2f /*screenPoint*/) {}
     virtual void onDrag(Vec2f /*screenPoint*/) {}

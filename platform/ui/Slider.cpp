@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
-
-#include "platform/PropReaders.h"
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
@@ -36,18 +33,6 @@ void Slider::onDrag(Vec2f p) {
     Rect r = RectTransform::screenRectOf(gameObject(), Input::get().screenWidth, Input::get().screenHeight);
     if (r.width <= 0) return;
     setNormalizedValue((p.x - r.x) / r.width);
-}
-
-void Slider::load(const nlohmann::json& j) {
-    Selectable::load(j);
-    props::read(j, "minValue", minValue);
-    props::read(j, "maxValue", maxValue);
-    props::read(j, "wholeNumbers", wholeNumbers);
-    float v = value_;
-    props::read(j, "value", v);
-    setValueWithoutNotify(v);
-    if (auto it = j.find("onValueChanged"); it != j.end())
-        onValueChanged.persistent = detail::readPersistentCalls(*it, "onValueChanged");
 }
 
 }  // namespace plat

@@ -1,28 +1,12 @@
 #include "platform/ui/StickTo.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "platform/GameObject.h"
-#include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "platform/ui/RectTransform.h"
 
 namespace plat {
-
-void StickTo::load(const nlohmann::json& j) {
-    props::read(j, "target", target);
-    props::read(j, "gap", gap);
-    std::string s;
-    props::read(j, "side", s);
-    if (s == "left") side = Side::Left;
-    else if (s == "right") side = Side::Right;
-    else if (s == "above") side = Side::Above;
-    else if (s == "below") side = Side::Below;
-    else if (s == "corner") side = Side::Corner;
-    else if (!s.empty()) throw std::invalid_argument("side must be left, right, above, below or corner, not " + s);
-    target_.reset();
-}
 
 GameObject* StickTo::targetObject() const {
     if (GameObject* t = target_.get()) return t;

@@ -9,6 +9,7 @@
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/SceneInterface.h"
 
 namespace plat {
 
@@ -23,13 +24,23 @@ public:
     Side side = Side::Left;
     float gap = 6;       // canvas units between the two
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple{prop("target", &StickTo::target), prop("gap", &StickTo::gap),
+                          propEnum("side", &StickTo::side,
+                                   std::array<EnumText<Side>, 5>{{{"left", Side::Left},
+                                                                  {"right", Side::Right},
+                                                                  {"above", Side::Above},
+                                                                  {"below", Side::Below},
+                                                                  {"corner", Side::Corner}}}),
+                          onLoaded(&StickTo::forgetTarget)};
+    }
     // The target object, found once by its path (inactive ones too).
     GameObject* targetObject() const;
     // The object's rect beside the target's on that screen, or false when the target is not shown.
     bool place(const GameObject& self, float width, float height, int screenWidth, int screenHeight, Rect& out) const;
 
 private:
+    void forgetTarget() { target_.reset(); }  // the path may name another one now
     mutable Ref<GameObject> target_;
 };
 

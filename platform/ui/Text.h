@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/RichText.h"
+#include "platform/SceneInterface.h"
 #include "platform/ui/Graphic.h"
 
 namespace plat {
@@ -25,7 +26,31 @@ public:
     Overflow horizontalOverflow = Overflow::Wrap;
     Overflow verticalOverflow = Overflow::Truncate;
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        using A = Alignment;
+        // An empty overflow text is the default.
+        return std::tuple_cat(
+            Graphic::sceneInterface(),
+            std::tuple{prop("text", &Text::text), prop("fontSize", &Text::fontSize), prop("richText", &Text::richText),
+                       prop("bestFit", &Text::bestFit),
+                       propEnum("horizontalOverflow", &Text::horizontalOverflow,
+                                std::array<EnumText<Overflow>, 3>{
+                                    {{"Wrap", Overflow::Wrap}, {"Overflow", Overflow::Overflow}, {"", Overflow::Wrap}}}),
+                       propEnum("verticalOverflow", &Text::verticalOverflow,
+                                std::array<EnumText<Overflow>, 3>{{{"Truncate", Overflow::Truncate},
+                                                                   {"Overflow", Overflow::Overflow},
+                                                                   {"", Overflow::Truncate}}}),
+                       propEnum("alignment", &Text::alignment,
+                                std::array<EnumText<A>, 9>{{{"UpperLeft", A::UpperLeft},
+                                                            {"UpperCenter", A::UpperCenter},
+                                                            {"UpperRight", A::UpperRight},
+                                                            {"MiddleLeft", A::MiddleLeft},
+                                                            {"MiddleCenter", A::MiddleCenter},
+                                                            {"MiddleRight", A::MiddleRight},
+                                                            {"LowerLeft", A::LowerLeft},
+                                                            {"LowerCenter", A::LowerCenter},
+                                                            {"LowerRight", A::LowerRight}}})});
+    }
     // Styled runs with this label's size and colour filled in where no tag sets them.
     std::vector<TextRun> runs() const;
     // What the player reads, tags removed.

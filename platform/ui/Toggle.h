@@ -1,5 +1,6 @@
 #pragma once
 // An on/off switch. Setting isOn to a new value tells the listeners.
+#include "platform/SceneInterface.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/UiEvent.h"
 
@@ -13,7 +14,10 @@ public:
     void setIsOn(bool on);
     void setIsOnWithoutNotify(bool on) { isOn_ = on; }
 
-    void load(const nlohmann::json& j) override;
+    static constexpr auto sceneInterface() {
+        return std::tuple_cat(Selectable::sceneInterface(), std::tuple{prop("isOn", &Toggle::isOn_),
+                                                                       calls("onValueChanged", &Toggle::onValueChanged)});
+    }
     void onPointerClick() override {
         if (isInteractable()) setIsOn(!isOn_);
     }
