@@ -5,7 +5,7 @@
 #include "platform/PropReaders.h"
 #include "platform/Scene.h"
 #include "player/MyPlayer.h"
-#include "player/SceneHubHooks.h"
+#include "player/SceneHub.h"
 
 void HeroOnMap::load(const nlohmann::json& props) { plat::props::read(props, "gap", gap); }
 

@@ -44,7 +44,7 @@ public:
     void onDestroy() override;
     bool onMessage(const std::string& operation) override;
 
-    // HudHooks
+    // HudHub
     void modeMainMenu() override;
     void resetHud() override;
     void hideControlPanelAction() override;

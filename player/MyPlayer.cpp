@@ -16,7 +16,8 @@
 #include "player/HeroModel.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
-#include "player/SceneHubHooks.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 #include "player/SettingsKeys.h"
 
 namespace {
@@ -62,7 +63,7 @@ void MyPlayer::awake() {
     myPlayerObject = gameObject();
 }
 
-SceneHubHooks& MyPlayer::hub() const { return sceneControl ? *sceneControl : SceneHubHooks::fallback(); }
+SceneHub& MyPlayer::hub() const { return sceneControl ? *sceneControl : SceneHub::unwired(); }
 
 plat::GameObject* MyPlayer::playerObject() const { return myPlayerObject ? myPlayerObject : gameObject(); }
 

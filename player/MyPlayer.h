@@ -3,7 +3,7 @@
 // money, points, homes, cars, companies, looks, tasks, job, bank account, the
 // day summary and the speech-bubble queue, with the operations on them.
 // What the save keeps of it is its PlayerRecord.
-// Saving goes through SaveGateway, the scene hub through SceneHubHooks.
+// Saving goes through SaveGateway, the scene hub through SceneHub.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -33,7 +33,7 @@ namespace plat {
 class GameObject;
 }
 class Build;
-class SceneHubHooks;
+class SceneHub;
 struct MyPlayerData;
 
 class MyPlayer : public plat::ComponentOf<MyPlayer>,
@@ -49,7 +49,7 @@ public:
     // The bubble keeps a text on screen for this many more typing ticks.
     static constexpr int kBubbleTail = 29;
 
-    SceneHubHooks* sceneControl = nullptr;       // the scene hub; logging hooks when null
+    SceneHub* sceneControl = nullptr;            // the scene hub; the unwired one when null
     plat::GameObject* myPlayerObject = nullptr;  // the player object itself
     plat::GameObject* currentCar = nullptr;
     plat::GameObject* currentBuild = nullptr;    // rebuilt from currentBuildID at load
@@ -146,8 +146,8 @@ public:
     // Owned cars whose nameCar contains containId (case-sensitive).
     int32_t findCarForTask(const std::string& containId) const;
 
-    // The hub in use: the wired one or the logging fallback.
-    SceneHubHooks& hub() const;
+    // The hub in use: the wired one or the unwired one that logs.
+    SceneHub& hub() const;
     // The object the model operations work on.
     plat::GameObject* playerObject() const;
 
