@@ -119,6 +119,9 @@ public:
                   bool yesInteractable, std::function<void()> yes) override;
     void closeYesNo() override;
     void resumeNight() override { pauseTimeDay = false; }
+    // The rewards' refreshes of an open screen (GameUI_Rewards.cpp).
+    void refreshCharacterScreen() override;
+    void refreshGarageCarInfo() override;
 
     const std::vector<std::string>& taskIcons() const override { return list_taskIcons; }
     bool controlPanelHidden() const override { return hidePanelControl; }

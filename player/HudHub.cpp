@@ -94,6 +94,8 @@ bool HudHub::askYesNo(const std::string&, const std::string&, const std::string&
 }
 void HudHub::closeYesNo() { notWired("closeYesNo"); }
 void HudHub::resumeNight() { notWired("resumeNight"); }
+void HudHub::refreshCharacterScreen() { notWired("refreshCharacterScreen"); }
+void HudHub::refreshGarageCarInfo() { notWired("refreshGarageCarInfo"); }
 const std::vector<std::string>& HudHub::taskIcons() const {
     static const std::vector<std::string> none;
     return none;

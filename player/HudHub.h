@@ -108,6 +108,10 @@ public:
     virtual void closeYesNo();
     // The night's clock goes on, after the day's summary paused it.
     virtual void resumeNight();
+    // After a reward: the open character screen shows the new points and closes
+    // its info panel; the open garage shows its car's new state.
+    virtual void refreshCharacterScreen();
+    virtual void refreshGarageCarInfo();
 
     // The HUD's icons of the task kinds (sprite names).
     virtual const std::vector<std::string>& taskIcons() const;
