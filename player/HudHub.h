@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "content/TaskIconSource.h"
 #include "platform/Component.h"
 #include "player/modeGame.h"
 
@@ -22,7 +23,7 @@ class CityEvent;
 class MyPlayer;
 class SceneHub;
 
-class HudHub : public plat::Component {
+class HudHub : public plat::Component, public TaskIconSource {
 public:
     // The HUD hub that only logs, for a scene hub without one.
     static HudHub& unwired();
@@ -113,8 +114,9 @@ public:
     virtual void refreshCharacterScreen();
     virtual void refreshGarageCarInfo();
 
-    // The HUD's icons of the task kinds (sprite names).
+    // The HUD's icons of the task kinds (sprite names); the goal-task table draws among them.
     virtual const std::vector<std::string>& taskIcons() const;
+    int32_t taskIconCount() const override { return static_cast<int32_t>(taskIcons().size()); }
     // Whether the apps panel is folded away.
     virtual bool controlPanelHidden() const;
     // The character button, hidden while a screen that covers it is open.

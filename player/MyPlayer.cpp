@@ -106,10 +106,6 @@ void MyPlayer::loadFirstData() {
 
 void MyPlayer::loadData() { loadSaved(false); }
 
-void MyPlayer::onDestroy() {
-    if (HeldIds::installed() == this) HeldIds::install(nullptr);
-}
-
 PlayerHoldings MyPlayer::holdings() const {
     PlayerHoldings h;
     h.known = true;
@@ -138,8 +134,6 @@ bool MyPlayer::holdsId(const std::string& id) const {
 }
 
 void MyPlayer::loadSaved(bool newPlayerJustMade) {
-    // The live player (not a preview copy of it) is the one whose ids fresh ones must miss.
-    HeldIds::install(this);
     if (!DataGame::loadMenu) DataGame::loadData(this);
     std::optional<MyPlayerData> saved = SaveGateway::current().loadMyPlayer();
     if (saved) {
@@ -247,7 +241,7 @@ void MyPlayer::makeNewPlayer() {
     settings.save();
 
     DataGame::loadCompanies(this);
-    DataGame::loadTasks(this, nullptr);
+    DataGame::loadTasks(this, &hub().hud());
 
     SaveGateway::current().saveMyPlayer(*this, false);
     hub().setFirstLaunchGame(true);
@@ -366,7 +360,7 @@ std::shared_ptr<Car> MyPlayer::saveCar(const Car& car_, const plat::Vec3& pos, c
         if (auto* existing = cars.find(*car_.id)) owned = *existing;
     if (!owned) {
         owned = std::make_shared<Car>();
-        owned->id = GlobalFunctions::getRandomID("car");
+        owned->id = GlobalFunctions::getRandomID("car", this);
         owned->idCar = car_.idCar;
         owned->nameCar = car_.nameCar;
         owned->forSale = car_.forSale;
@@ -404,7 +398,7 @@ void MyPlayer::save_Clothes(const std::string& idMainSet,
                             const std::string& idBracelet, int32_t pointsCharm, const std::string& idSkin,
                             const std::string& idHead, const std::string& idHairstyle, const std::string& idBeard,
                             double price) {
-    idLook = GlobalFunctions::getRandomID(idMainSet);
+    idLook = GlobalFunctions::getRandomID(idMainSet, this);
     structClothesPlayer look;
     look.idLook = idLook;
     look.idMainSet = idMainSet;

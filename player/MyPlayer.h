@@ -77,7 +77,6 @@ public:
     std::optional<std::vector<PlayerScore>> scoreList;  // none until the first download
 
     void awake() override;
-    void onDestroy() override;
     // HeldIds: owned cars, saved looks, bought home goods and the rich-list id.
     bool holdsId(const std::string& id) const override;
     // What the catalogue and the places read of the player, and the tables a new game hands it.
