@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/ActionMyPlayer.h"
+#include "content/Bank.h"
 #include "content/Car.h"
 #include "content/Company.h"
 #include "content/Enums.h"
@@ -41,7 +42,8 @@ class MyPlayer : public plat::ComponentOf<MyPlayer>,
                  public HeldIds,
                  public HoldingsSource,
                  public PointsSource,
-                 public PlayerTables {
+                 public PlayerTables,
+                 public BankCustomer {
 public:
     // Start place of every new player.
     static constexpr const char* kStartFlat = "build_apartments_1";
@@ -93,7 +95,9 @@ public:
     void loadData();
 
     // Every change of money: add, label, save, label, rich-list upload.
-    void updateBalance(double value, bool updateScore);
+    void updateBalance(double value, bool updateScore) override;
+    // BankCustomer: the balance the loan moves write directly.
+    double& cash() override { return balance; }
     void saveData(bool saveReserveData);
     void updateParametr(const std::string& idParametr, int32_t count, bool showText, bool useCoef);
 
@@ -130,7 +134,7 @@ public:
 
     // One line of the day summary.
     void addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
-                       const std::string& colour);
+                       const std::string& colour) override;
 
     // Goal tasks and daily action limits (MyPlayer_Tasks.cpp).
     // The judge: marks the first task whose rule holds and opens its reward popup.
