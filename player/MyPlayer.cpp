@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Build.h"
+#include "content/CityEventGenerator.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
@@ -64,6 +65,16 @@ void MyPlayer::awake() {
 }
 
 SceneHub& MyPlayer::hub() const { return sceneControl ? *sceneControl : SceneHub::unwired(); }
+
+EventWorld MyPlayer::eventWorld() const {
+    EventWorld w;
+    w.day = day;
+    w.points_criminal = points_criminal;
+    w.companies = &companies;
+    w.job = jobData;
+    w.cars = &DataGame::dict_Cars;
+    return w;
+}
 
 plat::GameObject* MyPlayer::playerObject() const { return myPlayerObject ? myPlayerObject : gameObject(); }
 

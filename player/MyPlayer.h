@@ -35,6 +35,7 @@ class GameObject;
 }
 class Build;
 class SceneHub;
+struct EventWorld;
 struct MyPlayerData;
 
 class MyPlayer : public plat::ComponentOf<MyPlayer>,
@@ -151,6 +152,9 @@ public:
 
     // The hub in use: the wired one or the unwired one that logs.
     SceneHub& hub() const;
+    // What the city-event generator reads of the player: day, criminal points,
+    // companies, job and the car catalogue; the places are the caller's to add.
+    EventWorld eventWorld() const;
     // The object the model operations work on.
     plat::GameObject* playerObject() const;
 
