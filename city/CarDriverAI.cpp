@@ -10,6 +10,7 @@
 #include "platform/Numbers.h"
 #include "platform/Physics.h"
 #include "platform/Time.h"
+#include "player/SceneHub.h"
 
 DriveInputs CarDriverAI::decideInputs(const plat::Vec3& position, const plat::Vec3& forward,
                                       const plat::Vec3& target, float speed) const {

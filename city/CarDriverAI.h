@@ -14,6 +14,7 @@
 
 struct Car;
 class CarDriver;
+class SceneHub;
 
 // The driver's mode.
 enum class modeCarRace : int32_t {
@@ -21,13 +22,6 @@ enum class modeCarRace : int32_t {
     wait = 1,    // a race car before the start
     race = 2,    // drives to the last point without steering
     finish = 3,  // arrived and stopped
-};
-
-// What the race needs to hear from the player's race car.
-class CarRaceHooks {
-public:
-    virtual ~CarRaceHooks() = default;
-    virtual void finishRace() = 0;
 };
 
 struct DriveInputs {
@@ -48,7 +42,7 @@ public:
     std::shared_ptr<Car> carData;
     CarDriver* carDriver = nullptr;
     modeCarRace mode = modeCarRace::none;
-    CarRaceHooks* sceneControl = nullptr;
+    SceneHub* sceneControl = nullptr;  // told when the player's race car arrives
     plat::Vec3 targetPosition;
     bool myCar = false;
     float reachedTargetDistance = 15;

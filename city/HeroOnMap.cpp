@@ -4,7 +4,7 @@
 #include "platform/Physics.h"
 #include "platform/Scene.h"
 #include "player/MyPlayer.h"
-#include "player/SceneHubHooks.h"
+#include "player/SceneHub.h"
 
 plat::Vec3 HeroOnMap::spotFor(const plat::GameObject& place, float gap) {
     plat::Vec3 at = place.transform.position();

@@ -18,7 +18,6 @@
 #include "platform/ui/UiEvent.h"
 #include "player/HudHub.h"
 #include "player/MyPlayer.h"
-#include "player/RewardAd_Hooks.h"
 #include "player/SceneHub.h"
 
 namespace {
@@ -48,13 +47,6 @@ std::string gainText(int32_t stage, double gain) {
 
 void Panel_MyCars::awake() {
     wireOnce();
-    // The refuel-all reward refreshes the garage while it is open.
-    AdRewardHooks& hooks = AdRewardHooks::current();
-    if (!hooks.refreshGarageCarInfo)
-        hooks.refreshGarageCarInfo = [] {
-            Panel_MyCars* garage = inScene();
-            if (garage && garage->gameObject()->activeInHierarchy()) garage->updateInfoCar();
-        };
 }
 
 Panel_MyCars* Panel_MyCars::inScene() {

@@ -80,7 +80,7 @@ bool Bank::canPutDeposit(double amount, double money) const {
 
 void Bank::takeCredit(BankCustomer& customer, double amount, int32_t term) {
     setSummCredit(amount, term);
-    customer.balance() += amount;
+    customer.cash() += amount;
 }
 
 void Bank::setSummCredit(double summValue, int32_t timeCredit) {
@@ -95,7 +95,7 @@ void Bank::setSummCredit(double summValue, int32_t timeCredit) {
 double Bank::updateSummCredit(BankCustomer& customer, double summValue, bool updateDays) {
     // Paying back more than is owed would take money for nothing.
     if (round0(summValue) < -std::max(0.0, summCredit)) summValue = -std::max(0.0, summCredit);
-    customer.balance() += summValue;
+    customer.cash() += summValue;
     summCredit = round0(summCredit + round0(summValue));
     if (updateDays) daysCredit -= 1;
     refreshPaymentCredit();
@@ -149,7 +149,7 @@ void Bank::loanTick(BankCustomer& customer) {
             summCredit = 0;
             paymentCredit = 0;
         }
-        if (summCredit == 0 || paymentCredit <= customer.balance()) {
+        if (summCredit == 0 || paymentCredit <= customer.cash()) {
             const double p = paymentCredit;
             daysCredit -= std::min(7.0, daysCredit);
             // A written-off last dollar is not charged, so nothing may be debited.

@@ -11,34 +11,17 @@
 #include "platform/Reflect.h"
 
 // What the bank reaches on the player: the money and the day summary.
-// The player record (or a test) implements it; the bank keeps no reference.
+// The player (or a test) implements it; the bank keeps no reference.
 class BankCustomer {
 public:
     virtual ~BankCustomer() = default;
-    // Written directly by the loan moves: no save, no rich-list upload.
-    virtual double& balance() = 0;
+    // The balance, written directly by the loan moves: no save, no rich-list upload.
+    virtual double& cash() = 0;
     // The ordinary money change: saves and, with updateScore, counts for the rich list.
     virtual void updateBalance(double value, bool updateScore) = 0;
     // One line of the end-of-day summary.
     virtual void addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
                                const std::string& colour) = 0;
-};
-
-// The customer view of a player record that has `balance`, `updateBalance`
-// and `addInfoEndDay`:  BankCustomerOf<MyPlayer> c(player); bank.updateBankDay(&c);
-template <class Player>
-class BankCustomerOf final : public BankCustomer {
-public:
-    explicit BankCustomerOf(Player& player) : player_(player) {}
-    double& balance() override { return player_.balance; }
-    void updateBalance(double value, bool updateScore) override { player_.updateBalance(value, updateScore); }
-    void addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
-                       const std::string& colour) override {
-        player_.addInfoEndDay(kind, title, value, colour);
-    }
-
-private:
-    Player& player_;
 };
 
 struct Bank {

@@ -74,19 +74,6 @@ public:
     static int32_t levelForPoints(int64_t pointsSum);
     static int32_t getCurrentLevelEvent(const PointsSource& myPlayer);
 
-    // What the player gives the generator: day, criminal points, companies,
-    // job and the car catalogue. The places are the caller's to add. Any
-    // record with those fields will do: the player sits above the catalogue.
-    template <class Player>
-    static EventWorld worldOf(const Player& p) {
-        EventWorld w;
-        w.day = p.day;
-        w.points_criminal = p.points_criminal;
-        w.companies = &p.companies;
-        w.job = p.jobData;
-        w.cars = &DataGame::dict_Cars;
-        return w;
-    }
     // The places under the scene's "BuildingsActive" object, in child order;
     // a child without a place component is skipped. Null gives none.
     static std::vector<EventPlace> placesUnder(const plat::GameObject* buildingsActive);

@@ -1,5 +1,6 @@
 #include "content/CompanyPlaces.h"
 
+#include "content/Build.h"
 #include "content/Company.h"
 
 void hangCompaniesOnPlaces(const plat::OrderedDict<std::string, std::shared_ptr<Company>>& companies,
@@ -12,4 +13,12 @@ void hangCompaniesOnPlaces(const plat::OrderedDict<std::string, std::shared_ptr<
             list->push_back(company);
         }
     }
+}
+
+ActivePlaceCompanies activePlacesOf(plat::Scene* scene) {
+    if (!scene) return {};
+    return [scene](const std::string& idBuild) -> CompanyList* {
+        Build* build = Build::find(scene, idBuild);
+        return build ? &build->Companies : nullptr;
+    };
 }

@@ -21,7 +21,7 @@
 
 class Company;
 class PlayerTables;
-class SceneControl;
+class TaskIconSource;
 
 class DataGame {
 public:
@@ -92,12 +92,13 @@ public:
                               const std::string& idHuman, const std::string& title);
 
     // Goal tasks: built when a new game makes its player, then the player's.
-    static void loadTasks(PlayerTables* myPlayer, SceneControl* sceneControl);
-    static void fillTask(SceneControl* sceneControl, int32_t& counter, const std::string& nameTask,
+    // Each task's icon is drawn among the HUD's icons (none when null).
+    static void loadTasks(PlayerTables* myPlayer, const TaskIconSource* icons);
+    static void fillTask(const TaskIconSource* icons, int32_t& counter, const std::string& nameTask,
                          const std::string& infoTask, const std::string& idIcon, sectionTasks section, typeTask type,
                          double moneyBonus, const std::string& idPoints_1, int32_t countPoints_1, int32_t countNeed,
                          bool addNew);
-    static int32_t getRandomIndexIconTask(SceneControl* sceneControl, sectionTasks section);
+    static int32_t getRandomIndexIconTask(const TaskIconSource* icons, sectionTasks section);
 
     // Companies: built when a new game makes its player, then the player's.
     static void loadCompanies(PlayerTables* myPlayer);

@@ -8,6 +8,7 @@
 #include "content/PlayerTables.h"
 #include "content/SharePrice.h"
 #include "platform/Random.h"
+#include "platform/Scene.h"
 
 // Columns: number, building, name, shares issued, starting share price,
 // business points for the controlling stake.
@@ -72,7 +73,7 @@ void DataGame::loadCompanies(PlayerTables* myPlayer) {
     row(52, "build_office_17", "Droid", 11600000, 14, 400);
 
     for (const auto& [id, company] : dict_Companies) company->loadUpgrades();
-    hangCompaniesOnPlaces(dict_Companies, CompanyPlaces::activePlace);
+    hangCompaniesOnPlaces(dict_Companies, activePlacesOf(plat::Scene::current()));
 }
 
 void DataGame::fillCompany(int32_t number, const std::string& idBuild, const std::string& name,

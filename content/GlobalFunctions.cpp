@@ -107,14 +107,14 @@ bool GlobalFunctions::checkPointsPlayer(const std::string& id, int32_t needPoint
     return held && *held >= needPoints;
 }
 
-std::string GlobalFunctions::getRandomID(const std::string& prefix) {
+std::string GlobalFunctions::getRandomID(const std::string& prefix, const HeldIds* held) {
     auto& rnd = plat::Random::global();
     // Drawn again while the player holds it: an owned car or look must never be overwritten.
     for (;;) {
         const int32_t first = rnd.range(100000, 999999);
         const int32_t second = rnd.range(100000, 999999);
         std::string id = prefix + "_" + std::to_string(first) + std::to_string(second);
-        if (!HeldIds::held(id)) return id;
+        if (!held || !held->holdsId(id)) return id;
     }
 }
 

@@ -9,6 +9,7 @@ namespace plat {
 class Component;
 class GameObject;
 }
+class HeldIds;
 class PointsSource;
 
 class GlobalFunctions {
@@ -35,8 +36,9 @@ public:
     // "health", unknown ids and a missing player give false.
     static bool checkPointsPlayer(const std::string& id, int32_t needPoints, const PointsSource* myPlayer);
 
-    // prefix + "_" + two six-digit numbers written back to back; never an id the player holds.
-    static std::string getRandomID(const std::string& prefix);
+    // prefix + "_" + two six-digit numbers written back to back; never an id
+    // `held` holds (the player's; null holds none).
+    static std::string getRandomID(const std::string& prefix, const HeldIds* held);
 
     // True when the pointer or a touch is over a "Button" or "UI" control.
     static bool checkPushButton();

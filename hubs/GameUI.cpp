@@ -134,14 +134,7 @@ void GameUI::wire() {
     if (w.has("image_button_1")) image_button_1 = w.text("image_button_1");
 }
 
-void GameUI::awake() {
-    wire();
-    TaskIconSource::install(this);
-}
-
-void GameUI::onDestroy() {
-    if (TaskIconSource::installed() == this) TaskIconSource::install(nullptr);
-}
+void GameUI::awake() { wire(); }
 
 void GameUI::start() {
     if (!sceneControl) {

@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "content/TaskIconSource.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "player/HudHub.h"
@@ -30,7 +29,7 @@ class DayEnd;
 class MyPlayer;
 class SceneControl;
 
-class GameUI : public plat::ComponentOf<GameUI, HudHub>, public TaskIconSource {
+class GameUI : public plat::ComponentOf<GameUI, HudHub> {
 public:
     static constexpr float kPanelSlide = 210;  // how far the control panel moves out
     static constexpr double kNightTick = 0.1;
@@ -41,10 +40,9 @@ public:
     void awake() override;
     void start() override;
     void update() override;
-    void onDestroy() override;
     bool onMessage(const std::string& operation) override;
 
-    // HudHooks
+    // HudHub
     void modeMainMenu() override;
     void resetHud() override;
     void hideControlPanelAction() override;
@@ -53,8 +51,6 @@ public:
     void updateInfoCurrentPlace() override;
     bool nightRunning() const override { return nextDayStart; }
     bool stagingScreen(int32_t n) const override;
-    // TaskIconSource
-    int32_t taskIconCount(const SceneControl*) const override { return static_cast<int32_t>(list_taskIcons.size()); }
 
     bool actualPlaceBool(const Build* selectedPlace) const override;
 
@@ -119,6 +115,9 @@ public:
                   bool yesInteractable, std::function<void()> yes) override;
     void closeYesNo() override;
     void resumeNight() override { pauseTimeDay = false; }
+    // The rewards' refreshes of an open screen (GameUI_Rewards.cpp).
+    void refreshCharacterScreen() override;
+    void refreshGarageCarInfo() override;
 
     const std::vector<std::string>& taskIcons() const override { return list_taskIcons; }
     bool controlPanelHidden() const override { return hidePanelControl; }

@@ -223,7 +223,7 @@ void GameUI::generateEvents() {
         }
     }
 
-    EventWorld world = CityEventGenerator::worldOf(*p);
+    EventWorld world = p->eventWorld();
     world.places = CityEventGenerator::placesUnder(scene ? scene->find("BuildingsActive") : nullptr);
     const AnnounceText announce = [p](const std::string& text, const std::string& title) {
         p->updateTextInfo(text, title, true, true, false, false);

@@ -29,7 +29,6 @@
 #include "player/InterAd_1.h"
 #include "player/MusicBase.h"
 #include "player/MyPlayer.h"
-#include "player/RewardAd_Hooks.h"
 #include "player/SettingsKeys.h"
 
 namespace {
@@ -479,9 +478,5 @@ void MiniGameBridge::installHooks(GameUI& ui) {
     h.sceneClock = [live] {
         GameUI* hud = live();
         return hud && hud->sceneLinks() ? static_cast<double>(hud->sceneLinks()->timeValue) : 0.0;
-    };
-    AdRewardHooks::current().finishGameButtonAction = [live](bool win) {
-        if (GameUI* hud = live()) hud->finishGameButtonAction(win);
-        else plat::Log::warning("Work game: the skip came with no HUD in the scene");
     };
 }

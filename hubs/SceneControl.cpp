@@ -84,11 +84,6 @@ void SceneControl::start() {
 
 GameUI* SceneControl::hudLinks() const { return dynamic_cast<GameUI*>(gameUI); }
 
-HudHooks& SceneControl::hud() {
-    if (gameUI) return *gameUI;
-    return SceneHubHooks::hud();
-}
-
 void SceneControl::updateBalance() {
     GameUI* ui = hudLinks();
     if (!ui || !ui->balancePlayer || !myPlayer) return;
@@ -99,7 +94,7 @@ void SceneControl::updateBalance() {
 
 void SceneControl::SaveAllData() {
     if (myPlayer) myPlayer->saveData(true);
-    else SceneHubHooks::SaveAllData();
+    else SceneHub::SaveAllData();
 }
 
 void SceneControl::startAfterBeginGame() {

@@ -29,7 +29,7 @@ class GameUI;
 class MyPlayer;
 struct Car;
 
-class SceneControl : public plat::ComponentOf<SceneControl, SceneHub>, public CarRaceHooks {
+class SceneControl : public plat::ComponentOf<SceneControl, SceneHub> {
 public:
     // The scene hub's links and state, filled from the scene data. The lower
     // folders reach none of them (they ask through SceneHub); the hub's own
@@ -99,12 +99,9 @@ public:
     void update() override;
     void onApplicationQuit() override;
 
-    // SceneHubHooks
-    HudHooks& hud() override;
     // The HUD hub's own links, for the scene hub's steps that show its parts;
     // null when the HUD hub is not the game's.
     GameUI* hudLinks() const;
-    MyPlayer* livePlayer() override { return myPlayer; }
     bool introRunning() const override { return introMode; }
     bool screenOpen() const override { return mode == modeGame::openedMenu; }
     bool raceRunning() const override { return mode == modeGame::race; }

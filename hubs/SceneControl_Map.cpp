@@ -299,7 +299,7 @@ void SceneControl::addTrafficCars() {
             plat::GameObject* car = plat::instantiate(**templ, carsTrafficFolderObject, point->transform.position(),
                                                       point->transform.rotation());
             if (!car) continue;
-            car->name = GlobalFunctions::getRandomID("trafficCar");
+            car->name = GlobalFunctions::getRandomID("trafficCar", myPlayer);
             car->setActive(true);
             hideExhaust(car);
             if (point->childCount() > 0) point->child(0)->setActive(false);

@@ -146,8 +146,5 @@ std::vector<std::string> DayEnd::nightPenalties(bool hospitalised) {
 
 void DayEnd::closeAccounts() {
     p_.actions_limit = {};
-    if (p_.bankData) {
-        BankCustomerOf<MyPlayer> customer(p_);
-        p_.bankData->updateBankDay(&customer);
-    }
+    if (p_.bankData) p_.bankData->updateBankDay(&p_);
 }

@@ -35,7 +35,7 @@ HomeGoodsPurchase::Refusal HomeGoodsPurchase::buy(MyPlayer& p, const HomeGoods& 
     std::vector<std::shared_ptr<HomeGoods>> list;
     if (const auto* had = p.homeItems.find(home.idBuild)) list = *had;
     auto bought = std::make_shared<HomeGoods>(g);
-    bought->id = GlobalFunctions::getRandomID(g.idGoods);
+    bought->id = GlobalFunctions::getRandomID(g.idGoods, &p);
     bought->idParent = home.idBuild;
     list.push_back(bought);
     p.homeItems.set(home.idBuild, list);

@@ -22,7 +22,8 @@
 #include "player/MyPlayer.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
-#include "player/SceneHubHooks.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 #include "player/SettingsKeys.h"
 
 #ifndef VANTOREL_VERSION
@@ -87,7 +88,7 @@ T* MainMenu::resolveComponent(const std::string& path) const {
     return c;
 }
 
-SceneHubHooks& MainMenu::hub() const { return sceneControl ? *sceneControl : SceneHubHooks::fallback(); }
+SceneHub& MainMenu::hub() const { return sceneControl ? *sceneControl : SceneHub::unwired(); }
 
 MyPlayer* MainMenu::player() const {
     if (MyPlayer* p = hub().livePlayer()) return p;
@@ -357,7 +358,7 @@ void MainMenu::otherGames() {
     plat::UrlOpener::current().open(url);
 }
 
-bool MainMenu::exitInMainMenu(SceneHubHooks& hub) {
+bool MainMenu::exitInMainMenu(SceneHub& hub) {
     // A race left here would keep the map blocked and the city camera off after Continue.
     if (hub.screenOpen() || hub.raceRunning() || hub.hud().nightRunning() || DataGame::loadMiniGame ||
         hub.introRunning()) {

@@ -24,14 +24,14 @@ class Toggle;
 class InputField;
 class Text;
 }  // namespace plat
-class SceneHubHooks;
+class SceneHub;
 class MyPlayer;
 
 class MainMenu : public plat::ComponentOf<MainMenu> {
 public:
     static constexpr int kSkinCount = 5;
 
-    SceneHubHooks* sceneControl = nullptr;  // logging hooks when null
+    SceneHub* sceneControl = nullptr;  // the unwired hub when null
     plat::GameObject* backgroundMusic = nullptr;
     plat::GameObject* clickSound = nullptr;
     plat::Text* title = nullptr;
@@ -105,9 +105,9 @@ public:
 
     // The HUD's exit to the title menu. Refused (false) while a screen is
     // open, during the night, the work minigame or the intro.
-    static bool exitInMainMenu(SceneHubHooks& hub);
+    static bool exitInMainMenu(SceneHub& hub);
 
-    SceneHubHooks& hub() const;
+    SceneHub& hub() const;
     // The live player: the hub's, else the component of "MyPlayerObject".
     MyPlayer* player() const;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/Build.h"
+#include "content/CityEventGenerator.h"
 #include "content/DataGame.h"
 #include "content/GlobalFunctions.h"
 #include "platform/GameObject.h"
@@ -16,7 +17,8 @@
 #include "player/HeroModel.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
-#include "player/SceneHubHooks.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 #include "player/SettingsKeys.h"
 
 namespace {
@@ -62,7 +64,17 @@ void MyPlayer::awake() {
     myPlayerObject = gameObject();
 }
 
-SceneHubHooks& MyPlayer::hub() const { return sceneControl ? *sceneControl : SceneHubHooks::fallback(); }
+SceneHub& MyPlayer::hub() const { return sceneControl ? *sceneControl : SceneHub::unwired(); }
+
+EventWorld MyPlayer::eventWorld() const {
+    EventWorld w;
+    w.day = day;
+    w.points_criminal = points_criminal;
+    w.companies = &companies;
+    w.job = jobData;
+    w.cars = &DataGame::dict_Cars;
+    return w;
+}
 
 plat::GameObject* MyPlayer::playerObject() const { return myPlayerObject ? myPlayerObject : gameObject(); }
 
@@ -105,10 +117,6 @@ void MyPlayer::loadFirstData() {
 
 void MyPlayer::loadData() { loadSaved(false); }
 
-void MyPlayer::onDestroy() {
-    if (HeldIds::installed() == this) HeldIds::install(nullptr);
-}
-
 PlayerHoldings MyPlayer::holdings() const {
     PlayerHoldings h;
     h.known = true;
@@ -137,8 +145,6 @@ bool MyPlayer::holdsId(const std::string& id) const {
 }
 
 void MyPlayer::loadSaved(bool newPlayerJustMade) {
-    // The live player (not a preview copy of it) is the one whose ids fresh ones must miss.
-    HeldIds::install(this);
     if (!DataGame::loadMenu) DataGame::loadData(this);
     std::optional<MyPlayerData> saved = SaveGateway::current().loadMyPlayer();
     if (saved) {
@@ -246,7 +252,7 @@ void MyPlayer::makeNewPlayer() {
     settings.save();
 
     DataGame::loadCompanies(this);
-    DataGame::loadTasks(this, nullptr);
+    DataGame::loadTasks(this, &hub().hud());
 
     SaveGateway::current().saveMyPlayer(*this, false);
     hub().setFirstLaunchGame(true);
@@ -365,7 +371,7 @@ std::shared_ptr<Car> MyPlayer::saveCar(const Car& car_, const plat::Vec3& pos, c
         if (auto* existing = cars.find(*car_.id)) owned = *existing;
     if (!owned) {
         owned = std::make_shared<Car>();
-        owned->id = GlobalFunctions::getRandomID("car");
+        owned->id = GlobalFunctions::getRandomID("car", this);
         owned->idCar = car_.idCar;
         owned->nameCar = car_.nameCar;
         owned->forSale = car_.forSale;
@@ -403,7 +409,7 @@ void MyPlayer::save_Clothes(const std::string& idMainSet,
                             const std::string& idBracelet, int32_t pointsCharm, const std::string& idSkin,
                             const std::string& idHead, const std::string& idHairstyle, const std::string& idBeard,
                             double price) {
-    idLook = GlobalFunctions::getRandomID(idMainSet);
+    idLook = GlobalFunctions::getRandomID(idMainSet, this);
     structClothesPlayer look;
     look.idLook = idLook;
     look.idMainSet = idMainSet;

@@ -3,7 +3,7 @@
 // money, points, homes, cars, companies, looks, tasks, job, bank account, the
 // day summary and the speech-bubble queue, with the operations on them.
 // What the save keeps of it is its PlayerRecord.
-// Saving goes through SaveGateway, the scene hub through SceneHubHooks.
+// Saving goes through SaveGateway, the scene hub through SceneHub.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "content/ActionMyPlayer.h"
+#include "content/Bank.h"
 #include "content/Car.h"
 #include "content/Company.h"
 #include "content/Enums.h"
@@ -33,7 +34,8 @@ namespace plat {
 class GameObject;
 }
 class Build;
-class SceneHubHooks;
+class SceneHub;
+struct EventWorld;
 struct MyPlayerData;
 
 class MyPlayer : public plat::ComponentOf<MyPlayer>,
@@ -41,7 +43,8 @@ class MyPlayer : public plat::ComponentOf<MyPlayer>,
                  public HeldIds,
                  public HoldingsSource,
                  public PointsSource,
-                 public PlayerTables {
+                 public PlayerTables,
+                 public BankCustomer {
 public:
     // Start place of every new player.
     static constexpr const char* kStartFlat = "build_apartments_1";
@@ -49,7 +52,7 @@ public:
     // The bubble keeps a text on screen for this many more typing ticks.
     static constexpr int kBubbleTail = 29;
 
-    SceneHubHooks* sceneControl = nullptr;       // the scene hub; logging hooks when null
+    SceneHub* sceneControl = nullptr;            // the scene hub; the unwired one when null
     plat::GameObject* myPlayerObject = nullptr;  // the player object itself
     plat::GameObject* currentCar = nullptr;
     plat::GameObject* currentBuild = nullptr;    // rebuilt from currentBuildID at load
@@ -77,7 +80,6 @@ public:
     std::optional<std::vector<PlayerScore>> scoreList;  // none until the first download
 
     void awake() override;
-    void onDestroy() override;
     // HeldIds: owned cars, saved looks, bought home goods and the rich-list id.
     bool holdsId(const std::string& id) const override;
     // What the catalogue and the places read of the player, and the tables a new game hands it.
@@ -94,7 +96,9 @@ public:
     void loadData();
 
     // Every change of money: add, label, save, label, rich-list upload.
-    void updateBalance(double value, bool updateScore);
+    void updateBalance(double value, bool updateScore) override;
+    // BankCustomer: the balance the loan moves write directly.
+    double& cash() override { return balance; }
     void saveData(bool saveReserveData);
     void updateParametr(const std::string& idParametr, int32_t count, bool showText, bool useCoef);
 
@@ -131,7 +135,7 @@ public:
 
     // One line of the day summary.
     void addInfoEndDay(typeInfoDay kind, const std::string& title, const std::string& value,
-                       const std::string& colour);
+                       const std::string& colour) override;
 
     // Goal tasks and daily action limits (MyPlayer_Tasks.cpp).
     // The judge: marks the first task whose rule holds and opens its reward popup.
@@ -146,8 +150,11 @@ public:
     // Owned cars whose nameCar contains containId (case-sensitive).
     int32_t findCarForTask(const std::string& containId) const;
 
-    // The hub in use: the wired one or the logging fallback.
-    SceneHubHooks& hub() const;
+    // The hub in use: the wired one or the unwired one that logs.
+    SceneHub& hub() const;
+    // What the city-event generator reads of the player: day, criminal points,
+    // companies, job and the car catalogue; the places are the caller's to add.
+    EventWorld eventWorld() const;
     // The object the model operations work on.
     plat::GameObject* playerObject() const;
 

@@ -26,9 +26,8 @@ bool stagingOn(const HudHub* ui) {
 }  // namespace
 
 void MyPlayer::checkDoneTargets() {
-    SceneHubHooks& h = hub();
-    auto* scene = dynamic_cast<SceneHub*>(sceneControl);
-    HudHub* ui = scene && scene->gameUI ? scene->gameUI : dynamic_cast<HudHub*>(&h.hud());
+    SceneHub& h = hub();
+    const HudHub* ui = &h.hud();
     // No goal completes over a menu, a race, the work game, the night, the intro or the title menu.
     if (stagingOn(ui) || tasks.empty() || h.screenOpen() || h.raceRunning() || DataGame::loadMiniGame ||
         h.hud().nightRunning() || h.introRunning() || DataGame::mainMenuMode)
@@ -44,7 +43,7 @@ void MyPlayer::checkDoneTargets() {
     if (!completed) return;
 
     plat::Log::info("Goal task done: " + completed->nameTask);
-    if (scene) scene->setDoneStoryTask(29);
+    h.setDoneStoryTask(29);
     plat::GameObject* popupObject = ui ? ui->rewardPopup() : nullptr;
     TaskRewardPopup* popup = popupObject ? popupObject->getComponent<TaskRewardPopup>() : nullptr;
     if (!popup) {

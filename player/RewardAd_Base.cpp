@@ -6,7 +6,9 @@
 #include "platform/Log.h"
 #include "player/DefaultsData.h"
 #include "player/MyPlayer.h"
-#include "player/RewardAd_Hooks.h"
+#include "platform/GameObject.h"
+#include "platform/Scene.h"
+#include "player/SceneHub.h"
 
 void RewardAdBase::load(const nlohmann::json& props) {
     // The unit id is configuration, never scene data; only the label is read.
@@ -32,15 +34,20 @@ void RewardAdBase::showAd() {
     if (rewardedAd && rewardedAd->isLoaded()) rewardedAd->show();
 }
 
+SceneHub* RewardAdBase::sceneHub() const {
+    plat::Scene* scene = gameObject() ? gameObject()->scene() : nullptr;
+    if (!scene) scene = plat::Scene::current();
+    return scene ? scene->findObjectOfType<SceneHub>(true) : nullptr;
+}
+
 void RewardAdBase::HandleUserEarnedReward(const plat::AdReward&) {
-    const AdRewardHooks& hooks = AdRewardHooks::current();
-    if (!grant(hooks)) {
+    SceneHub* hub = sceneHub();
+    MyPlayer* p = hub ? hub->livePlayer() : nullptr;
+    if (!p || !grant(*p, hub->gameUI)) {
         plat::Log::warning(std::string("Ad reward dropped (") + slot() + "): nothing to grant it to");
         return;
     }
-    if (MyPlayer* p = hooks.player()) {
-        hooks.countTask(*p, typeTask::watchAdsAny_5, 1);
-        hooks.countTask(*p, typeTask::watchAdsAny_15, 1);
-    }
+    p->setCountActionInTask(typeTask::watchAdsAny_5, 1);
+    p->setCountActionInTask(typeTask::watchAdsAny_15, 1);
     reload();
 }

@@ -2,7 +2,9 @@
 // What the six rewarded ads share: a rewarded ad loaded for the component's
 // unit while it is enabled, shown on request, and a grant when the network
 // says the user earned it. A grant counts the ad-watching tasks and loads a
-// fresh ad; a grant whose scene is missing does nothing at all.
+// fresh ad; a grant whose scene is missing does nothing at all. A grant
+// reaches the scene through the scene hub of the ad's scene: its player and
+// its HUD hub.
 #include <memory>
 #include <string>
 
@@ -12,7 +14,9 @@
 #include "platform/Component.h"
 #include "platform/SceneInterface.h"
 
-struct AdRewardHooks;
+class HudHub;
+class MyPlayer;
+class SceneHub;
 
 class RewardAdBase : public plat::Component {
 public:
@@ -40,7 +44,10 @@ public:
     }
 
 protected:
-    // The component's grant; false (nothing granted) when its scene is missing.
-    virtual bool grant(const AdRewardHooks& hooks) = 0;
+    // The component's grant to the scene hub's player, with its HUD hub (null
+    // when the scene has none); false (nothing granted) when what it needs is missing.
+    virtual bool grant(MyPlayer& player, HudHub* hud) = 0;
     void reload();
+    // The scene hub of the ad's scene; null when there is none.
+    SceneHub* sceneHub() const;
 };

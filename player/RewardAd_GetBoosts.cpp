@@ -2,10 +2,9 @@
 
 #include "platform/Numbers.h"
 #include "platform/SettingsStore.h"
-#include "player/RewardAd_Hooks.h"
 
-bool RewardAd_GetBoosts::grant(const AdRewardHooks& hooks) {
-    if (!hooks.hudPresent()) return false;
+bool RewardAd_GetBoosts::grant(MyPlayer&, HudHub* hud) {
+    if (!hud) return false;
     // The minigame's booster stock lives in the settings under the booster names.
     auto& s = plat::SettingsStore::current();
     for (auto [key, add] : {std::pair{"Bomb", 10}, std::pair{"Random_color", 10}, std::pair{"ExtraMoves", 5}})

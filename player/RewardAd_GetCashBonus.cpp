@@ -9,11 +9,10 @@
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
 #include "player/MyPlayer.h"
-#include "player/RewardAd_Hooks.h"
+#include "player/HudHub.h"
 
-bool RewardAd_GetCashBonus::grant(const AdRewardHooks& hooks) {
-    MyPlayer* p = hooks.player();
-    if (!p) return false;
+bool RewardAd_GetCashBonus::grant(MyPlayer& player, HudHub* hud) {
+    MyPlayer* p = &player;
     double amount = moneyBonus;
     if (amount == 0) {
         float c = static_cast<float>(p->balance / 100);
@@ -25,7 +24,7 @@ bool RewardAd_GetCashBonus::grant(const AdRewardHooks& hooks) {
     p->updateTextInfo(GlobalFunctions::locText("Wow! You got the money:") +
                           plat::formatPattern(" {0}$", {plat::numberText(amount)}),
                       "Bonus!", true, true, false, false);
-    hooks.callUpdateBonusMoneyADS();
+    if (hud) hud->updateBonusMoneyADS();
     return true;
 }
 

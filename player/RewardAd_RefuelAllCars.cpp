@@ -1,14 +1,13 @@
 #include "player/RewardAd_RefuelAllCars.h"
 
 #include "player/MyPlayer.h"
-#include "player/RewardAd_Hooks.h"
+#include "player/HudHub.h"
 
-bool RewardAd_RefuelAllCars::grant(const AdRewardHooks& hooks) {
-    if (!hooks.hudPresent()) return false;
-    MyPlayer* p = hooks.player();
+bool RewardAd_RefuelAllCars::grant(MyPlayer& player, HudHub* hud) {
+    if (!hud) return false;
     // Not saved here: the next save takes the full tanks along.
-    for (auto& [id, car] : p->cars)
+    for (auto& [id, car] : player.cars)
         if (car) car->petrol = car->petrolMax;
-    hooks.callRefreshGarageCarInfo();
+    hud->refreshGarageCarInfo();
     return true;
 }

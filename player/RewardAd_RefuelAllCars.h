@@ -8,5 +8,5 @@ public:
     const char* slot() const override { return kSlot; }
 
 protected:
-    bool grant(const AdRewardHooks& hooks) override;
+    bool grant(MyPlayer& player, HudHub* hud) override;
 };

@@ -1,9 +1,9 @@
 #include "player/RewardAd_skipMinigame.h"
 
-#include "player/RewardAd_Hooks.h"
+#include "player/HudHub.h"
 
-bool RewardAd_skipMinigame::grant(const AdRewardHooks& hooks) {
-    if (!hooks.hudPresent()) return false;
-    hooks.callFinishGameButtonAction(true);
+bool RewardAd_skipMinigame::grant(MyPlayer&, HudHub* hud) {
+    if (!hud) return false;
+    hud->finishGameButtonAction(true);
     return true;
 }

@@ -22,7 +22,6 @@
 #include "player/HudHub.h"
 #include "player/MyPlayer.h"
 #include "player/RewardAd_GetPointsBonus.h"
-#include "player/RewardAd_Hooks.h"
 #include "player/SceneHub.h"
 
 namespace {
@@ -50,19 +49,6 @@ int32_t indexOfLook(const MyPlayer& p) {
 }
 
 }  // namespace
-
-void MenuMyPlayer::awake() {
-    // A points ad paid out while the screen is open shows its points at once.
-    AdRewardHooks& hooks = AdRewardHooks::current();
-    if (!hooks.refreshCharacterScreen)
-        hooks.refreshCharacterScreen = [] {
-            plat::Scene* scene = plat::Scene::current();
-            MenuMyPlayer* screen = scene ? scene->findObjectOfType<MenuMyPlayer>(true) : nullptr;
-            if (!screen || !screen->gameObject()->activeInHierarchy()) return;
-            screen->updateParametrs();
-            screen->closePanelInfoAction();
-        };
-}
 
 SceneHub* MenuMyPlayer::hub() const {
     if (sceneControl) return sceneControl;

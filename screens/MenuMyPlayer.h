@@ -54,8 +54,6 @@ public:
     int32_t selectedIndexLook = 0;
     std::string choosedId;
 
-    void awake() override;
-
     void loadMenuMyPlayer();
     void updateVisualPlayer();
     void updateEnabledButtons();

@@ -57,8 +57,7 @@ void Panel_Bank::firstInit() {
     Bank& b = *myPlayer->bankData;
     if (b.summCredit > 0 && b.summCredit < 1) {
         b.summCredit = 0;
-        BankCustomerOf<MyPlayer> customer(*myPlayer);
-        b.updateSummCredit(customer, 0, false);
+        b.updateSummCredit(*myPlayer, 0, false);
     }
     updateActiveButtons();
     updateInfoBank();
@@ -130,8 +129,7 @@ void Panel_Bank::takeCreditAction() {
             false, false);
         return;
     }
-    BankCustomerOf<MyPlayer> customer(*myPlayer);
-    b->takeCredit(customer, bankAmount(takeCreditField), selectedPeriod);
+    b->takeCredit(*myPlayer, bankAmount(takeCreditField), selectedPeriod);
     saved();
     clearField(takeCreditField);
     updateActiveButtons();
@@ -142,8 +140,7 @@ void Panel_Bank::makePayCreditAction() {
     Bank* b = bank();
     if (!b) return;
     const double x = bankAmount(payCreditField);
-    BankCustomerOf<MyPlayer> customer(*myPlayer);
-    b->updateSummCredit(customer, -x, false);
+    b->updateSummCredit(*myPlayer, -x, false);
     saved();
     clearField(payCreditField);
     updateInfoBank();
@@ -154,8 +151,7 @@ void Panel_Bank::takeAmountDepositAction() {
     Bank* b = bank();
     if (!b) return;
     const double x = bankAmount(takeAmountDepositField);
-    BankCustomerOf<MyPlayer> customer(*myPlayer);
-    b->updateSummUnderPercents(customer, -x, true);
+    b->updateSummUnderPercents(*myPlayer, -x, true);
     saved();
     clearField(takeAmountDepositField);
     updateInfoBank();
@@ -166,8 +162,7 @@ void Panel_Bank::putAmountDepositAction() {
     Bank* b = bank();
     if (!b) return;
     const double x = bankAmount(putAmountDepositField);
-    BankCustomerOf<MyPlayer> customer(*myPlayer);
-    b->updateSummUnderPercents(customer, x, true);
+    b->updateSummUnderPercents(*myPlayer, x, true);
     saved();
     clearField(putAmountDepositField);
     updateInfoBank();

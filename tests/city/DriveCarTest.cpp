@@ -15,6 +15,7 @@
 #include "platform/Log.h"
 #include "platform/Physics.h"
 #include "platform/SceneLoader.h"
+#include "player/SceneHub.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ nlohmann::json carJson(float reached = 0.4f) {
       ]})");
 }
 
-struct RecordingRace : CarRaceHooks {
+struct RecordingRace : plat::ComponentOf<RecordingRace, SceneHub> {
     int finished = 0;
     void finishRace() override { ++finished; }
 };

@@ -4,7 +4,7 @@
 #include "city/CarPrices.h"
 #include "platform/ui/Button.h"
 #include "player/MyPlayerData.h"
-#include "player/RewardAd_Hooks.h"
+#include "player/RewardAd_RefuelAllCars.h"
 
 namespace {
 
@@ -266,8 +266,9 @@ TEST_F(Garage, TheRefuelAllRewardRefreshesTheOpenGarage) {
     auto car = ownCar("Car_1A");
     car->petrol = 5;
     openGarage();
-    for (auto& [id, c] : player->cars) c->petrol = c->petrolMax;  // what the reward does
-    AdRewardHooks::current().callRefreshGarageCarInfo();
+    auto* ad = harness.scene().findObjectOfType<RewardAd_RefuelAllCars>(true);
+    ASSERT_TRUE(ad) << "the garage has its refuel-all ad";
+    ad->HandleUserEarnedReward(plat::AdReward{});
     EXPECT_EQ(text(garage->text_Tank), "50/50 L");
     EXPECT_FALSE(usable(garage->buttonRefuelCar));
 }

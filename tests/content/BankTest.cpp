@@ -26,7 +26,7 @@ struct FakeCustomer : BankCustomer {
     int savedCalls = 0;
     std::vector<Line> lines;
 
-    double& balance() override { return money; }
+    double& cash() override { return money; }
     void updateBalance(double value, bool updateScore) override {
         EXPECT_TRUE(updateScore);
         money += value;
@@ -425,25 +425,26 @@ TEST(Bank, NoPlayerObjectMeansNoTick) {
 }
 
 namespace {
-// A record shaped like the player: a balance field and the two operations.
-struct PlayerLike {
+// A customer shaped like the player: a balance field behind cash() and the two operations.
+struct PlayerLike : BankCustomer {
     double balance = 0;
     std::vector<double> saved;
     std::vector<std::string> titles;
-    void updateBalance(double v, bool) {
+    double& cash() override { return balance; }
+    void updateBalance(double v, bool) override {
         balance += v;
         saved.push_back(v);
     }
-    void addInfoEndDay(typeInfoDay, const std::string& title, const std::string&, const std::string&) {
+    void addInfoEndDay(typeInfoDay, const std::string& title, const std::string&, const std::string&) override {
         titles.push_back(title);
     }
 };
 }  // namespace
 
-TEST(Bank, PlayerRecordThroughTheCustomerAdapter) {
+TEST(Bank, LoanMovesWriteTheBalanceDirectlyAndTheDepositGoesThroughUpdateBalance) {
     PlayerLike p;
     p.balance = 2000;
-    BankCustomerOf<PlayerLike> customer(p);
+    BankCustomer& customer = p;
     Bank b;
     b.setSummCredit(1000, 1);
     b.updateSummUnderPercents(customer, 1000, true);

@@ -18,19 +18,6 @@
 
 namespace {
 
-
-// Installs an icon list of the given size for one test.
-class IconList {
-public:
-    explicit IconList(int32_t count) : source_(count) { TaskIconSource::install(&source_); }
-    ~IconList() { TaskIconSource::install(nullptr); }
-    IconList(const IconList&) = delete;
-    IconList& operator=(const IconList&) = delete;
-
-private:
-    FixedTaskIconSource source_;
-};
-
 std::map<sectionTasks, std::vector<int32_t>> iconsBySection() {
     std::map<sectionTasks, std::vector<int32_t>> out;
     for (const auto& [id, task] : DataGame::dict_Tasks) out[task->section].push_back(task->indexIcon);
@@ -48,10 +35,10 @@ protected:
     void SetUp() override {
         plat::Random::global().seed(20240611);
         plat::Log::clear();
-        DataGame::loadTasks(nullptr, nullptr);
+        DataGame::loadTasks(nullptr, &icons_);
     }
     static const Task& task(int n) { return *DataGame::dict_Tasks.at("task_" + std::to_string(n)); }
-    IconList icons_{26};
+    const FixedTaskIconSource icons_{26};
 };
 
 TEST_F(CatalogueTasks, SectionsAndGoals) {
@@ -133,10 +120,10 @@ TEST_F(CatalogueTasks, TranscriptionGuard) {
 }
 
 TEST(CatalogueTaskIcons, UniqueWithinEachSection) {
-    IconList icons(26);
+    const FixedTaskIconSource icons(26);
     for (uint64_t seed : {1u, 7u, 99u, 123456u}) {
         plat::Random::global().seed(seed);
-        DataGame::loadTasks(nullptr, nullptr);
+        DataGame::loadTasks(nullptr, &icons);
         for (const auto& [section, indices] : iconsBySection()) {
             std::set<int32_t> distinct(indices.begin(), indices.end());
             EXPECT_EQ(distinct.size(), indices.size()) << "seed " << seed << " section " << int(section);
@@ -151,7 +138,7 @@ TEST(CatalogueTaskIcons, UniqueWithinEachSection) {
 }
 
 TEST(CatalogueTaskIcons, DrawIsUniformAmongTheUnusedIndices) {
-    IconList icons(5);
+    const FixedTaskIconSource icons(5);
     DataGame::dict_Tasks = {};
     for (int32_t index : {0, 1, 2}) {
         auto t = std::make_shared<Task>();
@@ -167,7 +154,7 @@ TEST(CatalogueTaskIcons, DrawIsUniformAmongTheUnusedIndices) {
     plat::Random::global().seed(5);
     std::map<int32_t, int> hits;
     const int draws = 4000;
-    for (int i = 0; i < draws; ++i) ++hits[DataGame::getRandomIndexIconTask(nullptr, sectionTasks::sport)];
+    for (int i = 0; i < draws; ++i) ++hits[DataGame::getRandomIndexIconTask(&icons, sectionTasks::sport)];
     ASSERT_EQ(hits.size(), 2u);  // only 3 and 4 are free in sport; crime's 3 does not count
     EXPECT_NEAR(hits[3], draws / 2, draws / 10);
     EXPECT_NEAR(hits[4], draws / 2, draws / 10);
@@ -180,11 +167,9 @@ TEST(CatalogueTaskIcons, ShortListRepeatsIconsInsteadOfHanging) {
     };
     for (Case c : {Case{10, true}, Case{1, true}, Case{0, true}, Case{0, false}}) {
         FixedTaskIconSource source(c.icons);
-        TaskIconSource::install(c.installed ? &source : nullptr);
         plat::Log::clear();
         plat::Random::global().seed(3);
-        DataGame::loadTasks(nullptr, nullptr);
-        TaskIconSource::install(nullptr);
+        DataGame::loadTasks(nullptr, c.installed ? &source : nullptr);
 
         ASSERT_EQ(DataGame::dict_Tasks.size(), 132u) << c.icons;
         const int32_t available = std::max(c.icons, 1);
@@ -203,9 +188,9 @@ TEST(CatalogueTaskIcons, ShortListRepeatsIconsInsteadOfHanging) {
 }
 
 TEST(CatalogueTaskIcons, EnoughIconsLogNothing) {
-    IconList icons(26);
+    const FixedTaskIconSource icons(26);
     plat::Log::clear();
-    DataGame::loadTasks(nullptr, nullptr);
+    DataGame::loadTasks(nullptr, &icons);
     EXPECT_EQ(plat::Log::count("Task icons"), 0);
 }
 
@@ -221,23 +206,23 @@ void expectHandedTo(Player& player) {
 }
 
 TEST(CatalogueTaskHandOver, OnlyToAGivenPlayer) {
-    IconList icons(26);
+    const FixedTaskIconSource icons(26);
     plat::Log::clear();
-    DataGame::loadTasks(nullptr, nullptr);
+    DataGame::loadTasks(nullptr, &icons);
     EXPECT_EQ(DataGame::dict_Tasks.size(), 132u);
     EXPECT_FALSE(plat::Log::contains("Goal tasks not handed over"));
 
     MyPlayer player;
-    DataGame::loadTasks(&player, nullptr);
+    DataGame::loadTasks(&player, &icons);
     expectHandedTo(player);
 }
 
 TEST(CatalogueTaskHandOver, ANewTableEachTime) {
-    IconList icons(26);
-    DataGame::loadTasks(nullptr, nullptr);
+    const FixedTaskIconSource icons(26);
+    DataGame::loadTasks(nullptr, &icons);
     auto first = DataGame::dict_Tasks.at("task_1");
     first->countDone = 5;
-    DataGame::loadTasks(nullptr, nullptr);
+    DataGame::loadTasks(nullptr, &icons);
     EXPECT_NE(DataGame::dict_Tasks.at("task_1").get(), first.get());
     EXPECT_EQ(DataGame::dict_Tasks.at("task_1")->countDone, 0);
     EXPECT_EQ(DataGame::dict_Tasks.size(), 132u);

@@ -66,14 +66,8 @@ class CompaniesTable : public testing::Test {
 protected:
     void SetUp() override {
         plat::Random::global().seed(20240611);
-        savedLookup = CompanyPlaces::activePlace;
-        CompanyPlaces::activePlace = nullptr;
     }
-    void TearDown() override {
-        CompanyPlaces::activePlace = savedLookup;
-        DataGame::dict_Companies = {};
-    }
-    ActivePlaceCompanies savedLookup;
+    void TearDown() override { DataGame::dict_Companies = {}; }
 };
 
 }  // namespace
@@ -169,12 +163,12 @@ TEST_F(CompaniesTable, EachCompanyHangsOnItsActiveBuildingOnly) {
     auto stale = std::make_shared<Company>();
     CompanyList office8{stale, stale};
     CompanyList cinema1;
-    CompanyPlaces::activePlace = [&](const std::string& id) -> CompanyList* {
+    DataGame::loadCompanies(nullptr);
+    hangCompaniesOnPlaces(DataGame::dict_Companies, [&](const std::string& id) -> CompanyList* {
         if (id == "build_office_8") return &office8;
         if (id == "build_cinema_1") return &cinema1;
         return nullptr;  // every other building, "build_casino_2" among them, is not active
-    };
-    DataGame::loadCompanies(nullptr);
+    });
     const auto& t = DataGame::dict_Companies;
     ASSERT_EQ(office8.size(), 1u);
     EXPECT_EQ(office8[0], t.at("company_43"));

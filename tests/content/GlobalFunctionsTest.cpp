@@ -100,7 +100,7 @@ TEST_F(GlobalFunctionsTest, RandomIdIsPrefixAndTwelveDigits) {
     plat::Random::global().seed(42);
     const std::regex shape("car_([1-9][0-9]{5})([1-9][0-9]{5})");
     for (int i = 0; i < 200; ++i) {
-        const std::string id = GlobalFunctions::getRandomID("car");
+        const std::string id = GlobalFunctions::getRandomID("car", nullptr);
         std::smatch m;
         ASSERT_TRUE(std::regex_match(id, m, shape)) << id;
         for (int g : {1, 2}) {
@@ -109,12 +109,12 @@ TEST_F(GlobalFunctionsTest, RandomIdIsPrefixAndTwelveDigits) {
             EXPECT_LT(n, 999999);
         }
     }
-    EXPECT_THAT(GlobalFunctions::getRandomID("homeGoods_3"), testing::StartsWith("homeGoods_3_"));
+    EXPECT_THAT(GlobalFunctions::getRandomID("homeGoods_3", nullptr), testing::StartsWith("homeGoods_3_"));
 
     plat::Random::global().seed(7);
-    const std::string a = GlobalFunctions::getRandomID("x");
+    const std::string a = GlobalFunctions::getRandomID("x", nullptr);
     plat::Random::global().seed(7);
-    EXPECT_EQ(GlobalFunctions::getRandomID("x"), a);  // every draw goes through the seeded generator
+    EXPECT_EQ(GlobalFunctions::getRandomID("x", nullptr), a);  // every draw goes through the seeded generator
 }
 
 TEST_F(GlobalFunctionsTest, DeviceTypeByRatioAndDiagonal) {

@@ -16,13 +16,23 @@
 #include "player/RewardAd_GetBoosts.h"
 #include "player/RewardAd_GetCashBonus.h"
 #include "player/RewardAd_GetPointsBonus.h"
-#include "player/RewardAd_Hooks.h"
 #include "player/RewardAd_RefuelAllCars.h"
 #include "player/RewardAd_fullIndicators.h"
 #include "player/RewardAd_skipMinigame.h"
 #include "PlayerFixture.h"
 
 namespace {
+
+// The HUD hub the rewards find through the scene's hub, recording what they ask of it.
+struct AdHud : plat::ComponentOf<AdHud, HudHub> {
+    std::vector<std::string>* calls = nullptr;
+    void updateBonusMoneyADS() override { calls->push_back("updateBonusMoneyADS"); }
+    void updateIndicators() override { calls->push_back("updateIndicators"); }
+    void finishGameButtonAction(bool win) override { calls->push_back(win ? "finishGame(true)" : "finishGame(false)"); }
+    void refreshCharacterScreen() override { calls->push_back("refreshCharacterScreen"); }
+    void refreshGarageCarInfo() override { calls->push_back("refreshGarageCarInfo"); }
+};
+struct AdSceneHub : plat::ComponentOf<AdSceneHub, SceneHub> {};
 
 class AdsFixture : public PlayerFixture {
 protected:
@@ -32,16 +42,10 @@ protected:
         network = std::make_shared<plat::HeadlessAdNetwork>();
         plat::AdNetwork::install(network);
         DefaultsData::testModeAds = false;
-        savedHooks = AdRewardHooks::current();
-        AdRewardHooks& h = AdRewardHooks::current();
-        h = AdRewardHooks{};
-        h.sceneControl = [this]() -> MyPlayer* { return sceneThere ? player : nullptr; };
-        h.gameUI = [this] { return hudThere; };
-        h.updateBonusMoneyADS = [this] { calls.push_back("updateBonusMoneyADS"); };
-        h.updateIndicators = [this] { calls.push_back("updateIndicators"); };
-        h.finishGameButtonAction = [this](bool win) { calls.push_back(win ? "finishGame(true)" : "finishGame(false)"); };
-        h.refreshCharacterScreen = [this] { calls.push_back("refreshCharacterScreen"); };
-        h.refreshGarageCarInfo = [this] { calls.push_back("refreshGarageCarInfo"); };
+        adHud = scene.createObject("GameUI")->addComponent<AdHud>();
+        adHud->calls = &calls;
+        adHub = scene.createObject("SceneControl")->addComponent<AdSceneHub>();
+        wire(true, true);
 
         player->tasks.clear();
         for (auto [id, type, done] : {std::tuple{"task_109", typeTask::watchAdsAny_5, false},
@@ -56,7 +60,6 @@ protected:
         plat::Log::clear();
     }
     void TearDown() override {
-        AdRewardHooks::current() = savedHooks;
         plat::AdNetwork::install(nullptr);
         plat::AdNetwork::configureUnits({});
         DefaultsData::testModeAds = false;
@@ -89,11 +92,16 @@ public:
         network->poll();
     }
 
+    // The scene hub with or without its player, with or without its HUD hub.
+    void wire(bool playerThere, bool hudThere) {
+        adHub->myPlayer = playerThere ? player : nullptr;
+        adHub->gameUI = hudThere ? adHud : nullptr;
+    }
+
     std::shared_ptr<plat::HeadlessAdNetwork> network;
-    AdRewardHooks savedHooks;
+    AdHud* adHud = nullptr;
+    AdSceneHub* adHub = nullptr;
     std::vector<std::string> calls;
-    bool sceneThere = true;
-    bool hudThere = true;
     int objects = 0;
 };
 
@@ -263,8 +271,7 @@ TEST_F(AdsFixture, MissingSceneDropsTheRewardWithoutCountingOrReloading) {
     for (const auto& c : cases) {
         for (bool hubThere : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (hubThere ? ", no HUD hub" : ", no scene hub"));
-            sceneThere = hubThere;
-            hudThere = false;
+            wire(hubThere, false);
             resetCounts();
             calls.clear();
             player->health = 5;
@@ -382,8 +389,9 @@ TEST_F(AdsFixture, PointsAdAddsToTheKindAskedForWithTheMultiplierRules) {
     EXPECT_TRUE(plat::Log::contains("no points kind"));
 }
 
-TEST_F(AdsFixture, SceneLookupFindsThePlayerOnlyWithTheSceneHubThere) {
-    AdRewardHooks::current() = AdRewardHooks::fromScene();
+TEST_F(AdsFixture, RewardsReachThePlayerAndTheHudThroughTheSceneHubOfTheirScene) {
+    plat::destroy(adHub->gameObject());
+    scene.step(0.02f);
     auto* cash = addAd<RewardAd_GetCashBonus>();
     cash->moneyBonus = 300;
     auto* boosts = addAd<RewardAd_GetBoosts>();
@@ -393,7 +401,8 @@ TEST_F(AdsFixture, SceneLookupFindsThePlayerOnlyWithTheSceneHubThere) {
     watch(cash);
     EXPECT_DOUBLE_EQ(player->balance, 0);
 
-    scene.createObject("SceneControl");
+    auto* sceneHub = scene.createObject("SceneControl")->addComponent<AdSceneHub>();
+    sceneHub->myPlayer = player;
     // The dropped reward loaded no new ad: the next one comes with the next enable.
     watch(cash);
     EXPECT_DOUBLE_EQ(player->balance, 0);
@@ -405,6 +414,12 @@ TEST_F(AdsFixture, SceneLookupFindsThePlayerOnlyWithTheSceneHubThere) {
     // No HUD hub in this scene: the boosters wait for one.
     watch(boosts);
     EXPECT_FALSE(settings->hasKey("Bomb"));
+    sceneHub->gameUI = adHud;
+    boosts->setEnabled(false);
+    boosts->setEnabled(true);
+    watch(boosts);
+    EXPECT_EQ(settings->getInt("Bomb"), 10);
+    EXPECT_EQ(counted("task_109"), 2);
 }
 
 TEST_F(AdsFixture, InterstitialShowsWhenLoadedAndReloadsAfterEveryRequest) {

@@ -408,15 +408,15 @@ TEST_F(PlayerCars, AFreshIdNeverRepeatsOneThePlayerHolds) {
              player->save_Clothes("Set_8", {}, "", "", "", "", "", "", "", "", 0, "", "", "", "", 10);
              return player->idLook;
          }},
-        {"bought home goods", "homeGoods_3", goods, [] { return GlobalFunctions::getRandomID("homeGoods_3"); }},
+        {"bought home goods", "homeGoods_3", goods, [&] { return GlobalFunctions::getRandomID("homeGoods_3", player); }},
         {"the rich-list id", "Ann", [&](const std::string& id) { player->namePlayerID = id; },
-         [] { return GlobalFunctions::getRandomID("Ann"); }},
+         [&] { return GlobalFunctions::getRandomID("Ann", player); }},
     };
     uint64_t seed = 40;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         plat::Random::global().seed(++seed);
-        const std::string next = GlobalFunctions::getRandomID(c.prefix);
+        const std::string next = GlobalFunctions::getRandomID(c.prefix, nullptr);
         c.hold(next);
         plat::Random::global().seed(seed);  // the same draw comes up again
         const std::string drawn = c.draw();

@@ -19,10 +19,11 @@
 #include "player/MyPlayer.h"
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
+#include "player/HudHub.h"
+#include "player/SceneHub.h"
 #include "tests/player/TestServices.h"
-#include "player/SceneHubHooks.h"
 
-struct RecordingHud : HudHooks {
+struct RecordingHud : plat::ComponentOf<RecordingHud, HudHub> {
     std::vector<std::string> calls;
     bool night = false;
     void modeMainMenu() override { calls.push_back("modeMainMenu"); }
@@ -33,7 +34,7 @@ struct RecordingHud : HudHooks {
     bool nightRunning() const override { return night; }
 };
 
-struct RecordingHub : SceneHubHooks {
+struct RecordingHub : plat::ComponentOf<RecordingHub, SceneHub> {
     RecordingHud hudHooks;
     std::vector<std::string> calls;
     std::vector<std::string> bubbleTitles;
@@ -41,7 +42,8 @@ struct RecordingHub : SceneHubHooks {
     bool intro = false;
     plat::GameObject* traffic = nullptr;
 
-    HudHooks& hud() override { return hudHooks; }
+    RecordingHub() { gameUI = &hudHooks; }
+
     bool screenOpen() const override { return screen; }
     bool introRunning() const override { return intro; }
     plat::GameObject* trafficFolder() override { return traffic; }
@@ -80,7 +82,7 @@ protected:
         playerObject = scene.createObject("MyPlayerObject");
         player = playerObject->addComponent<MyPlayer>();
         player->sceneControl = &hub;
-        hub.setLivePlayer(player);
+        hub.myPlayer = player;
         scene.step(0.02f);
     }
     void TearDown() override {

@@ -16,13 +16,20 @@
 #include "platform/ui/Text.h"
 #include "player/InterAd_1.h"
 #include "hubs/MiniGameBridge.h"
-#include "player/RewardAd_Hooks.h"
+#include "player/RewardAd_skipMinigame.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
 
 using Tarnwick::GameState;
 using Tarnwick::LevelManager;
+
+// The network reports the work game's skip ad as watched to the end.
+void earnSkipAd(plat::Harness& h) {
+    auto* ad = h.scene().findObjectOfType<RewardAd_skipMinigame>(true);
+    ASSERT_TRUE(ad) << "the work game's HUD has its skip ad";
+    ad->HandleUserEarnedReward(plat::AdReward{});
+}
 
 TEST(WorkDayRules, IncomeBandsAndEventLevels) {
     struct Case {
@@ -146,8 +153,8 @@ TEST_F(WorkDay, SkipAdEndsTheLevelWonWithTheFullPay) {
     ui->startMiniGame(0, 0, nullptr);
     ASSERT_TRUE(DataGame::loadMiniGame);
     EXPECT_EQ(lm->currentLevel, 3);
-    // The ad's grant reaches the HUD through the reward hooks.
-    AdRewardHooks::current().callFinishGameButtonAction(true);
+    // The skip ad's grant reaches the HUD through the scene hub.
+    earnSkipAd(harness);
     EXPECT_EQ(LevelManager::Score, lm->star3);
     ASSERT_TRUE(runToCity());
     EXPECT_EQ(player->balance, before + 400);
@@ -156,7 +163,7 @@ TEST_F(WorkDay, SkipAdEndsTheLevelWonWithTheFullPay) {
 
     // A late grant, with no level running, changes nothing.
     plat::Log::clear();
-    AdRewardHooks::current().callFinishGameButtonAction(true);
+    earnSkipAd(harness);
     harness.stepSeconds(5, 0.05f);
     EXPECT_TRUE(plat::Log::contains("no level is being played"));
     EXPECT_EQ(player->balance, before + 400);
@@ -531,7 +538,7 @@ TEST(WorkDayClosed, TheLevelPlaysAgainAfterContinueAndPaysTheDayOnce) {
         bool told = player.textInfo_1.find(line) != std::string::npos;
         for (const auto& e : player.list_textInfo) told = told || e.text.find(line) == 0;
         EXPECT_TRUE(told) << "the player is told why the level is back";
-        AdRewardHooks::current().callFinishGameButtonAction(true);
+        earnSkipAd(h);
         ASSERT_TRUE(inCity(h));
         EXPECT_EQ(player.balance, balance + 200);
     });

@@ -155,7 +155,7 @@ protected:
     // An owned car of a catalogue model parked at a place.
     std::shared_ptr<Car> ownCar(const std::string& model, const std::string& place, float posY = 0.5f) {
         auto car = std::make_shared<Car>(*DataGame::dict_Cars.at(model));
-        car->id = GlobalFunctions::getRandomID("car");
+        car->id = GlobalFunctions::getRandomID("car", player);
         car->idBuild = place;
         car->pos_y = posY;
         car->petrol = 40;
