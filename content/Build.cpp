@@ -17,6 +17,30 @@
 
 namespace {
 
+// The city's places all look up the same hub objects by name, and in the same
+// frame (their start, their first update): one walk of the scene's tree serves
+// every place instead of one walk for each of them. A hit is kept while the
+// object lives, is active in the same scene and keeps its name; a miss is
+// looked up again next time.
+class PlaceLookup {
+public:
+    explicit PlaceLookup(std::string_view name) : name_(name) {}
+
+    plat::GameObject* find(plat::Scene& scene) {
+        if (auto o = object_.lock(); o && scene_ == &scene)
+            if (!o->isDestroyed() && o->scene() == &scene && o->name == name_ && o->activeInHierarchy()) return o.get();
+        plat::GameObject* o = scene.find(name_);
+        scene_ = &scene;
+        object_ = o ? o->shared() : std::shared_ptr<plat::GameObject>();
+        return o;
+    }
+
+private:
+    std::string_view name_;
+    const plat::Scene* scene_ = nullptr;
+    std::weak_ptr<plat::GameObject> object_;
+};
+
 // Purchase prices in the scene data are list prices; the game sells at 80 %.
 constexpr double kCoefPriceRealty = 0.8;
 
@@ -125,7 +149,10 @@ void Build::awake() {
 }
 
 void Build::start() {
-    if (plat::Scene* scene = gameObject()->scene()) sceneControlObject = scene->find("SceneControl");
+    if (plat::Scene* scene = gameObject()->scene()) {
+        static PlaceLookup hub("SceneControl");
+        sceneControlObject = hub.find(*scene);
+    }
     if (!priceScaled_) {
         priceRealty = scaledRealtyPrice(priceRealty);
         priceScaled_ = true;
@@ -135,8 +162,9 @@ void Build::start() {
 void Build::update() {
     if (myPlayer != nullptr || sceneControlObject == nullptr) return;
     // The hub's player is the one on "MyPlayerObject"; it may not exist yet.
+    static PlaceLookup player("MyPlayerObject");
     if (plat::Scene* scene = gameObject()->scene())
-        if (plat::GameObject* playerObject = scene->find("MyPlayerObject"))
+        if (plat::GameObject* playerObject = player.find(*scene))
             myPlayer = playerObject->getComponent<HoldingsSource>();
     updateText();
 }

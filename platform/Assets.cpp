@@ -64,9 +64,21 @@ std::optional<std::string> Assets::readText(const std::string& resourcePath) {
     if (!p) return std::nullopt;
     std::ifstream in(*p, std::ios::binary);
     if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    // Read straight into the string: the scene's files are read at every start.
+    std::string text;
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(*p, ec);
+    if (!ec) {
+        text.resize(static_cast<std::size_t>(size));
+        in.read(text.data(), static_cast<std::streamsize>(text.size()));
+        text.resize(static_cast<std::size_t>(in.gcount()));
+        if (in.peek() == std::char_traits<char>::eof()) return text;
+        in.clear();
+    }
+    // A file whose size is not known ahead (or that grew) is read to its end.
+    std::ostringstream rest;
+    rest << in.rdbuf();
+    return text + rest.str();
 }
 
 }  // namespace plat

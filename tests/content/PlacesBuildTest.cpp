@@ -2,6 +2,8 @@
 // company questions.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <nlohmann/json.hpp>
 
 #include "content/Build.h"
@@ -114,6 +116,40 @@ TEST(PlacesBuild, LabelIsBuiltOnceWhenThePlayerBecomesKnown) {
     b->nameOfPlace = "Renamed";
     city.frame();
     EXPECT_EQ(TestCity::label(b), "Cafe") << "once the player is known the frame step does nothing";
+}
+
+// The places share their look-up of the hub: a place that starts later still
+// finds the hub as it is then, not one that is gone, hidden, renamed or another city's.
+TEST(PlacesBuild, APlaceFindsTheHubAsItIsWhenItStarts) {
+    const struct {
+        const char* change;
+        std::function<void(TestCity&, plat::GameObject*)> apply;
+    } cases[] = {
+        {"destroyed", [](TestCity& city, plat::GameObject* old) { plat::destroy(old); city.frame(); }},
+        {"hidden", [](TestCity&, plat::GameObject* old) { old->setActive(false); }},
+        {"renamed", [](TestCity&, plat::GameObject* old) { old->name = "OldSceneControl"; }},
+    };
+    for (const auto& c : cases) {
+        TestCity city;
+        plat::GameObject* first = city.scene.createObject("SceneControl");
+        Build* early = city.add("build_cafe_1", typeBuilds::cafe);
+        city.frame();
+        ASSERT_EQ(early->sceneControlObject, first) << c.change;
+        c.apply(city, first);
+        plat::GameObject* second = city.scene.createObject("SceneControl");
+        Build* late = city.add("build_bar_1", typeBuilds::bar);
+        city.frame();
+        EXPECT_EQ(late->sceneControlObject, second) << c.change;
+    }
+    TestCity city, other;  // another city's places find their own hub
+    plat::GameObject* ours = city.scene.createObject("SceneControl");
+    plat::GameObject* theirs = other.scene.createObject("SceneControl");
+    Build* here = city.add("build_cafe_1", typeBuilds::cafe);
+    city.frame();
+    Build* there = other.add("build_cafe_9", typeBuilds::cafe);
+    other.frame();
+    EXPECT_EQ(here->sceneControlObject, ours);
+    EXPECT_EQ(there->sceneControlObject, theirs);
 }
 
 TEST(PlacesBuild, GetCompanyOutsideTheListIsNone) {

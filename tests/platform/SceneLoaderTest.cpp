@@ -5,6 +5,7 @@
 #include "platform/Renderer.h"
 #include "platform/Scene.h"
 #include "platform/SceneLoader.h"
+#include "tests/support/SceneDump.h"
 
 using namespace plat;
 
@@ -54,6 +55,27 @@ TEST_F(LoaderTest, BadContentIsLoggedAndSkipped) {
     EXPECT_NE(panel->findChild("FromMissing"), nullptr);
     EXPECT_EQ(SceneLoader::loadFile("nothing.json"), nullptr);
     EXPECT_TRUE(Log::contains("Scene file not found: nothing.json"));
+}
+
+// A file's prefabs are read ahead, several at a time and each once; the tree
+// and what is logged stay those of building the file's parsed text node by node
+// (prefabs in prefabs, one used several times, one that names itself, one missing).
+TEST_F(LoaderTest, AFileBuildsAsItsParsedTextDoes) {
+    for (const char* file : {"panel.json", "nested.json", "loop.json"}) {
+        Log::clear();
+        auto loaded = SceneLoader::loadFile(file);
+        const std::vector<std::string> loadedLog = Log::lines();
+        Log::clear();
+        auto built = SceneLoader::build(nlohmann::json::parse(*Assets::readText(file)));
+        ASSERT_TRUE(loaded && built) << file;
+        EXPECT_EQ(testsupport::dumpTree(*loaded), testsupport::dumpTree(*built)) << file;
+        EXPECT_EQ(loadedLog, Log::lines()) << file;
+    }
+    auto nested = SceneLoader::loadFile("nested.json");
+    ASSERT_TRUE(nested && nested->findChild("Inner/Row_0") && nested->childCount() == 4);
+    EXPECT_EQ(nested->findChild("Inner/Row_0")->getComponent<TestCounter>()->count, 7);
+    EXPECT_EQ(nested->findChild("Inner")->transform.localPosition(), (Vec3{4, 5, 6}));
+    EXPECT_FALSE(nested->child(3)->getComponent<TestCounter>()->enabled());
 }
 
 TEST_F(LoaderTest, ResourcePathsStayInsideTheAssetsFolder) {
