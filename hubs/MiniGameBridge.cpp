@@ -57,13 +57,13 @@ plat::Text* sceneText(const GameUI& ui, const std::string& name, const std::stri
 
 LevelManager* levelOf(const GameUI& ui) {
     SceneControl* hub = ui.sceneLinks();
-    plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
+    plat::Camera* cam = hub ? hub->workGameCamera() : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<LevelManager>() : nullptr;
 }
 
 Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
     SceneControl* hub = ui.sceneLinks();
-    plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
+    plat::Camera* cam = hub ? hub->workGameCamera() : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
 }
 
@@ -118,7 +118,7 @@ void dropWorkDayWords(GameUI& ui) {
         // Typed to its end with more to come, the line has stopped the
         // typewriter, which moves the queue on only from a tick: the next starts here.
         SceneControl* hub = ui.sceneLinks();
-        if (!hub || !hub->printModeMessage) p->checkAndShowNextText();
+        if (!hub || !hub->bubbleTyping()) p->checkAndShowNextText();
     } else if (ui.panel_Info && ui.panel_Info->activeSelf() && ui.textInfo &&
                ui.textInfo->text.find(warning) != std::string::npos) {
         ui.closePanelInfoAction();  // typed and left up: the queue has already run dry

@@ -10,6 +10,7 @@
 #include "content/Enums.h"
 #include "platform/ui/LayoutCheck.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 // Every screen of the game as a player sees it at 1280 x 720, in its start
@@ -46,7 +47,7 @@ protected:
     void inTheCity() {
         playNewGame();
         closeBubble();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
     }
     Build* place(const std::string& id) {
         plat::GameObject* o = harness.scene().find(id);

@@ -19,6 +19,7 @@
 #include "player/DailyGift.h"
 #include "screens/Panel_ProfitExpenses.h"
 #include "screens/Popup_GetGift.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 namespace {
@@ -153,8 +154,8 @@ TEST_F(SpriteArtInUse, EveryPictureTheGameNamesHasArt) {
 }
 
 TEST_F(SpriteArtInUse, ANameWithoutArtOrAFieldLeftEmptyIsReported) {
-    hub->icon_food = "icon_never_drawn";
-    hub->icon_crystal_4.clear();
+    testAccess(*hub).icon_food() = "icon_never_drawn";
+    testAccess(*hub).icon_crystal_4().clear();
     ui->list_taskIcons.push_back("icon_task_999");
     game->findChild("HUD/Popup_GetGift/Image_Gift")->getComponent<plat::Image>()->sprite = "image_gift_99";
     // An image with no sprite is a plain panel; that is allowed.

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "content/Job.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 class WorkDayBubble : public WholeGame {
@@ -19,7 +20,7 @@ protected:
         WholeGame::SetUp();
         if (HasFatalFailure()) return;
         playNewGameToTheCity();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         player->jobData = std::make_shared<Job>(*DataGame::dict_Jobs.begin()->second);
         player->emotions = 40;
     }
@@ -84,7 +85,7 @@ TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
     ui->startMiniGame(700, event->level, event);
     ASSERT_TRUE(DataGame::loadMiniGame);
     ASSERT_TRUE(warningTyped(8));
-    auto* lm = hub->cameraMiniGame->gameObject()->getComponent<Tarnwick::LevelManager>();
+    auto* lm = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
     ASSERT_EQ(lm->limitType, Tarnwick::LIMIT::TIME);
     const plat::Rect bubbleRect = plat::RectTransform::screenRectOf(ui->panel_Info, 1280, 720);
     ASSERT_FALSE(bubbleRect.empty());
@@ -92,7 +93,7 @@ TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
     std::vector<plat::Vec2f> centres;
     for (const auto& cell : lm->squaresArray)
         if (Tarnwick::Square* sq = cell.get()) {
-            plat::Vec3 p = hub->cameraMiniGame->worldToScreenPoint(sq->gameObject()->transform.position(), 1280, 720);
+            plat::Vec3 p = hub->workGameCamera()->worldToScreenPoint(sq->gameObject()->transform.position(), 1280, 720);
             centres.push_back({p.x, p.y});
         }
     ASSERT_GT(centres.size(), 1u);

@@ -6,6 +6,7 @@
 #include "city/RaceResultView.h"
 #include "platform/Camera.h"
 #include "platform/Time.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -55,20 +56,20 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
     EXPECT_EQ(raceText(), "3");
     EXPECT_FALSE(ui->panel_Main->activeSelf());
     EXPECT_TRUE(ui->textRace->gameObject()->activeSelf());
-    EXPECT_FALSE(hub->carsTrafficFolderObject->activeSelf());
+    EXPECT_FALSE(hub->trafficFolder()->activeSelf());
     EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraRaceCar->enabled());
-    EXPECT_EQ(hub->cameraRaceCar->gameObject()->getComponent<CameraRace>()->objectFollow.get(), hub->myCarRace);
-    ASSERT_TRUE(hub->myCarRace && hub->playerCarRace);
-    EXPECT_EQ(hub->myCarRace->parent()->name, "Race1_Start1");
-    EXPECT_EQ(hub->playerCarRace->parent()->name, "Race1_Start2");
-    EXPECT_EQ(hub->myCarRace->name, "Car_19B");
-    EXPECT_TRUE(hub->currentFinish && hub->currentFinish->activeSelf());
-    auto* myAI = hub->myCarRace->getComponent<CarDriverAI>();
+    EXPECT_TRUE(testAccess(*hub).cameraRaceCar()->enabled());
+    EXPECT_EQ(testAccess(*hub).cameraRaceCar()->gameObject()->getComponent<CameraRace>()->objectFollow.get(), testAccess(*hub).myCarRace());
+    ASSERT_TRUE(testAccess(*hub).myCarRace() && testAccess(*hub).playerCarRace());
+    EXPECT_EQ(testAccess(*hub).myCarRace()->parent()->name, "Race1_Start1");
+    EXPECT_EQ(testAccess(*hub).playerCarRace()->parent()->name, "Race1_Start2");
+    EXPECT_EQ(testAccess(*hub).myCarRace()->name, "Car_19B");
+    EXPECT_TRUE(testAccess(*hub).currentFinish() && testAccess(*hub).currentFinish()->activeSelf());
+    auto* myAI = testAccess(*hub).myCarRace()->getComponent<CarDriverAI>();
     EXPECT_FALSE(myAI->enabled()) << "no one drives before the start";
     EXPECT_EQ(myAI->mode, modeCarRace::wait);
-    EXPECT_FLOAT_EQ(hub->myCarRace->getComponent<CarDriver>()->speedMax, 260 * 0.125f);
-    const float acc = hub->myCarRace->getComponent<CarDriver>()->acceleration;
+    EXPECT_FLOAT_EQ(testAccess(*hub).myCarRace()->getComponent<CarDriver>()->speedMax, 260 * 0.125f);
+    const float acc = testAccess(*hub).myCarRace()->getComponent<CarDriver>()->acceleration;
     EXPECT_GE(acc, 0.9f * 820 * 0.25f);
     EXPECT_LE(acc, 1.09f * 820 * 0.25f + 1e-3f);
 
@@ -90,14 +91,14 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
 
     // The map is given back under the result screen.
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
-    EXPECT_EQ(hub->startCounterRace, 0);
+    EXPECT_EQ(testAccess(*hub).startCounterRace(), 0);
     EXPECT_TRUE(ui->panel_eventFinish->activeSelf());
     EXPECT_TRUE(ui->panel_Main->activeSelf());
     EXPECT_FALSE(ui->textRace->gameObject()->activeSelf());
-    EXPECT_TRUE(hub->carsTrafficFolderObject->activeSelf());
+    EXPECT_TRUE(hub->trafficFolder()->activeSelf());
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraRaceCar->enabled());
-    EXPECT_FALSE(hub->currentFinish->activeSelf());
+    EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
+    EXPECT_FALSE(testAccess(*hub).currentFinish()->activeSelf());
     harness.stepFrames(1);
     EXPECT_EQ(object("Race1_Start1")->childCount(), 0u);
     EXPECT_EQ(object("Race1_Start2")->childCount(), 0u);
@@ -129,7 +130,7 @@ TEST_F(StreetRace, TwoRacesInOneRunEachCountDownOneSecondApart) {
         harness.stepSeconds(0.5, 0.05f);
         hub->finishRace();
         hub->finishRace();  // told twice, counted once
-        EXPECT_EQ(hub->startCounterRace, -2);
+        EXPECT_EQ(testAccess(*hub).startCounterRace(), -2);
         for (int s = 0; s < 3; ++s) {
             harness.stepSeconds(1.0, 0.05f);
             EXPECT_EQ(raceText(), "Finish") << run << " " << s;
@@ -150,16 +151,16 @@ TEST_F(StreetRace, ARaceThatCannotPlaceItsCarsLeavesTheMapAsItWas) {
     EXPECT_EQ(hub->mode, modeGame::none);
     EXPECT_TRUE(ui->panel_Main->activeSelf());
     EXPECT_FALSE(ui->textRace->gameObject()->activeSelf());
-    EXPECT_TRUE(hub->carsTrafficFolderObject->activeSelf());
+    EXPECT_TRUE(hub->trafficFolder()->activeSelf());
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraRaceCar->enabled());
+    EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
     harness.stepFrames(1);
     EXPECT_EQ(object("Race1_Start2")->childCount(), 0u) << "the opponent made before the failure is gone";
     EXPECT_FALSE(hub->isInvoking("timerRace")) << "no countdown runs";
 
     // A car arriving with no race driving changes nothing.
     hub->finishRace();
-    EXPECT_EQ(hub->startCounterRace, 0);
+    EXPECT_EQ(testAccess(*hub).startCounterRace(), 0);
     EXPECT_TRUE(plat::Log::contains("A race car arrived with no race driving"));
 }
 

@@ -9,6 +9,7 @@
 #include "content/Job.h"
 #include "content/Task.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
         RecordingHubsWorld::SetUp();
         newGame();
         // The judge waits out the new-game intro; these tests start after it.
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         hub->mode = modeGame::none;
         hub->storySteps.clear();
         popup = hudAt("Popup_GetReward")->getComponent<Popup_GetReward>();
@@ -223,7 +224,7 @@ TEST_F(GoalTasks, NoTaskCompletesWhileTheGameIsElsewhere) {
         {"a menu is open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
         {"the work game runs", [](bool on) { DataGame::loadMiniGame = on; }},
         {"the night runs", [&](bool on) { ui->nextDayStart = on; }},
-        {"the intro runs", [&](bool on) { hub->introMode = on; }},
+        {"the intro runs", [&](bool on) { testAccess(*hub).introMode() = on; }},
         {"the title menu shows", [](bool on) { DataGame::mainMenuMode = on; }},
         {"screenshot staging 2", [&](bool on) { ui->modeScreen_2 = on; }},
         {"screenshot staging 8", [&](bool on) { ui->modeScreen_8 = on; }},

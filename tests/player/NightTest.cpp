@@ -10,6 +10,7 @@
 #include "platform/Renderer.h"
 #include "player/Night.h"
 #include "screens/PopupNextDay.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -93,7 +94,7 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
 
 TEST_F(NightTest, SkyTurnsOnceWindowsLightAtTenAndDarkenAtTwenty) {
     // The city's own windows: every place has some of them, dark by day.
-    const std::vector<plat::Renderer*> windows = hub->list_windowR;
+    const std::vector<plat::Renderer*> windows = testAccess(*hub).list_windowR();
     const plat::GameObject* places = harness.scene().find("BuildingsActive");
     ASSERT_TRUE(places);
     std::set<const plat::GameObject*> withWindows;
@@ -321,11 +322,11 @@ TEST_F(NightTest, TheNightTicksAndTheSceneClockAreSeparateChains) {
     ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nextDayStart; }, 4.0, 0.02f)) << "the night went on";
 
     hub->startAfterBeginGame();
-    const float t = hub->timeValue;
+    const float t = testAccess(*hub).timeValue();
     ui->startNextDay();
     ui->cancelInvoke("timer");
     harness.stepSeconds(2.05, 0.05f);
-    EXPECT_EQ(hub->timeValue, t + 2) << "the clock went on";
+    EXPECT_EQ(testAccess(*hub).timeValue(), t + 2) << "the clock went on";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "player/InterAd_1.h"
 #include "hubs/MiniGameBridge.h"
 #include "player/RewardAd_Hooks.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -104,16 +105,16 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     EXPECT_EQ(lm->currentLevel, 2);
     EXPECT_EQ(lm->ScoreTargetMiniGame, 200);
     EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraMiniGame->enabled());
+    EXPECT_TRUE(hub->workGameCamera()->enabled());
     EXPECT_TRUE(ui->panel_MiniGame->activeSelf());
-    EXPECT_TRUE(hub->levelMiniGameObject->activeSelf());
+    EXPECT_TRUE(testAccess(*hub).levelMiniGameObject()->activeSelf());
     for (plat::GameObject* o : {ui->LowerUI, ui->UpperUI, ui->ControlUI}) EXPECT_FALSE(o->activeSelf()) << o->name;
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleMoves"), "Moves");
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleScoreTarget"), "Full pay at 2100 pts");
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/ButtonAdsSkip/Text"), "Skip game +200$");
-    EXPECT_EQ(hub->gameFieldObject, lm->GameField.get()) << "the board is built under the scene's field";
+    EXPECT_EQ(testAccess(*hub).gameFieldObject(), lm->GameField.get()) << "the board is built under the scene's field";
     ASSERT_TRUE(boardReady());
-    EXPECT_GT(hub->gameFieldObject->childCount(), 0u);
+    EXPECT_GT(testAccess(*hub).gameFieldObject()->childCount(), 0u);
 
     Tarnwick::AutoPlayResult r = Tarnwick::autoPlay(harness.scene(), *lm, 400, 0.05f);
     ASSERT_TRUE(r.won) << "stuck in state " << int(lm->gameStatus());
@@ -122,9 +123,9 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     EXPECT_EQ(player->balance, before + pay);
     EXPECT_TRUE(hasRow("Total profit", "+" + plat::numberText(pay) + "$"));
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraMiniGame->enabled());
+    EXPECT_FALSE(hub->workGameCamera()->enabled());
     EXPECT_FALSE(ui->panel_MiniGame->activeSelf());
-    EXPECT_FALSE(hub->levelMiniGameObject->activeSelf());
+    EXPECT_FALSE(testAccess(*hub).levelMiniGameObject()->activeSelf());
     for (plat::GameObject* o : {ui->LowerUI, ui->UpperUI, ui->ControlUI}) EXPECT_TRUE(o->activeSelf()) << o->name;
     EXPECT_NE(std::find(hub->storySteps.begin(), hub->storySteps.end(), 14), hub->storySteps.end());
     if (MiniGameBridge::goodWork(pay, 200)) {
@@ -291,10 +292,10 @@ TEST_F(WorkDay, SideJobPlaysItsEventLevelAgainstTime) {
     // The time runs on the scene hub's clock, a second per tick.
     ASSERT_TRUE(boardReady());
     const int32_t limit = lm->Limit;
-    const float clock = hub->timeValue;
+    const float clock = testAccess(*hub).timeValue();
     harness.stepSeconds(3.5, 0.05f);
-    EXPECT_GE(hub->timeValue - clock, 3.0f);
-    EXPECT_EQ(limit - lm->Limit, static_cast<int32_t>(hub->timeValue - clock));
+    EXPECT_GE(testAccess(*hub).timeValue() - clock, 3.0f);
+    EXPECT_EQ(limit - lm->Limit, static_cast<int32_t>(testAccess(*hub).timeValue() - clock));
     ui->finishGameButtonAction(true);
     ASSERT_TRUE(runToCity());
     EXPECT_TRUE(hasRow("Charity gala", "+700$"));

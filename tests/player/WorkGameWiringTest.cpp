@@ -62,7 +62,7 @@ protected:
     std::string boostLabel(const std::string& name) { return harness.text(kBoosts + name + "/Indicator/Image/Count"); }
     // A press and release of the pointer over a board item.
     void tapItem(Tarnwick::Item* item) {
-        plat::Vec3 s = hub->cameraMiniGame->worldToScreenPoint(item->gameObject()->transform.position());
+        plat::Vec3 s = hub->workGameCamera()->worldToScreenPoint(item->gameObject()->transform.position());
         auto& in = plat::Input::get();
         in.pointerPosition = {s.x, s.y};
         in.pointerDown = in.pointerHeld = true;

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "player/RewardAd_GetPointsBonus.h"
 #include "screens/MenuMyPlayer.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         RecordingHubsWorld::SetUp();
         newGame();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         screen = hudAt("Panel_MenuMyPlayer");
         ASSERT_TRUE(screen);
         menu = screen->getComponent<MenuMyPlayer>();

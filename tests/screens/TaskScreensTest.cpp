@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.h"
 #include "screens/Panel_Tasks.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         RecordingHubsWorld::SetUp();
         newGame();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         hub->mode = modeGame::none;
         list = hudAt("Panel_Tasks")->getComponent<Panel_Tasks>();
         popup = hudAt("Popup_GetReward")->getComponent<Popup_GetReward>();
