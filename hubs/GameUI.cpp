@@ -38,104 +38,9 @@ std::string configured(const std::string& envName, const std::string& settingsKe
 
 }  // namespace
 
-// ---- wiring ----
-
-void GameUI::load(const nlohmann::json& props) {
-    wiring_.read(props);
-    const std::pair<const char*, bool GameUI::*> flags[] = {
-        {"modeScreen_1", &GameUI::modeScreen_1}, {"modeScreen_2", &GameUI::modeScreen_2},
-        {"modeScreen_3", &GameUI::modeScreen_3}, {"modeScreen_4", &GameUI::modeScreen_4},
-        {"modeScreen_5", &GameUI::modeScreen_5}, {"modeScreen_6", &GameUI::modeScreen_6},
-        {"modeScreen_7", &GameUI::modeScreen_7}, {"modeScreen_8", &GameUI::modeScreen_8},
-    };
-    for (const auto& [key, field] : flags)
-        if (auto it = props.find(key); it != props.end() && it->is_boolean()) this->*field = it->get<bool>();
-    if (auto it = props.find("list_taskIcons"); it != props.end() && it->is_array()) {
-        list_taskIcons.clear();
-        for (const auto& s : *it)
-            if (s.is_string()) list_taskIcons.push_back(s.get<std::string>());
-    }
-}
-
-void GameUI::wire() {
-    const plat::GameObject* me = gameObject();
-    const SceneWiring& w = wiring_;
-    using Obj = plat::GameObject * GameUI::*;
-    static const std::pair<const char*, Obj> objects[] = {
-        {"clickSound", &GameUI::clickSound}, {"LowerUI", &GameUI::LowerUI}, {"UpperUI", &GameUI::UpperUI},
-        {"ControlUI", &GameUI::ControlUI}, {"MyPlayerUI", &GameUI::MyPlayerUI},
-        {"panel_MainMenu", &GameUI::panel_MainMenu}, {"panel_Main", &GameUI::panel_Main},
-        {"panel_MainControl", &GameUI::panel_MainControl}, {"panel_Actions", &GameUI::panel_Actions},
-        {"panel_InfoResults", &GameUI::panel_InfoResults}, {"panel_Info", &GameUI::panel_Info},
-        {"panel_Moving", &GameUI::panel_Moving}, {"panel_FindWork", &GameUI::panel_FindWork},
-        {"panel_MenuMyPlayer", &GameUI::panel_MenuMyPlayer}, {"panel_Butik", &GameUI::panel_Butik},
-        {"panel_Navigation", &GameUI::panel_Navigation}, {"panel_ProfitExpenses", &GameUI::panel_ProfitExpenses},
-        {"panel_CarDealership", &GameUI::panel_CarDealership}, {"panel_MyCars", &GameUI::panel_MyCars},
-        {"panel_Forbes", &GameUI::panel_Forbes}, {"panel_MiniGame", &GameUI::panel_MiniGame},
-        {"panel_infoEndDay", &GameUI::panel_infoEndDay}, {"panel_bank", &GameUI::panel_bank},
-        {"panel_menuControl", &GameUI::panel_menuControl}, {"panel_myGames", &GameUI::panel_myGames},
-        {"panel_cityEvents", &GameUI::panel_cityEvents}, {"panel_stockMarket", &GameUI::panel_stockMarket},
-        {"panel_myCompanies", &GameUI::panel_myCompanies}, {"panel_buyCompany", &GameUI::panel_buyCompany},
-        {"panel_controlCompany", &GameUI::panel_controlCompany}, {"panel_currentPlace", &GameUI::panel_currentPlace},
-        {"panel_eventBegin", &GameUI::panel_eventBegin}, {"panel_eventFinish", &GameUI::panel_eventFinish},
-        {"panel_Gifts", &GameUI::panel_Gifts}, {"panel_Tasks", &GameUI::panel_Tasks},
-        {"panel_Screens", &GameUI::panel_Screens}, {"popup_getReward", &GameUI::popup_getReward},
-        {"popup_YesNo", &GameUI::popup_YesNo}, {"popupNextDay_YesNo", &GameUI::popupNextDay_YesNo},
-        {"popup_GetGift", &GameUI::popup_GetGift}, {"popup_infoVersion", &GameUI::popup_infoVersion},
-        {"textScreen", &GameUI::textScreen}, {"panelScreen", &GameUI::panelScreen},
-        {"balanceScreen", &GameUI::balanceScreen}, {"screen2_object_1", &GameUI::screen2_object_1},
-        {"screen2_object_2", &GameUI::screen2_object_2}, {"screen4_object_1", &GameUI::screen4_object_1},
-        {"screen5_object_1", &GameUI::screen5_object_1}, {"screen7_object_1", &GameUI::screen7_object_1},
-        {"screen7_object_2", &GameUI::screen7_object_2}, {"screen3_object_1", &GameUI::screen3_object_1},
-        {"buttonScreen_2", &GameUI::buttonScreen_2}, {"buttonScreen_3", &GameUI::buttonScreen_3},
-        {"buttonScreen_4", &GameUI::buttonScreen_4}, {"buttonScreen_5", &GameUI::buttonScreen_5},
-        {"buttonScreen_6", &GameUI::buttonScreen_6}, {"buttonScreen_7", &GameUI::buttonScreen_7},
-        {"buttonScreen_8", &GameUI::buttonScreen_8}, {"contentCityEvents", &GameUI::contentCityEvents},
-        {"cityEventObject", &GameUI::cityEventObject}, {"contentMyCompanies", &GameUI::contentMyCompanies},
-        {"myCompaniesObject", &GameUI::myCompaniesObject}, {"contentStockMarket", &GameUI::contentStockMarket},
-        {"stockMarketObject", &GameUI::stockMarketObject},
-    };
-    for (const auto& [field, member] : objects) w.bind(me, field, this->*member);
-
-    using Txt = plat::Text * GameUI::*;
-    static const std::pair<const char*, Txt> texts[] = {
-        {"balancePlayer", &GameUI::balancePlayer}, {"textDay", &GameUI::textDay},
-        {"titleInfo", &GameUI::titleInfo}, {"textInfo", &GameUI::textInfo},
-        {"textInfoResults", &GameUI::textInfoResults}, {"textNameCurrentPlace", &GameUI::textNameCurrentPlace},
-        {"textEnergy", &GameUI::textEnergy}, {"textMood", &GameUI::textMood}, {"textFood", &GameUI::textFood},
-        {"textRace", &GameUI::textRace}, {"textBonusMoneyADS", &GameUI::textBonusMoneyADS},
-        {"textCountEvents", &GameUI::textCountEvents}, {"textCurrentPlace", &GameUI::textCurrentPlace},
-    };
-    for (const auto& [field, member] : texts) w.bind(me, field, this->*member);
-
-    using Sld = plat::Slider * GameUI::*;
-    static const std::pair<const char*, Sld> sliders[] = {
-        {"energyMyPlayerObject", &GameUI::energyMyPlayerObject}, {"foodMyPlayerObject", &GameUI::foodMyPlayerObject},
-        {"emotionsMyPlayerObject", &GameUI::emotionsMyPlayerObject},
-        {"balancePlayerScreen", &GameUI::balancePlayerScreen},
-    };
-    for (const auto& [field, member] : sliders) w.bind(me, field, this->*member);
-
-    using Btn = plat::Button * GameUI::*;
-    static const std::pair<const char*, Btn> buttons[] = {
-        {"buttonCurrentTask", &GameUI::buttonCurrentTask}, {"buttonMainMenu", &GameUI::buttonMainMenu},
-        {"buttonFindCurrentBuild", &GameUI::buttonFindCurrentBuild},
-        {"buttonBuildActions", &GameUI::buttonBuildActions}, {"buttonNavigation", &GameUI::buttonNavigation},
-        {"buttonShowControlMenu", &GameUI::buttonShowControlMenu},
-        {"buttonHideControlMenu", &GameUI::buttonHideControlMenu}, {"buttonNextDay", &GameUI::buttonNextDay},
-        {"buttonAds", &GameUI::buttonAds}, {"buttonAdsGetMoney", &GameUI::buttonAdsGetMoney},
-        {"buttonManage", &GameUI::buttonManage}, {"buttonGo", &GameUI::buttonGo}, {"buttonFind", &GameUI::buttonFind},
-        {"buttonOpen", &GameUI::buttonOpen},
-    };
-    for (const auto& [field, member] : buttons) w.bind(me, field, this->*member);
-
-    w.bind(me, "mainCamera", mainCamera);
-    w.bind(me, "sceneControl", sceneControl);
-    if (w.has("image_button_1")) image_button_1 = w.text("image_button_1");
-}
+// ---- life cycle ----
 
 void GameUI::awake() {
-    wire();
     TaskIconSource::install(this);
 }
 
@@ -377,55 +282,6 @@ void GameUI::updateSky(float time, float dayLength) {
 
 // ---- scene-bound operations ----
 
-bool GameUI::onMessage(const std::string& op) {
-    static const plat::OrderedDict<std::string, void (GameUI::*)()> kPlain = {
-        {"nextDayAction", &GameUI::nextDayAction},
-        {"openPanelBuildActions", &GameUI::openPanelBuildActions},
-        {"openPanelMoveActions", &GameUI::openPanelMoveActions},
-        {"openPanelBuyCompanyAction", &GameUI::openPanelBuyCompanyAction},
-        {"openPanelCompanyActions", &GameUI::openPanelCompanyActions},
-        {"findWorkAction", &GameUI::findWorkAction},
-        {"openTasksAction", &GameUI::openTasksAction},
-        {"openNavigationCity", &GameUI::openNavigationCity},
-        {"openProfitExpenses", &GameUI::openProfitExpenses},
-        {"openForbesAction", &GameUI::openForbesAction},
-        {"openPanelGifts", &GameUI::openPanelGifts},
-        {"openMyCars", &GameUI::openMyCars},
-        {"openMenuMyPlayerAction", &GameUI::openMenuMyPlayerAction},
-        {"openPanelMyGamesAction", &GameUI::openPanelMyGamesAction},
-        {"openCityEvents", &GameUI::openCityEvents},
-        {"openMyCompanies", &GameUI::openMyCompanies},
-        {"openStockMarket", &GameUI::openStockMarket},
-        {"backMyGameAction", &GameUI::backMyGameAction},
-        {"hideControlPanelAction", &GameUI::hideControlPanelAction},
-        {"showControlPanelAction", &GameUI::showControlPanelAction},
-        {"closePanelInfoAction", &GameUI::closePanelInfoAction},
-        {"showCurrentTaskAction", &GameUI::showCurrentTaskAction},
-        {"findCurrentBuildAction", &GameUI::findCurrentBuildAction},
-        {"scaleMapAction", &GameUI::scaleMapAction},
-        {"updateIndicators", &GameUI::updateIndicators},
-    };
-    if (auto* h = kPlain.find(op)) {
-        (this->*(*h))();
-        return true;
-    }
-    const std::string& arg = plat::messageArgument();
-    auto number = [&arg] { return static_cast<int32_t>(std::strtol(arg.c_str(), nullptr, 10)); };
-    if (op == "showHelp") {
-        showHelp(arg);
-        return true;
-    }
-    if (op == "openMyGameAction") {
-        openMyGameAction(number());
-        return true;
-    }
-    if (op == "screenAction") {
-        screenAction(number());
-        return true;
-    }
-    if (op == "exitInMainMenu") {
-        if (sceneControl) MainMenu::exitInMainMenu(*sceneControl);
-        return true;
-    }
-    return false;
+void GameUI::exitInMainMenu() {
+    if (sceneControl) MainMenu::exitInMainMenu(*sceneControl);
 }

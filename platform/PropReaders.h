@@ -3,6 +3,7 @@
 // keeps the current value; a malformed one throws, and the loader logs it.
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -40,6 +41,16 @@ inline void read(const nlohmann::json& j, const char* key, Color& out) {
         throw std::invalid_argument(std::string(key) + " needs [r, g, b(, a)]");
     out = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
            it->size() == 4 ? (*it)[3].get<float>() : 1.0f};
+}
+
+// A list of texts; an entry that is no text stays in its place as "", since
+// lists such as sprite names are read by position.
+inline void read(const nlohmann::json& j, const char* key, std::vector<std::string>& out) {
+    auto it = j.find(key);
+    if (it == j.end()) return;
+    if (!it->is_array()) throw std::invalid_argument(std::string(key) + " needs a list of texts");
+    out.clear();
+    for (const auto& s : *it) out.push_back(s.is_string() ? s.get<std::string>() : std::string());
 }
 
 template <class T>
