@@ -135,9 +135,15 @@ public:
     // and the race's countdown goes on only in race mode.
     bool duringRace() const override;
 
-    // The hub's links and state, filled from the scene data. The lower folders
-    // reach none of them (they ask through HudHub); the hub's own files and
-    // the tests do.
+private:
+    // The hub's links and state, filled from the scene data: its own. Others
+    // ask through HudHub's operations; the scene hub and the work-game bridge
+    // beside it in hubs/ show its parts, and the tests inspect them through
+    // their one accessor (tests/support/HubAccess.h).
+    friend class SceneControl;
+    friend class MiniGameBridge;
+    friend struct GameUITestAccess;
+
     // scene links
     plat::GameObject* clickSound = nullptr;
     plat::Camera* mainCamera = nullptr;
@@ -240,8 +246,6 @@ public:
     bool modeScreen_1 = false, modeScreen_2 = false, modeScreen_3 = false, modeScreen_4 = false;
     bool modeScreen_5 = false, modeScreen_6 = false, modeScreen_7 = false, modeScreen_8 = false;
 
-
-private:
     void setUpHud();
     void stagingAtSetUp();
     void slideStep();

@@ -74,11 +74,15 @@ void hudShown(GameUI& ui, bool on) {
     if (auto* map = mapCameraOf(ui)) map->setEnabled(on);
 }
 
+constexpr const char* kMoodWarning = "Your moves/time decreased by 20% as your mood is below 50%!";
+
+}  // namespace
+
 // The hero's bubble sits over the board's top rows in its city place; during a
 // work day it takes the place the HUD data gives it ("Panel_InfoWorkDay", by
 // the bubble's side), clear of the board, and gets its own back after. The two
 // places are swapped, rect for rect, for the bubble and its children of the same names.
-void bubbleAtWorkDay(GameUI& ui, bool on) {
+void MiniGameBridge::bubbleAtWorkDay(GameUI& ui, bool on) {
     plat::GameObject* bubble = ui.panel_Info;
     if (!bubble || ui.bubbleAtWorkDay == on) return;
     plat::GameObject* parent = bubble->parent();
@@ -99,14 +103,12 @@ void bubbleAtWorkDay(GameUI& ui, bool on) {
     ui.bubbleAtWorkDay = on;
 }
 
-bool sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
-
-constexpr const char* kMoodWarning = "Your moves/time decreased by 20% as your mood is below 50%!";
+bool MiniGameBridge::sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
 
 // The mood warning belongs to the level and goes with it, up or still waiting
 // in the queue: closing only the line that is up would start the waiting
 // warning next, on the city.
-void dropWorkDayWords(GameUI& ui) {
+void MiniGameBridge::dropWorkDayWords(GameUI& ui) {
     MyPlayer* p = ui.player();
     if (!p) return;
     const std::string warning = GlobalFunctions::locText(kMoodWarning);
@@ -124,8 +126,6 @@ void dropWorkDayWords(GameUI& ui) {
         ui.closePanelInfoAction();  // typed and left up: the queue has already run dry
     }
 }
-
-}  // namespace
 
 // ---- rules ----
 

@@ -201,15 +201,15 @@ TEST_F(ScreenLayout, HomesCompaniesEventsAndTheDay) {
 
 TEST_F(ScreenLayout, EveryTasksRewardPopup) {
     inTheCity();
-    auto* popup = ui->popup_getReward->getComponent<Popup_GetReward>();
+    auto* popup = ui->rewardPopup()->getComponent<Popup_GetReward>();
     ASSERT_TRUE(popup);
     for (const auto& [id, task] : player->tasks) {
         popup->currentTask = task;
         popup->updateInfo();
-        ui->popup_getReward->setActive(true);
+        ui->rewardPopup()->setActive(true);
         harness.stepFrames(1);
         expectClean("reward of " + id);
-        ui->popup_getReward->setActive(false);
+        ui->rewardPopup()->setActive(false);
     }
 }
 

@@ -24,7 +24,7 @@ protected:
         player->jobData = std::make_shared<Job>(*DataGame::dict_Jobs.begin()->second);
         player->emotions = 40;
     }
-    std::string bubble() const { return ui->textInfo ? ui->textInfo->text : ""; }
+    std::string bubble() const { return testAccess(*ui).textInfo() ? testAccess(*ui).textInfo()->text : ""; }
     // Lets the bubble run until it types the mood warning.
     bool warningTyped(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) {
@@ -87,7 +87,7 @@ TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
     ASSERT_TRUE(warningTyped(8));
     auto* lm = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
     ASSERT_EQ(lm->limitType, Tarnwick::LIMIT::TIME);
-    const plat::Rect bubbleRect = plat::RectTransform::screenRectOf(ui->panel_Info, 1280, 720);
+    const plat::Rect bubbleRect = plat::RectTransform::screenRectOf(testAccess(*ui).panel_Info(), 1280, 720);
     ASSERT_FALSE(bubbleRect.empty());
     // Each cell as the square around its centre, a cell's pitch wide.
     std::vector<plat::Vec2f> centres;

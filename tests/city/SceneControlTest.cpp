@@ -19,7 +19,7 @@ TEST_F(SceneHub, BalanceLabelRoundsHalvesToEvenAndKeepsTheSign) {
     for (const auto& [balance, shown] : cases) {
         player->balance = balance;
         hub->updateBalance();
-        EXPECT_EQ(text(ui->balancePlayer), shown) << balance;
+        EXPECT_EQ(text(testAccess(*ui).balancePlayer()), shown) << balance;
     }
 }
 
@@ -209,7 +209,7 @@ TEST_F(MapTap, ATapIsIgnoredOverAControlAndOutsideAFreeMap) {
     const Gate gates[] = {
         {"screen open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
         {"race", [&](bool on) { hub->mode = on ? modeGame::race : modeGame::none; }},
-        {"night", [&](bool on) { ui->nextDayStart = on; }},
+        {"night", [&](bool on) { testAccess(*ui).nextDayStart() = on; }},
         {"intro", [&](bool on) { testAccess(*hub).introMode() = on; testAccess(*hub).endTimeIntro() = 1e9f; }},
         {"title menu", [&](bool on) { DataGame::mainMenuMode = on; }},
         {"minigame", [&](bool on) { DataGame::loadMiniGame = on; }},

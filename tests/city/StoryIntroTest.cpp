@@ -30,13 +30,13 @@ protected:
         for (int i = 0; i < n; ++i) hub->timeCountPrintEffect(false);
     }
     void say(const std::string& line) { player->updateTextInfo(line, "Alex", true, true, false, false); }
-    std::string typed() { return text(ui->textInfo); }
+    std::string typed() { return text(testAccess(*ui).textInfo()); }
 };
 
 TEST_F(Bubble, ALineTypesOneCharacterATickAfterAFifthOfATenthAndThenStaysUp) {
     say("Hi");  // with the queue's 29 blanks: 31 characters; tick 0 ran already
     hub->cancelInvoke("timerPrintEffect");
-    EXPECT_TRUE(ui->panel_Info->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Info()->activeSelf());
     EXPECT_EQ(typed(), "Alex\n");
     tick(4);  // ticks 1..4
     EXPECT_EQ(typed(), "Alex\n");
@@ -50,7 +50,7 @@ TEST_F(Bubble, ALineTypesOneCharacterATickAfterAFifthOfATenthAndThenStaysUp) {
     tick();  // tick 36 completes it
     EXPECT_FALSE(hub->bubbleTyping());
     EXPECT_EQ(testAccess(*hub).timeValuePrint(), 1);
-    EXPECT_TRUE(ui->panel_Info->activeSelf()) << "the bubble stays up until it is closed";
+    EXPECT_TRUE(testAccess(*ui).panel_Info()->activeSelf()) << "the bubble stays up until it is closed";
     EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
     EXPECT_TRUE(player->list_textInfo.empty());
 }
@@ -82,7 +82,7 @@ TEST_F(Bubble, ClosingTheBubbleEndsTheLineAtTheNextTickAndTheNextOneStarts) {
     ui->closePanelInfoAction();
     tick();
     EXPECT_EQ(player->textInfo_1, "Second line" + std::string(29, ' '));
-    EXPECT_TRUE(ui->panel_Info->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Info()->activeSelf());
 }
 
 TEST_F(Bubble, TheTimedChainTypesTheWholeLineAndStops) {
@@ -200,7 +200,7 @@ TEST_F(StorySteps, AfterContinueTheCurrentLineIsSaidOnceWhenTheMapIsFree) {
     const std::string& line = DataGame::dict_StoryTasks.at(5)->textOfTask.front();
     EXPECT_EQ(player->textInfo_1.rfind(line, 0), 0u);
     EXPECT_FALSE(hub->firstLaunch());
-    EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).buttonCurrentTask()->gameObject()->activeSelf());
     const std::size_t queued = player->list_textInfo.size();
     hub->timer();
     hub->timer();
@@ -223,7 +223,7 @@ protected:
         hub->trafficFolder()->setActive(false);
     }
     bool hudShown() const {
-        return ui->UpperUI->activeSelf() && ui->ControlUI->activeSelf() && ui->LowerUI->activeSelf();
+        return testAccess(*ui).UpperUI()->activeSelf() && testAccess(*ui).ControlUI()->activeSelf() && testAccess(*ui).LowerUI()->activeSelf();
     }
 };
 
@@ -232,7 +232,7 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
     EXPECT_TRUE(hub->introRunning());
     EXPECT_TRUE(hub->firstLaunchGame());
     EXPECT_LT(testAccess(*hub).timeValue(), 1.5f) << "the clock runs from 0";
-    EXPECT_FALSE(ui->UpperUI->activeSelf() || ui->ControlUI->activeSelf() || ui->LowerUI->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).UpperUI()->activeSelf() || testAccess(*ui).ControlUI()->activeSelf() || testAccess(*ui).LowerUI()->activeSelf());
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_TRUE(testAccess(*hub).cameraIntro_1()->enabled());
 
@@ -256,7 +256,7 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
 
     harness.stepSeconds(20.0, 0.05f);
     EXPECT_TRUE(hub->introRunning());
-    EXPECT_FALSE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).buttonCurrentTask()->gameObject()->activeSelf());
     EXPECT_LT(plat::Vec3::distance(car->transform.position(), object("Intro_Finish1")->transform.position()), 5)
         << "the car has driven to the start flat";
     harness.stepSeconds(5.5, 0.05f);
@@ -275,7 +275,7 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
     for (const auto& entry : player->list_textInfo)
         said = said || entry.text.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0;
     EXPECT_TRUE(said || player->textInfo_1.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0);
-    EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).buttonCurrentTask()->gameObject()->activeSelf());
 }
 
 // A name is plain text in the intro's greeting and the bubble's title, at
@@ -290,19 +290,19 @@ TEST_F(Intro, TheNamesTagsShowAsTypedInTheGreetingAndTheTitle) {
     for (int i = 0; i < 200 && hub->bubbleTyping(); ++i) {
         hub->timeCountPrintEffect(false);
         if (!hub->bubbleTyping()) break;
-        shown = text(ui->textInfo);
+        shown = text(testAccess(*ui).textInfo());
         const std::string want = "Intro\n" + greeting;
         ASSERT_EQ(shown.substr(0, std::min(shown.size(), want.size())), want.substr(0, shown.size())) << i;
-        for (const auto& run : plat::parseRichText(ui->textInfo->text)) ASSERT_NE(run.size, 200) << shown;
+        for (const auto& run : plat::parseRichText(testAccess(*ui).textInfo()->text)) ASSERT_NE(run.size, 200) << shown;
     }
     EXPECT_NE(shown.find(greeting), std::string::npos) << shown;
 
     player->list_textInfo.clear();
     player->textInfo_1.clear();
     player->updateTextInfo("So I am here!", player->namePlayer, true, true, false, false);
-    const std::string title = text(ui->textInfo);
+    const std::string title = text(testAccess(*ui).textInfo());
     EXPECT_EQ(title.substr(0, title.find('\n')), name) << title;
-    for (const auto& run : plat::parseRichText(ui->textInfo->text)) EXPECT_NE(run.size, 200);
+    for (const auto& run : plat::parseRichText(testAccess(*ui).textInfo()->text)) EXPECT_NE(run.size, 200);
 }
 
 TEST_F(Intro, ContinuingASavedGamePlaysNoIntro) {

@@ -24,9 +24,9 @@ protected:
         settings->setInt("detailedGraphics", 0);
         newGame();
         // The hub's side of the result: the real screen steps aside for a probe.
-        for (const auto& c : ui->panel_eventFinish->components())
+        for (const auto& c : testAccess(*ui).panel_eventFinish()->components())
             if (dynamic_cast<RaceResultView*>(c.get())) plat::destroy(c.get());
-        probe = ui->panel_eventFinish->addComponent<ResultProbe>();
+        probe = testAccess(*ui).panel_eventFinish()->addComponent<ResultProbe>();
         harness.stepFrames(1);
     }
     std::shared_ptr<CityEvent> race(const std::string& opponent) {
@@ -39,7 +39,7 @@ protected:
         e->level = 1;
         return e;
     }
-    std::string raceText() { return text(ui->textRace); }
+    std::string raceText() { return text(testAccess(*ui).textRace()); }
     // Runs frames until the result screen has heard of the race; false after `limit` seconds.
     bool runToResults(double limit) {
         return harness.scene().runUntil([&] { return !probe->shown.empty(); }, limit, 0.1f);
@@ -54,8 +54,8 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
 
     EXPECT_EQ(hub->mode, modeGame::race);
     EXPECT_EQ(raceText(), "3");
-    EXPECT_FALSE(ui->panel_Main->activeSelf());
-    EXPECT_TRUE(ui->textRace->gameObject()->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).panel_Main()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).textRace()->gameObject()->activeSelf());
     EXPECT_FALSE(hub->trafficFolder()->activeSelf());
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_TRUE(testAccess(*hub).cameraRaceCar()->enabled());
@@ -92,9 +92,9 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
     // The map is given back under the result screen.
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
     EXPECT_EQ(testAccess(*hub).startCounterRace(), 0);
-    EXPECT_TRUE(ui->panel_eventFinish->activeSelf());
-    EXPECT_TRUE(ui->panel_Main->activeSelf());
-    EXPECT_FALSE(ui->textRace->gameObject()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_eventFinish()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Main()->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).textRace()->gameObject()->activeSelf());
     EXPECT_TRUE(hub->trafficFolder()->activeSelf());
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
@@ -149,8 +149,8 @@ TEST_F(StreetRace, ARaceThatCannotPlaceItsCarsLeavesTheMapAsItWas) {
     mine->idCar = "Car_Unknown";
     ASSERT_FALSE(hub->beginRace(race("Car_1A"), mine));
     EXPECT_EQ(hub->mode, modeGame::none);
-    EXPECT_TRUE(ui->panel_Main->activeSelf());
-    EXPECT_FALSE(ui->textRace->gameObject()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Main()->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).textRace()->gameObject()->activeSelf());
     EXPECT_TRUE(hub->trafficFolder()->activeSelf());
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());

@@ -58,13 +58,13 @@ TEST_F(CityInPlay, TheSummaryClosedOverTheCharacterScreenLeavesItsMenuMode) {
     p.energy = 10;  // nothing to warn of: the night starts at once
     p.addInfoEndDay(typeInfoDay::other, "Points Sport", "+1", "orange");
     ASSERT_TRUE(press("LowerUI/Button_NextDay"));
-    ASSERT_TRUE(ui->nextDayStart);
+    ASSERT_TRUE(ui->nightRunning());
     ASSERT_TRUE(press("MyPlayerUI/Button_Character"));
     ASSERT_TRUE(up("Panel_MenuMyPlayer"));
     ASSERT_TRUE(harness.scene().runUntil([&] { return up("Panel_InfoEndDay"); }, 3, 0.02f));
     ASSERT_TRUE(press("Panel_InfoEndDay/Button_Close"));
     EXPECT_EQ(hub->mode, modeGame::openedMenu) << "the character screen is still open";
-    ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nextDayStart; }, 3, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nightRunning(); }, 3, 0.02f));
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
     ASSERT_TRUE(press("Panel_MenuMyPlayer/Button_Close"));
     EXPECT_EQ(hub->mode, modeGame::none);

@@ -22,6 +22,7 @@
 #include "player/MusicBase.h"
 #include "player/RewardAd_GetCashBonus.h"
 #include "player/RewardAd_skipMinigame.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -236,7 +237,7 @@ TEST_F(WorkGameWiring, CashAdPaysTheAmountTheHudShows) {
         SCOPED_TRACE(c.balance);
         player->balance = c.balance;
         ui->updateBonusMoneyADS();
-        EXPECT_EQ(ad->moneyBonus, ui->moneyBonusADS);
+        EXPECT_EQ(ad->moneyBonus, testAccess(*ui).moneyBonusADS());
         EXPECT_GE(ad->moneyBonus, c.low);
         EXPECT_LE(ad->moneyBonus, c.high);
         EXPECT_EQ(ad->moneyBonus, std::trunc(ad->moneyBonus)) << "a whole amount";
@@ -250,7 +251,7 @@ TEST_F(WorkGameWiring, CashAdPaysTheAmountTheHudShows) {
     network->poll();
     EXPECT_EQ(shows("unit/cash"), 1);
     EXPECT_EQ(player->balance, before + offered);
-    EXPECT_EQ(ad->moneyBonus, ui->moneyBonusADS) << "the next amount is prepared";
+    EXPECT_EQ(ad->moneyBonus, testAccess(*ui).moneyBonusADS()) << "the next amount is prepared";
     EXPECT_NE(harness.text("Game/HUD/LowerUI/Button_AdsGetMoney/Text_BonusMoneyADS").find("+" + plat::numberText(ad->moneyBonus) + "$"),
               std::string::npos);
 }

@@ -85,7 +85,7 @@ TEST_F(CharacterScreen, ShowsNamePointsCharmWithItsBonusAndHealth) {
     EXPECT_TRUE(hub->cameraMenuPlayer && hub->cameraMenuPlayer->enabled());
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_FALSE(shown("Panel_Info"));
-    EXPECT_TRUE(ui->hidePanelControl) << "the apps panel slides away";
+    EXPECT_TRUE(ui->controlPanelHidden()) << "the apps panel slides away";
 
     EXPECT_EQ(harness.text(kScreen + "Panel_Side/Text_NameMyPlayer"), "<b>Alex</b>") << "a typed name shows literally";
     EXPECT_EQ(harness.text(kScreen + "Panel_Side/Text_CoefPoints"), "Points x2");
@@ -310,7 +310,7 @@ TEST_F(CharacterScreen, ClosingGivesBackTheCityAndUploadsTheBalance) {
 }
 
 TEST_F(CharacterScreen, StoreScreenshotModeShowsTheStagedNameAndNoSale) {
-    ui->modeScreen_6 = true;
+    testAccess(*ui).modeScreen_6() = true;
     settings->setString("screenshotDisplayName", "Jordan");
     wardrobe({10, 20}, 0);
     open();

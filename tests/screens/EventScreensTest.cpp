@@ -289,9 +289,9 @@ TEST_F(EventScreens, CompanyNewsOpensTheShareMarketOnItsThirdTabAndKeepsTheEvent
     EXPECT_EQ(text(begin->text_level), "Today News!");
     begin->beginEventAction();
 
-    auto* market = ui->panel_controlCompany->getComponent<Panel_ControlCompany>();
+    auto* market = testAccess(*ui).panel_controlCompany()->getComponent<Panel_ControlCompany>();
     ASSERT_TRUE(market);
-    EXPECT_TRUE(ui->panel_controlCompany->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_controlCompany()->activeSelf());
     EXPECT_TRUE(market->stockMarketMode);
     EXPECT_EQ(market->currentEvent, e);
     EXPECT_EQ(market->currentBuild, place(company->idBuild));

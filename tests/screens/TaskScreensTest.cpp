@@ -139,7 +139,7 @@ TEST_F(TaskScreens, RowsShowTheirRewardsAndProgress) {
 
     // The icon is the HUD's sprite of the task's index.
     auto* icon = company->findChild("Icon_")->getComponent<plat::Image>();
-    EXPECT_EQ(icon->sprite, ui->list_taskIcons.at(static_cast<std::size_t>(task(87).indexIcon)));
+    EXPECT_EQ(icon->sprite, ui->taskIcons().at(static_cast<std::size_t>(task(87).indexIcon)));
 }
 
 TEST_F(TaskScreens, CharmTasksMeasureTheLookAndParkedCarsToo) {
@@ -155,7 +155,7 @@ TEST_F(TaskScreens, CharmTasksMeasureTheLookAndParkedCarsToo) {
 }
 
 TEST_F(TaskScreens, TheScreenshotStagingHidesTheTabBar) {
-    ui->modeScreen_8 = true;
+    testAccess(*ui).modeScreen_8() = true;
     ui->openTasksAction();
     EXPECT_FALSE(hudAt("Panel_Tasks/TabMenu")->activeSelf());
     EXPECT_FALSE(list->list_tasksObjects.empty());
@@ -203,7 +203,7 @@ TEST_F(TaskScreens, ThePopupIconAndItsScale) {
     t.indexIcon = 5;
     popup->currentTask = player->tasks.get("task_1");
     popup->updateInfo();
-    EXPECT_EQ(popup->image_task->sprite, ui->list_taskIcons.at(5));
+    EXPECT_EQ(popup->image_task->sprite, ui->taskIcons().at(5));
 
     struct Case {
         int32_t index;

@@ -223,7 +223,7 @@ protected:
         testAccess(*hub).introMode() = false;
         hub->mode = modeGame::none;
         hub->storySteps.clear();
-        ui->popup_GetGift->setActive(false);
+        ui->giftPopup()->setActive(false);
     }
     void TearDown() override {
         resetWorkGame();
