@@ -29,6 +29,7 @@
 #include "hubs/GameUI.h"
 #include "player/MainMenu.h"
 #include "player/MyPlayer.h"
+#include "tests/support/HubAccess.h"
 
 namespace {
 
@@ -81,8 +82,8 @@ struct PlayedGame {
         menu->load_();
         frames(2);
         player = hub->myPlayer;
-        hub->introMode = false;
-        level = hub->cameraMiniGame->gameObject()->getComponent<Tarnwick::LevelManager>();
+        testAccess(*hub).introMode() = false;
+        level = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
         frames(180);  // three seconds of the city
         return player && level;
     }

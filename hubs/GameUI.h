@@ -10,17 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/Camera.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneInterface.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "player/HudHub.h"
-#include "player/SceneWiring.h"
 
 namespace plat {
-class Button;
-class Camera;
 class GameObject;
-class Slider;
-class Text;
 }  // namespace plat
 class Build;
 class CityEvent;
@@ -36,11 +36,8 @@ public:
     static constexpr int32_t kNightTicks = 30;
     static constexpr int32_t kMaxEventRedraws = 50;  // per slot of the day's events
 
-    void load(const nlohmann::json& props) override;
-    void awake() override;
     void start() override;
     void update() override;
-    bool onMessage(const std::string& operation) override;
 
     // HudHub
     void modeMainMenu() override;
@@ -136,9 +133,15 @@ public:
     // and the race's countdown goes on only in race mode.
     bool duringRace() const override;
 
-    // The hub's links and state, filled from the scene data. The lower folders
-    // reach none of them (they ask through HudHub); the hub's own files and
-    // the tests do.
+private:
+    // The hub's links and state, filled from the scene data: its own. Others
+    // ask through HudHub's operations; the scene hub and the work-game bridge
+    // beside it in hubs/ show its parts, and the tests inspect them through
+    // their one accessor (tests/support/HubAccess.h).
+    friend class SceneControl;
+    friend class MiniGameBridge;
+    friend struct GameUITestAccess;
+
     // scene links
     plat::GameObject* clickSound = nullptr;
     plat::Camera* mainCamera = nullptr;
@@ -241,9 +244,6 @@ public:
     bool modeScreen_1 = false, modeScreen_2 = false, modeScreen_3 = false, modeScreen_4 = false;
     bool modeScreen_5 = false, modeScreen_6 = false, modeScreen_7 = false, modeScreen_8 = false;
 
-
-private:
-    void wire();
     void setUpHud();
     void stagingAtSetUp();
     void slideStep();
@@ -272,8 +272,150 @@ private:
     DayEnd dayEnd() const;
     void buyHome(Build* place);
     void payVisit(Build* place);
+    void exitInMainMenu();
 
-    SceneWiring wiring_;
     plat::Vec3 panelShownPos_;
     bool panelRestKnown_ = false;
+
+public:
+    static constexpr auto sceneInterface() {
+        using C = GameUI;
+        return std::tuple{
+            plat::link("clickSound", &C::clickSound),
+            plat::link("mainCamera", &C::mainCamera),
+            plat::linkOrFind("sceneControl", &C::sceneControl),
+            plat::prop("image_button_1", &C::image_button_1),
+            plat::link("LowerUI", &C::LowerUI),
+            plat::link("UpperUI", &C::UpperUI),
+            plat::link("ControlUI", &C::ControlUI),
+            plat::link("MyPlayerUI", &C::MyPlayerUI),
+            plat::link("panel_MainMenu", &C::panel_MainMenu),
+            plat::link("panel_Main", &C::panel_Main),
+            plat::link("panel_MainControl", &C::panel_MainControl),
+            plat::link("panel_Actions", &C::panel_Actions),
+            plat::link("panel_InfoResults", &C::panel_InfoResults),
+            plat::link("panel_Info", &C::panel_Info),
+            plat::link("panel_Moving", &C::panel_Moving),
+            plat::link("panel_FindWork", &C::panel_FindWork),
+            plat::link("panel_MenuMyPlayer", &C::panel_MenuMyPlayer),
+            plat::link("panel_Butik", &C::panel_Butik),
+            plat::link("panel_Navigation", &C::panel_Navigation),
+            plat::link("panel_ProfitExpenses", &C::panel_ProfitExpenses),
+            plat::link("panel_CarDealership", &C::panel_CarDealership),
+            plat::link("panel_MyCars", &C::panel_MyCars),
+            plat::link("panel_Forbes", &C::panel_Forbes),
+            plat::link("panel_MiniGame", &C::panel_MiniGame),
+            plat::link("panel_infoEndDay", &C::panel_infoEndDay),
+            plat::link("panel_bank", &C::panel_bank),
+            plat::link("panel_menuControl", &C::panel_menuControl),
+            plat::link("panel_myGames", &C::panel_myGames),
+            plat::link("panel_cityEvents", &C::panel_cityEvents),
+            plat::link("panel_stockMarket", &C::panel_stockMarket),
+            plat::link("panel_myCompanies", &C::panel_myCompanies),
+            plat::link("panel_buyCompany", &C::panel_buyCompany),
+            plat::link("panel_controlCompany", &C::panel_controlCompany),
+            plat::link("panel_currentPlace", &C::panel_currentPlace),
+            plat::link("panel_eventBegin", &C::panel_eventBegin),
+            plat::link("panel_eventFinish", &C::panel_eventFinish),
+            plat::link("panel_Gifts", &C::panel_Gifts),
+            plat::link("panel_Tasks", &C::panel_Tasks),
+            plat::link("panel_Screens", &C::panel_Screens),
+            plat::link("popup_getReward", &C::popup_getReward),
+            plat::link("popup_YesNo", &C::popup_YesNo),
+            plat::link("popupNextDay_YesNo", &C::popupNextDay_YesNo),
+            plat::link("popup_GetGift", &C::popup_GetGift),
+            plat::link("popup_infoVersion", &C::popup_infoVersion),
+            plat::link("textScreen", &C::textScreen),
+            plat::link("panelScreen", &C::panelScreen),
+            plat::link("balanceScreen", &C::balanceScreen),
+            plat::link("screen2_object_1", &C::screen2_object_1),
+            plat::link("screen2_object_2", &C::screen2_object_2),
+            plat::link("screen4_object_1", &C::screen4_object_1),
+            plat::link("screen5_object_1", &C::screen5_object_1),
+            plat::link("screen7_object_1", &C::screen7_object_1),
+            plat::link("screen7_object_2", &C::screen7_object_2),
+            plat::link("screen3_object_1", &C::screen3_object_1),
+            plat::link("buttonScreen_2", &C::buttonScreen_2),
+            plat::link("buttonScreen_3", &C::buttonScreen_3),
+            plat::link("buttonScreen_4", &C::buttonScreen_4),
+            plat::link("buttonScreen_5", &C::buttonScreen_5),
+            plat::link("buttonScreen_6", &C::buttonScreen_6),
+            plat::link("buttonScreen_7", &C::buttonScreen_7),
+            plat::link("buttonScreen_8", &C::buttonScreen_8),
+            plat::link("contentCityEvents", &C::contentCityEvents),
+            plat::link("cityEventObject", &C::cityEventObject),
+            plat::link("contentMyCompanies", &C::contentMyCompanies),
+            plat::link("myCompaniesObject", &C::myCompaniesObject),
+            plat::link("contentStockMarket", &C::contentStockMarket),
+            plat::link("stockMarketObject", &C::stockMarketObject),
+            plat::link("balancePlayer", &C::balancePlayer),
+            plat::link("textDay", &C::textDay),
+            plat::link("titleInfo", &C::titleInfo),
+            plat::link("textInfo", &C::textInfo),
+            plat::link("textInfoResults", &C::textInfoResults),
+            plat::link("textNameCurrentPlace", &C::textNameCurrentPlace),
+            plat::link("textEnergy", &C::textEnergy),
+            plat::link("textMood", &C::textMood),
+            plat::link("textFood", &C::textFood),
+            plat::link("textRace", &C::textRace),
+            plat::link("textBonusMoneyADS", &C::textBonusMoneyADS),
+            plat::link("textCountEvents", &C::textCountEvents),
+            plat::link("textCurrentPlace", &C::textCurrentPlace),
+            plat::link("energyMyPlayerObject", &C::energyMyPlayerObject),
+            plat::link("foodMyPlayerObject", &C::foodMyPlayerObject),
+            plat::link("emotionsMyPlayerObject", &C::emotionsMyPlayerObject),
+            plat::link("balancePlayerScreen", &C::balancePlayerScreen),
+            plat::link("buttonCurrentTask", &C::buttonCurrentTask),
+            plat::link("buttonMainMenu", &C::buttonMainMenu),
+            plat::link("buttonFindCurrentBuild", &C::buttonFindCurrentBuild),
+            plat::link("buttonBuildActions", &C::buttonBuildActions),
+            plat::link("buttonNavigation", &C::buttonNavigation),
+            plat::link("buttonShowControlMenu", &C::buttonShowControlMenu),
+            plat::link("buttonHideControlMenu", &C::buttonHideControlMenu),
+            plat::link("buttonNextDay", &C::buttonNextDay),
+            plat::link("buttonAds", &C::buttonAds),
+            plat::link("buttonAdsGetMoney", &C::buttonAdsGetMoney),
+            plat::link("buttonManage", &C::buttonManage),
+            plat::link("buttonGo", &C::buttonGo),
+            plat::link("buttonFind", &C::buttonFind),
+            plat::link("buttonOpen", &C::buttonOpen),
+            plat::prop("list_taskIcons", &C::list_taskIcons),
+            plat::prop("modeScreen_1", &C::modeScreen_1),
+            plat::prop("modeScreen_2", &C::modeScreen_2),
+            plat::prop("modeScreen_3", &C::modeScreen_3),
+            plat::prop("modeScreen_4", &C::modeScreen_4),
+            plat::prop("modeScreen_5", &C::modeScreen_5),
+            plat::prop("modeScreen_6", &C::modeScreen_6),
+            plat::prop("modeScreen_7", &C::modeScreen_7),
+            plat::prop("modeScreen_8", &C::modeScreen_8),
+            plat::op("nextDayAction", &C::nextDayAction),
+            plat::op("openPanelBuildActions", &C::openPanelBuildActions),
+            plat::op("openPanelMoveActions", &C::openPanelMoveActions),
+            plat::op("openPanelBuyCompanyAction", &C::openPanelBuyCompanyAction),
+            plat::op("openPanelCompanyActions", &C::openPanelCompanyActions),
+            plat::op("findWorkAction", &C::findWorkAction),
+            plat::op("openTasksAction", &C::openTasksAction),
+            plat::op("openNavigationCity", &C::openNavigationCity),
+            plat::op("openProfitExpenses", &C::openProfitExpenses),
+            plat::op("openForbesAction", &C::openForbesAction),
+            plat::op("openPanelGifts", &C::openPanelGifts),
+            plat::op("openMyCars", &C::openMyCars),
+            plat::op("openMenuMyPlayerAction", &C::openMenuMyPlayerAction),
+            plat::op("openPanelMyGamesAction", &C::openPanelMyGamesAction),
+            plat::op("openCityEvents", &C::openCityEvents),
+            plat::op("openMyCompanies", &C::openMyCompanies),
+            plat::op("openStockMarket", &C::openStockMarket),
+            plat::op("backMyGameAction", &C::backMyGameAction),
+            plat::op("hideControlPanelAction", &C::hideControlPanelAction),
+            plat::op("showControlPanelAction", &C::showControlPanelAction),
+            plat::op("closePanelInfoAction", &C::closePanelInfoAction),
+            plat::op("showCurrentTaskAction", &C::showCurrentTaskAction),
+            plat::op("findCurrentBuildAction", &C::findCurrentBuildAction),
+            plat::op("scaleMapAction", &C::scaleMapAction),
+            plat::op("updateIndicators", &C::updateIndicators),
+            plat::opArg("showHelp", &C::showHelp),
+            plat::opInt("openMyGameAction", &C::openMyGameAction, 0),
+            plat::opInt("screenAction", &C::screenAction, 0),
+            plat::op("exitInMainMenu", &C::exitInMainMenu)};
+    }
 };

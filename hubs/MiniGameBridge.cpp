@@ -56,13 +56,13 @@ plat::Text* sceneText(const GameUI& ui, const std::string& name, const std::stri
 
 LevelManager* levelOf(const GameUI& ui) {
     SceneControl* hub = ui.sceneLinks();
-    plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
+    plat::Camera* cam = hub ? hub->workGameCamera() : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<LevelManager>() : nullptr;
 }
 
 Tarnwick::MapCamera* mapCameraOf(const GameUI& ui) {
     SceneControl* hub = ui.sceneLinks();
-    plat::Camera* cam = hub ? hub->cameraMiniGame : nullptr;
+    plat::Camera* cam = hub ? hub->workGameCamera() : nullptr;
     return cam && cam->gameObject() ? cam->gameObject()->getComponent<Tarnwick::MapCamera>() : nullptr;
 }
 
@@ -73,11 +73,15 @@ void hudShown(GameUI& ui, bool on) {
     if (auto* map = mapCameraOf(ui)) map->setEnabled(on);
 }
 
+constexpr const char* kMoodWarning = "Your moves/time decreased by 20% as your mood is below 50%!";
+
+}  // namespace
+
 // The hero's bubble sits over the board's top rows in its city place; during a
 // work day it takes the place the HUD data gives it ("Panel_InfoWorkDay", by
 // the bubble's side), clear of the board, and gets its own back after. The two
 // places are swapped, rect for rect, for the bubble and its children of the same names.
-void bubbleAtWorkDay(GameUI& ui, bool on) {
+void MiniGameBridge::bubbleAtWorkDay(GameUI& ui, bool on) {
     plat::GameObject* bubble = ui.panel_Info;
     if (!bubble || ui.bubbleAtWorkDay == on) return;
     plat::GameObject* parent = bubble->parent();
@@ -98,14 +102,12 @@ void bubbleAtWorkDay(GameUI& ui, bool on) {
     ui.bubbleAtWorkDay = on;
 }
 
-bool sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
-
-constexpr const char* kMoodWarning = "Your moves/time decreased by 20% as your mood is below 50%!";
+bool MiniGameBridge::sideJobRunning(const GameUI& ui) { return ui.currentCityEvent && ui.eventExtraWork; }
 
 // The mood warning belongs to the level and goes with it, up or still waiting
 // in the queue: closing only the line that is up would start the waiting
 // warning next, on the city.
-void dropWorkDayWords(GameUI& ui) {
+void MiniGameBridge::dropWorkDayWords(GameUI& ui) {
     MyPlayer* p = ui.player();
     if (!p) return;
     const std::string warning = GlobalFunctions::locText(kMoodWarning);
@@ -117,14 +119,12 @@ void dropWorkDayWords(GameUI& ui) {
         // Typed to its end with more to come, the line has stopped the
         // typewriter, which moves the queue on only from a tick: the next starts here.
         SceneControl* hub = ui.sceneLinks();
-        if (!hub || !hub->printModeMessage) p->checkAndShowNextText();
+        if (!hub || !hub->bubbleTyping()) p->checkAndShowNextText();
     } else if (ui.panel_Info && ui.panel_Info->activeSelf() && ui.textInfo &&
                ui.textInfo->text.find(warning) != std::string::npos) {
         ui.closePanelInfoAction();  // typed and left up: the queue has already run dry
     }
 }
-
-}  // namespace
 
 // ---- rules ----
 

@@ -56,4 +56,8 @@ public:
 private:
     static void startLevel(GameUI& ui, int32_t income, int32_t level_);
     static void forgetWorkDay();
+    // Steps on the HUD hub's own bubble and work-day state.
+    static void bubbleAtWorkDay(GameUI& ui, bool on);
+    static bool sideJobRunning(const GameUI& ui);
+    static void dropWorkDayWords(GameUI& ui);
 };

@@ -30,10 +30,14 @@ class MyPlayer;
 struct Car;
 
 class SceneControl : public plat::ComponentOf<SceneControl, SceneHub> {
-public:
-    // The scene hub's links and state, filled from the scene data. The lower
-    // folders reach none of them (they ask through SceneHub); the hub's own
-    // files and the tests do.
+    // The scene hub's links and state, filled from the scene data: its own.
+    // Others ask through its operations; the HUD hub and the work-game bridge
+    // beside it in hubs/ show its parts, and the tests inspect them through
+    // their one accessor (tests/support/HubAccess.h).
+    friend class GameUI;
+    friend class MiniGameBridge;
+    friend struct SceneControlTestAccess;
+
     plat::Camera* cameraCanvas = nullptr;
     plat::Camera* cameraMiniGame = nullptr;
     plat::Camera* cameraRaceCar = nullptr;
@@ -90,6 +94,7 @@ public:
     plat::GameObject* playerCarRace = nullptr;
     plat::GameObject* currentFinish = nullptr;
 
+public:
     static constexpr float kMapRayLength = 200;
     static constexpr int kTaskCheckEvery = 15;  // clock seconds between goal-task checks
     static constexpr float kGiftDelay = 10;     // clock seconds after a start of a game
@@ -106,6 +111,9 @@ public:
     bool screenOpen() const override { return mode == modeGame::openedMenu; }
     bool raceRunning() const override { return mode == modeGame::race; }
     plat::GameObject* trafficFolder() override { return carsTrafficFolderObject; }
+    // The camera over the work game's board; the speech bubble still typing its line.
+    plat::Camera* workGameCamera() const { return cameraMiniGame; }
+    bool bubbleTyping() const { return printModeMessage; }
     void updateBalance() override;
     void startAfterBeginGame() override;
     void detailedGraphicsUpdate() override;

@@ -32,8 +32,8 @@ void showText(plat::Text* t, bool on) {
     if (t && t->gameObject()) t->gameObject()->setActive(on);
 }
 
-void setRaceText(GameUI* ui, const std::string& text) {
-    if (ui && ui->textRace) ui->textRace->text = text;
+void setRaceText(plat::Text* t, const std::string& text) {
+    if (t) t->text = text;
 }
 
 void setDriving(plat::GameObject* car, bool on) {
@@ -166,19 +166,20 @@ void SceneControl::timerRace() {
 void SceneControl::timeCountRace() {
     if (mode != modeGame::race) return;
     const int32_t c = startCounterRace;
+    plat::Text* raceText = hudLinks() ? hudLinks()->textRace : nullptr;
     if (c < -4) {
         finishRaceResults();
         cancelInvoke("timerRace");
         raceResultsShown_ = true;
     } else if (c == -1) {
-        setRaceText(hudLinks(), "");
+        setRaceText(raceText, "");
     } else if (c <= -2) {
-        setRaceText(hudLinks(), "Finish");
+        setRaceText(raceText, "Finish");
         startCounterRace = c - 1;
     } else {
-        setRaceText(hudLinks(), plat::numberText(c));
+        setRaceText(raceText, plat::numberText(c));
         if (c == 0) {
-            setRaceText(hudLinks(), GlobalFunctions::getFormattedString("START", 0, "green"));
+            setRaceText(raceText, GlobalFunctions::getFormattedString("START", 0, "green"));
             for (plat::GameObject* car : {myCarRace, playerCarRace}) {
                 setDriving(car, true);
                 if (CarDriverAI* ai = driverOf(car)) ai->mode = modeCarRace::race;

@@ -10,6 +10,7 @@
 #include "content/Enums.h"
 #include "platform/ui/LayoutCheck.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 // Every screen of the game as a player sees it at 1280 x 720, in its start
@@ -46,7 +47,7 @@ protected:
     void inTheCity() {
         playNewGame();
         closeBubble();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
     }
     Build* place(const std::string& id) {
         plat::GameObject* o = harness.scene().find(id);
@@ -200,15 +201,15 @@ TEST_F(ScreenLayout, HomesCompaniesEventsAndTheDay) {
 
 TEST_F(ScreenLayout, EveryTasksRewardPopup) {
     inTheCity();
-    auto* popup = ui->popup_getReward->getComponent<Popup_GetReward>();
+    auto* popup = ui->rewardPopup()->getComponent<Popup_GetReward>();
     ASSERT_TRUE(popup);
     for (const auto& [id, task] : player->tasks) {
         popup->currentTask = task;
         popup->updateInfo();
-        ui->popup_getReward->setActive(true);
+        ui->rewardPopup()->setActive(true);
         harness.stepFrames(1);
         expectClean("reward of " + id);
-        ui->popup_getReward->setActive(false);
+        ui->rewardPopup()->setActive(false);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "player/DailyGift.h"
 #include "screens/Panel_ProfitExpenses.h"
 #include "screens/Popup_GetGift.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 namespace {
@@ -57,8 +58,8 @@ protected:
             const std::string id = "icon_crystal_" + std::to_string(n);
             out.push_back({hub->crystalIcon(id), "the hub's city-event icon " + id, true});
         }
-        for (std::size_t i = 0; i < ui->list_taskIcons.size(); ++i)
-            out.push_back({ui->list_taskIcons[i], "task icon " + std::to_string(i), true});
+        for (std::size_t i = 0; i < ui->taskIcons().size(); ++i)
+            out.push_back({testAccess(*ui).list_taskIcons()[i], "task icon " + std::to_string(i), true});
         for (int day = 1; day <= 7; ++day)
             out.push_back({DailyGift::giftSprite(day), "the gift of day " + std::to_string(day), true});
         if (auto* popup = component<Popup_GetGift>())
@@ -153,9 +154,9 @@ TEST_F(SpriteArtInUse, EveryPictureTheGameNamesHasArt) {
 }
 
 TEST_F(SpriteArtInUse, ANameWithoutArtOrAFieldLeftEmptyIsReported) {
-    hub->icon_food = "icon_never_drawn";
-    hub->icon_crystal_4.clear();
-    ui->list_taskIcons.push_back("icon_task_999");
+    testAccess(*hub).icon_food() = "icon_never_drawn";
+    testAccess(*hub).icon_crystal_4().clear();
+    testAccess(*ui).list_taskIcons().push_back("icon_task_999");
     game->findChild("HUD/Popup_GetGift/Image_Gift")->getComponent<plat::Image>()->sprite = "image_gift_99";
     // An image with no sprite is a plain panel; that is allowed.
     game->findChild("HUD/Popup_GetGift/Window")->getComponent<plat::Image>()->sprite.clear();

@@ -9,6 +9,7 @@
 #include "content/StoryTask.h"
 #include "hubs/GameUI.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 namespace {
@@ -26,9 +27,9 @@ protected:
         wait(1);
         tap("HUD/ControlUI/Panel_MainControl/Panel_MenuControl/Button_StockMarket");
         wait(0.5);
-        ASSERT_FALSE(ui->list_stockMarketObjects.empty());
+        ASSERT_FALSE(testAccess(*ui).list_stockMarketObjects().empty());
         tap("HUD/ControlUI/Panel_MainControl/Panel_StockMarket/ScrollRect/Content/" +
-            ui->list_stockMarketObjects.front()->name);
+            testAccess(*ui).list_stockMarketObjects().front()->name);
         wait(0.5);
         ASSERT_TRUE(shown("HUD/Panel_ControlCompany"));
         const auto* next = DataGame::dict_StoryTasks.find(22);
@@ -38,7 +39,7 @@ protected:
     // What the bubble says: the line being typed, or the one typed and left up.
     std::string bubble() const {
         if (!shown("HUD/Panel_Info")) return "";
-        return player->textInfo_1.empty() && ui->textInfo ? ui->textInfo->text : player->textInfo_1;
+        return player->textInfo_1.empty() && testAccess(*ui).textInfo() ? testAccess(*ui).textInfo()->text : player->textInfo_1;
     }
     // One share bought by taps while the step that asks for it is the current one.
     void buyAShare() {

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "content/Job.h"
 #include "platform/ui/Text.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 class WorkDayBubble : public WholeGame {
@@ -19,11 +20,11 @@ protected:
         WholeGame::SetUp();
         if (HasFatalFailure()) return;
         playNewGameToTheCity();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         player->jobData = std::make_shared<Job>(*DataGame::dict_Jobs.begin()->second);
         player->emotions = 40;
     }
-    std::string bubble() const { return ui->textInfo ? ui->textInfo->text : ""; }
+    std::string bubble() const { return testAccess(*ui).textInfo() ? testAccess(*ui).textInfo()->text : ""; }
     // Lets the bubble run until it types the mood warning.
     bool warningTyped(double seconds) {
         for (double t = 0; t < seconds; t += 0.25) {
@@ -84,15 +85,15 @@ TEST_F(WorkDayBubble, TheMoodWarningStandsClearOfTheBoardWhileTheClockRuns) {
     ui->startMiniGame(700, event->level, event);
     ASSERT_TRUE(DataGame::loadMiniGame);
     ASSERT_TRUE(warningTyped(8));
-    auto* lm = hub->cameraMiniGame->gameObject()->getComponent<Tarnwick::LevelManager>();
+    auto* lm = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
     ASSERT_EQ(lm->limitType, Tarnwick::LIMIT::TIME);
-    const plat::Rect bubbleRect = plat::RectTransform::screenRectOf(ui->panel_Info, 1280, 720);
+    const plat::Rect bubbleRect = plat::RectTransform::screenRectOf(testAccess(*ui).panel_Info(), 1280, 720);
     ASSERT_FALSE(bubbleRect.empty());
     // Each cell as the square around its centre, a cell's pitch wide.
     std::vector<plat::Vec2f> centres;
     for (const auto& cell : lm->squaresArray)
         if (Tarnwick::Square* sq = cell.get()) {
-            plat::Vec3 p = hub->cameraMiniGame->worldToScreenPoint(sq->gameObject()->transform.position(), 1280, 720);
+            plat::Vec3 p = hub->workGameCamera()->worldToScreenPoint(sq->gameObject()->transform.position(), 1280, 720);
             centres.push_back({p.x, p.y});
         }
     ASSERT_GT(centres.size(), 1u);

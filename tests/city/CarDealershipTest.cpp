@@ -5,6 +5,7 @@
 #include "CarShowroomWorld.h"
 #include "platform/ui/Button.h"
 #include "player/MyPlayerData.h"
+#include "tests/support/HubAccess.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST_F(Dealership, OpeningAtTheDealershipShowsTheCheapestCarForSaleWithItsPrevie
     EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_TRUE(hub->cameraCarDealership && hub->cameraCarDealership->enabled());
-    EXPECT_FALSE(ui->UpperUI->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).UpperUI()->activeSelf());
 
     EXPECT_EQ(text(dealership->text_NameCar), "Old Sedan");
     EXPECT_EQ(text(dealership->text_Price), "3420$");
@@ -85,7 +86,7 @@ TEST_F(Dealership, BuyingPaysParksTheCarOnTheLastFreePointAndSavesIt) {
               "Congratulations on buying a Old Sedan! Your car is in the parking lot next to the dealership");
     EXPECT_TRUE(dealership->effectBuy->activeSelf());
     EXPECT_FALSE(usable(dealership->buttonBuy)) << "stays off until the arrows refresh it";
-    EXPECT_EQ(text(ui->balancePlayer), "6580$");
+    EXPECT_EQ(text(testAccess(*ui).balancePlayer()), "6580$");
 
     ASSERT_EQ(player->cars.size(), 1u);
     const Car& owned = *player->cars.values().front();
@@ -153,17 +154,17 @@ TEST_F(Dealership, ClosingGivesTheMapBack) {
     EXPECT_EQ(mode(), modeGame::none);
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_FALSE(hub->cameraCarDealership->enabled());
-    for (plat::GameObject* o : {ui->UpperUI, ui->LowerUI, ui->MyPlayerUI, ui->ControlUI}) EXPECT_TRUE(o->activeSelf());
+    for (plat::GameObject* o : {testAccess(*ui).UpperUI(), testAccess(*ui).LowerUI(), testAccess(*ui).MyPlayerUI(), testAccess(*ui).ControlUI()}) EXPECT_TRUE(o->activeSelf());
     // The apps opener comes back only with the apps panel folded away; with it out it would lie under it.
-    EXPECT_FALSE(ui->hidePanelControl);
-    EXPECT_FALSE(visible(ui->buttonShowControlMenu));
+    EXPECT_FALSE(ui->controlPanelHidden());
+    EXPECT_FALSE(visible(testAccess(*ui).buttonShowControlMenu()));
     EXPECT_EQ(dealership->positionObject->childCount(), 0u) << "the preview is destroyed";
 
-    ui->hidePanelControl = true;
+    testAccess(*ui).hidePanelControl() = true;
     openDealership(1000);
-    EXPECT_FALSE(visible(ui->buttonShowControlMenu));
+    EXPECT_FALSE(visible(testAccess(*ui).buttonShowControlMenu()));
     ASSERT_TRUE(harness.click("Game/HUD/Panel_CarDealership/Button_Close"));
-    EXPECT_TRUE(visible(ui->buttonShowControlMenu));
+    EXPECT_TRUE(visible(testAccess(*ui).buttonShowControlMenu()));
 }
 
 }  // namespace

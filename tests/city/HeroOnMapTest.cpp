@@ -68,7 +68,7 @@ TEST_F(HeroOnMapTest, DuringTheNewGamesDriveTheHeroWaitsWhereTheCarStops) {
     EXPECT_LT(d.z, 0) << "on the side the drive's camera looks from";
 
     harness.stepSeconds(26, 0.1f);
-    ASSERT_FALSE(hub->introMode);
+    ASSERT_FALSE(hub->introRunning());
     expectBeside("build_apartments_1");
 }
 

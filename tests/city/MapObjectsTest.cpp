@@ -13,6 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/Renderer.h"
 #include "platform/SpriteArt.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -91,14 +92,14 @@ TEST_F(MapObjects, TrafficTakesEveryEligiblePointOrEverySecondOneWithoutDetail) 
         settings->setInt("detailedGraphics", c.detail ? 1 : 0);
         plat::GameObject* pathObject = addPath(harness, c.inactive);
         auto* path = pathObject->getComponent<WaypointPath>();
-        hub->list_pathes = {pathObject};
-        for (const auto& car : hub->carsTrafficFolderObject->children()) plat::destroy(car.get());
+        testAccess(*hub).list_pathes() = {pathObject};
+        for (const auto& car : hub->trafficFolder()->children()) plat::destroy(car.get());
         harness.stepFrames(1);
-        ASSERT_EQ(hub->carsTrafficFolderObject->childCount(), 0u);
+        ASSERT_EQ(hub->trafficFolder()->childCount(), 0u);
 
         hub->addTrafficCars();
         std::vector<int32_t> got;
-        for (const auto& car : hub->carsTrafficFolderObject->children()) {
+        for (const auto& car : hub->trafficFolder()->children()) {
             auto* ai = car->getComponent<CarDriverAI>();
             auto* driver = car->getComponent<CarDriver>();
             ASSERT_TRUE(ai && driver);
@@ -121,14 +122,14 @@ TEST_F(MapObjects, TrafficIsMadeOncePerStartOfAGameOnTheCityPaths) {
     settings->setInt("detailedGraphics", 0);
     newGame();
     // On the city's own four loops.
-    hub->list_pathes.clear();
-    for (const auto& p : object("Paths")->children()) hub->list_pathes.push_back(p.get());
-    ASSERT_EQ(hub->list_pathes.size(), 4u);
+    testAccess(*hub).list_pathes().clear();
+    for (const auto& p : object("Paths")->children()) testAccess(*hub).list_pathes().push_back(p.get());
+    ASSERT_EQ(testAccess(*hub).list_pathes().size(), 4u);
     hub->addTrafficCars();  // every second eligible point of the four loops: 52 eligible, 26 cars
-    const std::size_t made = hub->carsTrafficFolderObject->childCount();
+    const std::size_t made = hub->trafficFolder()->childCount();
     EXPECT_EQ(made, 26u);
     hub->addTrafficCars();
-    EXPECT_EQ(hub->carsTrafficFolderObject->childCount(), made);
+    EXPECT_EQ(hub->trafficFolder()->childCount(), made);
 }
 
 class EventMarkers : public SceneHubWorld {

@@ -4,6 +4,7 @@
 #include "content/DataGame.h"
 #include "platform/Numbers.h"
 #include "platform/ui/Slider.h"
+#include "tests/support/HubAccess.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(PlaceActionsTest, ATimedActionPaysAndTakesEffectOnlyWhenItsSecondIsUp) {
     EXPECT_DOUBLE_EQ(player->balance, money - 32);
     EXPECT_FLOAT_EQ(player->emotions, 60);
     EXPECT_FLOAT_EQ(bar->value(), 0);
-    EXPECT_EQ(text(ui->balancePlayer), plat::numberText(money - 32) + "$");
+    EXPECT_EQ(text(testAccess(*ui).balancePlayer()), plat::numberText(money - 32) + "$");
 
     // Indicators are clamped by the HUD after the effects.
     enter(MyPlayer::kStartFlat);

@@ -12,6 +12,7 @@
 #include "content/Car.h"
 #include "content/GlobalFunctions.h"
 #include "platform/ui/Image.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 class PlaceWorld : public RecordingHubsWorld {
@@ -59,8 +60,8 @@ protected:
         player->textInfo_1.clear();
         player->currentIndexText = 0;
         hub->cancelInvoke("timerPrintEffect");
-        hub->printModeMessage = false;
-        hub->timeValuePrint = 0;
+        testAccess(*hub).printModeMessage() = false;
+        testAccess(*hub).timeValuePrint() = 0;
     }
     bool said(const std::string& part) const {
         for (const auto& e : player->list_textInfo)

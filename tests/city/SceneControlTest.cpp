@@ -5,6 +5,7 @@
 #include "content/CityEvent.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -18,23 +19,23 @@ TEST_F(SceneHub, BalanceLabelRoundsHalvesToEvenAndKeepsTheSign) {
     for (const auto& [balance, shown] : cases) {
         player->balance = balance;
         hub->updateBalance();
-        EXPECT_EQ(text(ui->balancePlayer), shown) << balance;
+        EXPECT_EQ(text(testAccess(*ui).balancePlayer()), shown) << balance;
     }
 }
 
 TEST_F(SceneHub, ClockJudgesTasksEveryFifteenSecondsAndKeepsOneChainAfterContinue) {
     newGame();
-    EXPECT_EQ(hub->timeValue, 1);  // the start runs one tick at once
+    EXPECT_EQ(testAccess(*hub).timeValue(), 1);  // the start runs one tick at once
     harness.stepSeconds(45.0, 0.05f);
     EXPECT_EQ(hub->judgedAt, (std::vector<float>{15, 30, 45}));
 
     // Back to the title menu and Continue: the clock goes on from its value, one step a second.
     ASSERT_TRUE(MainMenu::exitInMainMenu(*hub));
     harness.stepFrames(1);
-    const float before = hub->timeValue;
+    const float before = testAccess(*hub).timeValue();
     menu->continueAction();
     harness.stepSeconds(14.0, 0.05f);
-    EXPECT_NEAR(hub->timeValue, before + 15, 0.5f);
+    EXPECT_NEAR(testAccess(*hub).timeValue(), before + 15, 0.5f);
     EXPECT_EQ(hub->judgedAt.back(), 60);
     // The gift comes ten clock seconds after the Continue.
     EXPECT_EQ(ui->gifts, 1);
@@ -59,7 +60,7 @@ TEST_F(SceneHub, NoGiftWhileAScreenIsOpenOrAfterANewGame) {
     hub->mode = modeGame::none;
     harness.stepFrames(1);
     EXPECT_EQ(ui->gifts, 1);
-    EXPECT_EQ(hub->endTimeShowGift, 0);
+    EXPECT_EQ(testAccess(*hub).endTimeShowGift(), 0);
 }
 
 class MapTap : public RecordingHubsWorld {
@@ -208,8 +209,8 @@ TEST_F(MapTap, ATapIsIgnoredOverAControlAndOutsideAFreeMap) {
     const Gate gates[] = {
         {"screen open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
         {"race", [&](bool on) { hub->mode = on ? modeGame::race : modeGame::none; }},
-        {"night", [&](bool on) { ui->nextDayStart = on; }},
-        {"intro", [&](bool on) { hub->introMode = on; hub->endTimeIntro = 1e9f; }},
+        {"night", [&](bool on) { testAccess(*ui).nextDayStart() = on; }},
+        {"intro", [&](bool on) { testAccess(*hub).introMode() = on; testAccess(*hub).endTimeIntro() = 1e9f; }},
         {"title menu", [&](bool on) { DataGame::mainMenuMode = on; }},
         {"minigame", [&](bool on) { DataGame::loadMiniGame = on; }},
     };

@@ -8,6 +8,7 @@
 #include "platform/RichText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/InputField.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -22,20 +23,20 @@ protected:
         ui->closePanelInfoAction();
         player->list_textInfo.clear();
         player->currentIndexText = 0;
-        hub->carsTrafficFolderObject->setActive(false);  // costly to drive headless, and not what this is about
+        hub->trafficFolder()->setActive(false);  // costly to drive headless, and not what this is about
     }
     // One typewriter tick as the timed chain runs it (the chain itself is not run: no frames pass).
     void tick(int n = 1) {
         for (int i = 0; i < n; ++i) hub->timeCountPrintEffect(false);
     }
     void say(const std::string& line) { player->updateTextInfo(line, "Alex", true, true, false, false); }
-    std::string typed() { return text(ui->textInfo); }
+    std::string typed() { return text(testAccess(*ui).textInfo()); }
 };
 
 TEST_F(Bubble, ALineTypesOneCharacterATickAfterAFifthOfATenthAndThenStaysUp) {
     say("Hi");  // with the queue's 29 blanks: 31 characters; tick 0 ran already
     hub->cancelInvoke("timerPrintEffect");
-    EXPECT_TRUE(ui->panel_Info->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Info()->activeSelf());
     EXPECT_EQ(typed(), "Alex\n");
     tick(4);  // ticks 1..4
     EXPECT_EQ(typed(), "Alex\n");
@@ -45,11 +46,11 @@ TEST_F(Bubble, ALineTypesOneCharacterATickAfterAFifthOfATenthAndThenStaysUp) {
     EXPECT_EQ(typed(), "Alex\nHi");
     tick(29);  // up to tick 35: the last blank
     EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
-    EXPECT_TRUE(hub->printModeMessage);
+    EXPECT_TRUE(hub->bubbleTyping());
     tick();  // tick 36 completes it
-    EXPECT_FALSE(hub->printModeMessage);
-    EXPECT_EQ(hub->timeValuePrint, 1);
-    EXPECT_TRUE(ui->panel_Info->activeSelf()) << "the bubble stays up until it is closed";
+    EXPECT_FALSE(hub->bubbleTyping());
+    EXPECT_EQ(testAccess(*hub).timeValuePrint(), 1);
+    EXPECT_TRUE(testAccess(*ui).panel_Info()->activeSelf()) << "the bubble stays up until it is closed";
     EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
     EXPECT_TRUE(player->list_textInfo.empty());
 }
@@ -65,8 +66,8 @@ TEST_F(Bubble, AQueuedLineFollowsFourTicksAfterTheFirstCompletes) {
     EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
     tick();
     EXPECT_EQ(player->textInfo_1, "Yo" + std::string(29, ' '));
-    EXPECT_TRUE(hub->printModeMessage);
-    EXPECT_EQ(hub->timeValuePrint, 2);
+    EXPECT_TRUE(hub->bubbleTyping());
+    EXPECT_EQ(testAccess(*hub).timeValuePrint(), 2);
     tick(3);
     EXPECT_EQ(typed(), "Alex\n");
     tick();
@@ -81,16 +82,16 @@ TEST_F(Bubble, ClosingTheBubbleEndsTheLineAtTheNextTickAndTheNextOneStarts) {
     ui->closePanelInfoAction();
     tick();
     EXPECT_EQ(player->textInfo_1, "Second line" + std::string(29, ' '));
-    EXPECT_TRUE(ui->panel_Info->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Info()->activeSelf());
 }
 
 TEST_F(Bubble, TheTimedChainTypesTheWholeLineAndStops) {
     say("Hi");
     harness.stepSeconds(1.0, 0.02f);
     EXPECT_EQ(typed(), "Alex\nHi" + std::string(29, ' '));
-    EXPECT_FALSE(hub->printModeMessage);
+    EXPECT_FALSE(hub->bubbleTyping());
     EXPECT_FALSE(hub->isInvoking("timerPrintEffect"));
-    EXPECT_EQ(hub->timeValuePrint, 0);
+    EXPECT_EQ(testAccess(*hub).timeValuePrint(), 0);
 }
 
 using StorySteps = Bubble;
@@ -136,7 +137,7 @@ TEST_F(StorySteps, TheLastStepCompletesAtTheNextTickAndPaysItsBonusOnce) {
 
     // While a results bubble is typed the last step waits.
     player->currentNumberStoryTask = 30;
-    hub->dialogTimer = true;
+    testAccess(*hub).dialogTimer() = true;
     hub->timer();
     EXPECT_EQ(player->currentNumberStoryTask, 30);
 }
@@ -161,24 +162,25 @@ TEST_F(StorySteps, AStepWithoutLinesCompletesSilently) {
 }
 
 TEST_F(StorySteps, EachMarkPointsAtTheButtonItsStepNeeds) {
-    const std::pair<int32_t, plat::GameObject* SceneControl::*> marks[] = {
-        {1, &SceneControl::tutorialMark_buttonOpenActionsBuild}, {3, &SceneControl::tutorialMark_buttonMenu},
-        {4, &SceneControl::tutorialMark_buttonNavigation},       {12, &SceneControl::tutorialMark_buttonNavigation},
-        {15, &SceneControl::tutorialMark_buttonNavigation},      {23, &SceneControl::tutorialMark_buttonNavigation},
-        {25, &SceneControl::tutorialMark_buttonNavigation},      {8, &SceneControl::tutorialMark_buttonFindJob},
-        {10, &SceneControl::tutorialMark_buttonCharacterMenu},   {18, &SceneControl::tutorialMark_buttonEvents},
-        {28, &SceneControl::tutorialMark_buttonTasks},           {2, nullptr},
+    const auto a = testAccess(*hub);
+    const std::pair<int32_t, plat::GameObject*> marks[] = {
+        {1, a.tutorialMark_buttonOpenActionsBuild()}, {3, a.tutorialMark_buttonMenu()},
+        {4, a.tutorialMark_buttonNavigation()},       {12, a.tutorialMark_buttonNavigation()},
+        {15, a.tutorialMark_buttonNavigation()},      {23, a.tutorialMark_buttonNavigation()},
+        {25, a.tutorialMark_buttonNavigation()},      {8, a.tutorialMark_buttonFindJob()},
+        {10, a.tutorialMark_buttonCharacterMenu()},   {18, a.tutorialMark_buttonEvents()},
+        {28, a.tutorialMark_buttonTasks()},           {2, nullptr},
     };
-    const std::vector<plat::GameObject* SceneControl::*> fields = {
-        &SceneControl::tutorialMark_buttonOpenActionsBuild, &SceneControl::tutorialMark_buttonMenu,
-        &SceneControl::tutorialMark_buttonNavigation,       &SceneControl::tutorialMark_buttonFindJob,
-        &SceneControl::tutorialMark_buttonCharacterMenu,    &SceneControl::tutorialMark_buttonEvents,
-        &SceneControl::tutorialMark_buttonTasks};
-    for (const auto& f : fields) ASSERT_TRUE(hub->*f) << "every mark is in the scene";
+    const std::vector<plat::GameObject*> fields = {
+        a.tutorialMark_buttonOpenActionsBuild(), a.tutorialMark_buttonMenu(),
+        a.tutorialMark_buttonNavigation(),       a.tutorialMark_buttonFindJob(),
+        a.tutorialMark_buttonCharacterMenu(),    a.tutorialMark_buttonEvents(),
+        a.tutorialMark_buttonTasks()};
+    for (plat::GameObject* f : fields) ASSERT_TRUE(f) << "every mark is in the scene";
     for (const auto& [step, mark] : marks) {
         player->currentNumberStoryTask = step;
         hub->visualTutorialEdit();
-        for (const auto& f : fields) EXPECT_EQ((hub->*f)->activeSelf(), f == mark) << "step " << step;
+        for (plat::GameObject* f : fields) EXPECT_EQ(f->activeSelf(), f == mark) << "step " << step;
     }
 }
 
@@ -198,7 +200,7 @@ TEST_F(StorySteps, AfterContinueTheCurrentLineIsSaidOnceWhenTheMapIsFree) {
     const std::string& line = DataGame::dict_StoryTasks.at(5)->textOfTask.front();
     EXPECT_EQ(player->textInfo_1.rfind(line, 0), 0u);
     EXPECT_FALSE(hub->firstLaunch());
-    EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).buttonCurrentTask()->gameObject()->activeSelf());
     const std::size_t queued = player->list_textInfo.size();
     hub->timer();
     hub->timer();
@@ -218,27 +220,27 @@ protected:
         menu->saveNameAction();
         harness.stepFrames(1);
         // The traffic is not what these are about, and costly to drive headless.
-        hub->carsTrafficFolderObject->setActive(false);
+        hub->trafficFolder()->setActive(false);
     }
     bool hudShown() const {
-        return ui->UpperUI->activeSelf() && ui->ControlUI->activeSelf() && ui->LowerUI->activeSelf();
+        return testAccess(*ui).UpperUI()->activeSelf() && testAccess(*ui).ControlUI()->activeSelf() && testAccess(*ui).LowerUI()->activeSelf();
     }
 };
 
 TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial) {
     enterName("Alex");
-    EXPECT_TRUE(hub->introMode);
+    EXPECT_TRUE(hub->introRunning());
     EXPECT_TRUE(hub->firstLaunchGame());
-    EXPECT_LT(hub->timeValue, 1.5f) << "the clock runs from 0";
-    EXPECT_FALSE(ui->UpperUI->activeSelf() || ui->ControlUI->activeSelf() || ui->LowerUI->activeSelf());
+    EXPECT_LT(testAccess(*hub).timeValue(), 1.5f) << "the clock runs from 0";
+    EXPECT_FALSE(testAccess(*ui).UpperUI()->activeSelf() || testAccess(*ui).ControlUI()->activeSelf() || testAccess(*ui).LowerUI()->activeSelf());
     EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraIntro_1->enabled());
+    EXPECT_TRUE(testAccess(*hub).cameraIntro_1()->enabled());
 
-    plat::GameObject* car = hub->currentCarIntroObject;
+    plat::GameObject* car = testAccess(*hub).currentCarIntroObject();
     ASSERT_TRUE(car);
     EXPECT_EQ(car->name, "Car_6A");
     EXPECT_EQ(car->parent()->name, "Intro_Start1");
-    EXPECT_EQ(hub->cameraIntro_1->gameObject()->getComponent<CameraRace>()->objectFollow.get(), car);
+    EXPECT_EQ(testAccess(*hub).cameraIntro_1()->gameObject()->getComponent<CameraRace>()->objectFollow.get(), car);
     auto* ai = car->getComponent<CarDriverAI>();
     EXPECT_TRUE(ai->enabled());
     EXPECT_EQ(ai->mode, modeCarRace::race);
@@ -253,27 +255,27 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
     EXPECT_EQ(player->currentNumberStoryTask, 0);
 
     harness.stepSeconds(20.0, 0.05f);
-    EXPECT_TRUE(hub->introMode);
-    EXPECT_FALSE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->introRunning());
+    EXPECT_FALSE(testAccess(*ui).buttonCurrentTask()->gameObject()->activeSelf());
     EXPECT_LT(plat::Vec3::distance(car->transform.position(), object("Intro_Finish1")->transform.position()), 5)
         << "the car has driven to the start flat";
     harness.stepSeconds(5.5, 0.05f);
 
-    EXPECT_FALSE(hub->introMode);
+    EXPECT_FALSE(hub->introRunning());
     EXPECT_TRUE(hudShown());
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraIntro_1->enabled());
-    EXPECT_EQ(hub->currentCarIntroObject, nullptr);
+    EXPECT_FALSE(testAccess(*hub).cameraIntro_1()->enabled());
+    EXPECT_EQ(testAccess(*hub).currentCarIntroObject(), nullptr);
     EXPECT_EQ(object("Intro_Start1")->childCount(), 0u);
     EXPECT_EQ(player->currentNumberStoryTask, 1);
     // By the next clock tick the hero has said step 1 and its mark points at the button.
     harness.stepSeconds(1.0, 0.05f);
-    EXPECT_TRUE(hub->tutorialMark_buttonOpenActionsBuild->activeSelf());
+    EXPECT_TRUE(testAccess(*hub).tutorialMark_buttonOpenActionsBuild()->activeSelf());
     bool said = false;
     for (const auto& entry : player->list_textInfo)
         said = said || entry.text.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0;
     EXPECT_TRUE(said || player->textInfo_1.rfind(DataGame::dict_StoryTasks.at(1)->textOfTask.front(), 0) == 0);
-    EXPECT_TRUE(ui->buttonCurrentTask->gameObject()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).buttonCurrentTask()->gameObject()->activeSelf());
 }
 
 // A name is plain text in the intro's greeting and the bubble's title, at
@@ -285,34 +287,34 @@ TEST_F(Intro, TheNamesTagsShowAsTypedInTheGreetingAndTheTitle) {
     const std::string greeting = "Hello " + name + "! It so happened";
     hub->cancelInvoke("timerPrintEffect");
     std::string shown;
-    for (int i = 0; i < 200 && hub->printModeMessage; ++i) {
+    for (int i = 0; i < 200 && hub->bubbleTyping(); ++i) {
         hub->timeCountPrintEffect(false);
-        if (!hub->printModeMessage) break;
-        shown = text(ui->textInfo);
+        if (!hub->bubbleTyping()) break;
+        shown = text(testAccess(*ui).textInfo());
         const std::string want = "Intro\n" + greeting;
         ASSERT_EQ(shown.substr(0, std::min(shown.size(), want.size())), want.substr(0, shown.size())) << i;
-        for (const auto& run : plat::parseRichText(ui->textInfo->text)) ASSERT_NE(run.size, 200) << shown;
+        for (const auto& run : plat::parseRichText(testAccess(*ui).textInfo()->text)) ASSERT_NE(run.size, 200) << shown;
     }
     EXPECT_NE(shown.find(greeting), std::string::npos) << shown;
 
     player->list_textInfo.clear();
     player->textInfo_1.clear();
     player->updateTextInfo("So I am here!", player->namePlayer, true, true, false, false);
-    const std::string title = text(ui->textInfo);
+    const std::string title = text(testAccess(*ui).textInfo());
     EXPECT_EQ(title.substr(0, title.find('\n')), name) << title;
-    for (const auto& run : plat::parseRichText(ui->textInfo->text)) EXPECT_NE(run.size, 200);
+    for (const auto& run : plat::parseRichText(testAccess(*ui).textInfo()->text)) EXPECT_NE(run.size, 200);
 }
 
 TEST_F(Intro, ContinuingASavedGamePlaysNoIntro) {
     enterName("Alex");
     harness.stepSeconds(26.0, 0.1f);
-    ASSERT_FALSE(hub->introMode);
+    ASSERT_FALSE(hub->introRunning());
     ASSERT_TRUE(MainMenu::exitInMainMenu(*hub));
     harness.stepFrames(1);
     menu->continueAction();
     harness.stepFrames(1);
-    EXPECT_FALSE(hub->introMode);
-    EXPECT_EQ(hub->currentCarIntroObject, nullptr);
+    EXPECT_FALSE(hub->introRunning());
+    EXPECT_EQ(testAccess(*hub).currentCarIntroObject(), nullptr);
     EXPECT_TRUE(hudShown());
     EXPECT_TRUE(hub->cameraScene->enabled());
     EXPECT_EQ(player->currentNumberStoryTask, 1) << "the saved step";

@@ -6,6 +6,7 @@
 #include "city/RaceResultView.h"
 #include "platform/Camera.h"
 #include "platform/Time.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -23,9 +24,9 @@ protected:
         settings->setInt("detailedGraphics", 0);
         newGame();
         // The hub's side of the result: the real screen steps aside for a probe.
-        for (const auto& c : ui->panel_eventFinish->components())
+        for (const auto& c : testAccess(*ui).panel_eventFinish()->components())
             if (dynamic_cast<RaceResultView*>(c.get())) plat::destroy(c.get());
-        probe = ui->panel_eventFinish->addComponent<ResultProbe>();
+        probe = testAccess(*ui).panel_eventFinish()->addComponent<ResultProbe>();
         harness.stepFrames(1);
     }
     std::shared_ptr<CityEvent> race(const std::string& opponent) {
@@ -38,7 +39,7 @@ protected:
         e->level = 1;
         return e;
     }
-    std::string raceText() { return text(ui->textRace); }
+    std::string raceText() { return text(testAccess(*ui).textRace()); }
     // Runs frames until the result screen has heard of the race; false after `limit` seconds.
     bool runToResults(double limit) {
         return harness.scene().runUntil([&] { return !probe->shown.empty(); }, limit, 0.1f);
@@ -53,22 +54,22 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
 
     EXPECT_EQ(hub->mode, modeGame::race);
     EXPECT_EQ(raceText(), "3");
-    EXPECT_FALSE(ui->panel_Main->activeSelf());
-    EXPECT_TRUE(ui->textRace->gameObject()->activeSelf());
-    EXPECT_FALSE(hub->carsTrafficFolderObject->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).panel_Main()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).textRace()->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->trafficFolder()->activeSelf());
     EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraRaceCar->enabled());
-    EXPECT_EQ(hub->cameraRaceCar->gameObject()->getComponent<CameraRace>()->objectFollow.get(), hub->myCarRace);
-    ASSERT_TRUE(hub->myCarRace && hub->playerCarRace);
-    EXPECT_EQ(hub->myCarRace->parent()->name, "Race1_Start1");
-    EXPECT_EQ(hub->playerCarRace->parent()->name, "Race1_Start2");
-    EXPECT_EQ(hub->myCarRace->name, "Car_19B");
-    EXPECT_TRUE(hub->currentFinish && hub->currentFinish->activeSelf());
-    auto* myAI = hub->myCarRace->getComponent<CarDriverAI>();
+    EXPECT_TRUE(testAccess(*hub).cameraRaceCar()->enabled());
+    EXPECT_EQ(testAccess(*hub).cameraRaceCar()->gameObject()->getComponent<CameraRace>()->objectFollow.get(), testAccess(*hub).myCarRace());
+    ASSERT_TRUE(testAccess(*hub).myCarRace() && testAccess(*hub).playerCarRace());
+    EXPECT_EQ(testAccess(*hub).myCarRace()->parent()->name, "Race1_Start1");
+    EXPECT_EQ(testAccess(*hub).playerCarRace()->parent()->name, "Race1_Start2");
+    EXPECT_EQ(testAccess(*hub).myCarRace()->name, "Car_19B");
+    EXPECT_TRUE(testAccess(*hub).currentFinish() && testAccess(*hub).currentFinish()->activeSelf());
+    auto* myAI = testAccess(*hub).myCarRace()->getComponent<CarDriverAI>();
     EXPECT_FALSE(myAI->enabled()) << "no one drives before the start";
     EXPECT_EQ(myAI->mode, modeCarRace::wait);
-    EXPECT_FLOAT_EQ(hub->myCarRace->getComponent<CarDriver>()->speedMax, 260 * 0.125f);
-    const float acc = hub->myCarRace->getComponent<CarDriver>()->acceleration;
+    EXPECT_FLOAT_EQ(testAccess(*hub).myCarRace()->getComponent<CarDriver>()->speedMax, 260 * 0.125f);
+    const float acc = testAccess(*hub).myCarRace()->getComponent<CarDriver>()->acceleration;
     EXPECT_GE(acc, 0.9f * 820 * 0.25f);
     EXPECT_LE(acc, 1.09f * 820 * 0.25f + 1e-3f);
 
@@ -90,14 +91,14 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
 
     // The map is given back under the result screen.
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
-    EXPECT_EQ(hub->startCounterRace, 0);
-    EXPECT_TRUE(ui->panel_eventFinish->activeSelf());
-    EXPECT_TRUE(ui->panel_Main->activeSelf());
-    EXPECT_FALSE(ui->textRace->gameObject()->activeSelf());
-    EXPECT_TRUE(hub->carsTrafficFolderObject->activeSelf());
+    EXPECT_EQ(testAccess(*hub).startCounterRace(), 0);
+    EXPECT_TRUE(testAccess(*ui).panel_eventFinish()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Main()->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).textRace()->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->trafficFolder()->activeSelf());
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraRaceCar->enabled());
-    EXPECT_FALSE(hub->currentFinish->activeSelf());
+    EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
+    EXPECT_FALSE(testAccess(*hub).currentFinish()->activeSelf());
     harness.stepFrames(1);
     EXPECT_EQ(object("Race1_Start1")->childCount(), 0u);
     EXPECT_EQ(object("Race1_Start2")->childCount(), 0u);
@@ -129,7 +130,7 @@ TEST_F(StreetRace, TwoRacesInOneRunEachCountDownOneSecondApart) {
         harness.stepSeconds(0.5, 0.05f);
         hub->finishRace();
         hub->finishRace();  // told twice, counted once
-        EXPECT_EQ(hub->startCounterRace, -2);
+        EXPECT_EQ(testAccess(*hub).startCounterRace(), -2);
         for (int s = 0; s < 3; ++s) {
             harness.stepSeconds(1.0, 0.05f);
             EXPECT_EQ(raceText(), "Finish") << run << " " << s;
@@ -148,18 +149,18 @@ TEST_F(StreetRace, ARaceThatCannotPlaceItsCarsLeavesTheMapAsItWas) {
     mine->idCar = "Car_Unknown";
     ASSERT_FALSE(hub->beginRace(race("Car_1A"), mine));
     EXPECT_EQ(hub->mode, modeGame::none);
-    EXPECT_TRUE(ui->panel_Main->activeSelf());
-    EXPECT_FALSE(ui->textRace->gameObject()->activeSelf());
-    EXPECT_TRUE(hub->carsTrafficFolderObject->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_Main()->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).textRace()->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->trafficFolder()->activeSelf());
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraRaceCar->enabled());
+    EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
     harness.stepFrames(1);
     EXPECT_EQ(object("Race1_Start2")->childCount(), 0u) << "the opponent made before the failure is gone";
     EXPECT_FALSE(hub->isInvoking("timerRace")) << "no countdown runs";
 
     // A car arriving with no race driving changes nothing.
     hub->finishRace();
-    EXPECT_EQ(hub->startCounterRace, 0);
+    EXPECT_EQ(testAccess(*hub).startCounterRace(), 0);
     EXPECT_TRUE(plat::Log::contains("A race car arrived with no race driving"));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/UiRaycast.h"
 #include "platform/ui/RectTransform.h"
 
+#include "tests/support/HubAccess.h"
 #include "tests/support/WholeGame.h"
 
 namespace {
@@ -57,13 +58,13 @@ TEST_F(CityInPlay, TheSummaryClosedOverTheCharacterScreenLeavesItsMenuMode) {
     p.energy = 10;  // nothing to warn of: the night starts at once
     p.addInfoEndDay(typeInfoDay::other, "Points Sport", "+1", "orange");
     ASSERT_TRUE(press("LowerUI/Button_NextDay"));
-    ASSERT_TRUE(ui->nextDayStart);
+    ASSERT_TRUE(ui->nightRunning());
     ASSERT_TRUE(press("MyPlayerUI/Button_Character"));
     ASSERT_TRUE(up("Panel_MenuMyPlayer"));
     ASSERT_TRUE(harness.scene().runUntil([&] { return up("Panel_InfoEndDay"); }, 3, 0.02f));
     ASSERT_TRUE(press("Panel_InfoEndDay/Button_Close"));
     EXPECT_EQ(hub->mode, modeGame::openedMenu) << "the character screen is still open";
-    ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nextDayStart; }, 3, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nightRunning(); }, 3, 0.02f));
     EXPECT_EQ(hub->mode, modeGame::openedMenu);
     ASSERT_TRUE(press("Panel_MenuMyPlayer/Button_Close"));
     EXPECT_EQ(hub->mode, modeGame::none);
@@ -201,14 +202,14 @@ protected:
     // The result screen, its booking, and the city as it was before the race.
     void expectResultsAndTheHudBack() {
         ASSERT_TRUE(harness.scene().runUntil([&] { return up("Panel_EventFinish"); }, 40, 0.05f))
-            << "the race never showed its result (mode " << static_cast<int>(mode()) << ", count " << hub->startCounterRace
+            << "the race never showed its result (mode " << static_cast<int>(mode()) << ", count " << testAccess(*hub).startCounterRace()
             << ")";
         ASSERT_TRUE(press("Panel_EventFinish/Panel_Dialog/Button_Finish"));
         EXPECT_EQ(hub->mode, modeGame::none);
         EXPECT_TRUE(up("LowerUI"));
         EXPECT_FALSE(up("Text_Race"));
         EXPECT_TRUE(hub->cameraScene->enabled());
-        EXPECT_FALSE(hub->cameraRaceCar->enabled());
+        EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
         EXPECT_TRUE(press("LowerUI/Button_ScaleMap")) << "the HUD takes presses again";
     }
 
@@ -240,7 +241,7 @@ TEST_F(RaceInPlay, NoHudScreenOpensDuringTheCountdown) {
 TEST_F(RaceInPlay, TheGoalJudgeWaitsForTheRaceToEnd) {
     // Two seconds before a check, money enough for a goal task: the check falls in the race.
     ASSERT_TRUE(harness.scene().runUntil(
-        [&] { return std::fmod(hub->timeValue, SceneControl::kTaskCheckEvery) == 13; }, 20, 0.05f));
+        [&] { return std::fmod(testAccess(*hub).timeValue(), SceneControl::kTaskCheckEvery) == 13; }, 20, 0.05f));
     ASSERT_FALSE(up("Popup_GetReward"));
     player->balance = 20000;
     beginRace();

@@ -56,20 +56,20 @@ TEST_F(DailyGiftWorld, SevenDaysOfGiftsThenTheStreakStartsOver) {
         SCOPED_TRACE("gift day " + std::to_string(d));
         const double before = player->balance;
         const int32_t points = pointsSum();
-        ui->popup_GetGift->setActive(false);
+        ui->giftPopup()->setActive(false);
         ui->getEverydayGift();
         const int32_t streakDay = d <= 7 ? d : 1;
         EXPECT_EQ(player->balance, before + money[streakDay - 1]);
         EXPECT_EQ(pointsSum(), points + streakDay - 1) << "points of the day, no multiplier";
-        EXPECT_TRUE(ui->popup_GetGift->activeSelf());
+        EXPECT_TRUE(ui->giftPopup()->activeSelf());
         EXPECT_TRUE(player->getGiftToday);
         EXPECT_EQ(player->currentDayGift, streakDay == 7 ? 1 : streakDay + 1);
         EXPECT_EQ(LocalDateTime::fromSaved(player->nextDateGift), calendar->today().addDays(1));
         // A second look the same day gives nothing.
-        ui->popup_GetGift->setActive(false);
+        ui->giftPopup()->setActive(false);
         ui->getEverydayGift();
         EXPECT_EQ(player->balance, before + money[streakDay - 1]);
-        EXPECT_FALSE(ui->popup_GetGift->activeSelf());
+        EXPECT_FALSE(ui->giftPopup()->activeSelf());
         calendar->advanceDays(1);
     }
     EXPECT_EQ(taskCount(typeTask::collectGifts7), gifts7 + 1) << "day 7 counts once";
@@ -100,9 +100,9 @@ TEST_F(DailyGiftWorld, TheGiftComesTenClockSecondsAfterAContinue) {
     const double before = player->balance;
     hub->startAfterBeginGame();
     harness.stepSeconds(8.5, 0.05f);
-    EXPECT_FALSE(ui->popup_GetGift->activeSelf());
+    EXPECT_FALSE(ui->giftPopup()->activeSelf());
     harness.stepSeconds(2.0, 0.05f);
-    EXPECT_TRUE(ui->popup_GetGift->activeSelf());
+    EXPECT_TRUE(ui->giftPopup()->activeSelf());
     EXPECT_EQ(player->balance, before + 500);
     harness.stepSeconds(15, 0.05f);
     EXPECT_EQ(player->balance, before + 500) << "once per start";
@@ -114,7 +114,7 @@ TEST_F(DailyGiftWorld, AStreakDayOutsideTheTableGivesNothing) {
     const double before = player->balance;
     ui->getEverydayGift();
     EXPECT_EQ(player->balance, before);
-    EXPECT_FALSE(ui->popup_GetGift->activeSelf());
+    EXPECT_FALSE(ui->giftPopup()->activeSelf());
     EXPECT_TRUE(plat::Log::contains("streak day 9 has no gift"));
 }
 

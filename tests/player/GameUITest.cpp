@@ -4,6 +4,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Slider.h"
 #include "screens/Popup_YesNo.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -29,11 +30,11 @@ TEST_F(HudTest, IndicatorsAreClampedAndShown) {
     ui->updateIndicators();
     EXPECT_EQ(player->energy, 100);
     EXPECT_EQ(player->food, 0);
-    EXPECT_EQ(text(ui->textEnergy), "100/100");
-    EXPECT_EQ(text(ui->textFood), "0/100");
-    EXPECT_EQ(text(ui->textMood), "50/100");  // 49.5 to the even 50
-    EXPECT_FLOAT_EQ(ui->emotionsMyPlayerObject->value(), 0.495f);
-    EXPECT_EQ(text(ui->textDay), "Day 1");
+    EXPECT_EQ(text(testAccess(*ui).textEnergy()), "100/100");
+    EXPECT_EQ(text(testAccess(*ui).textFood()), "0/100");
+    EXPECT_EQ(text(testAccess(*ui).textMood()), "50/100");  // 49.5 to the even 50
+    EXPECT_FLOAT_EQ(testAccess(*ui).emotionsMyPlayerObject()->value(), 0.495f);
+    EXPECT_EQ(text(testAccess(*ui).textDay()), "Day 1");
 }
 
 TEST_F(HudTest, FaceControlRefusesOnePointBelowAndAdmitsAtTheNeed) {
@@ -97,7 +98,7 @@ TEST_F(HudTest, BuyingAHomeGivesUpTheStartFlat) {
     player->balance = house->priceRealty + 10;
     player->choosedBuildOnMap = house;
     ui->updateInfoCurrentPlace();
-    EXPECT_NE(ui->textCurrentPlace->text.find(plat::numberText(house->priceRealty) + "$"), std::string::npos);
+    EXPECT_NE(testAccess(*ui).textCurrentPlace()->text.find(plat::numberText(house->priceRealty) + "$"), std::string::npos);
     EXPECT_TRUE(active("LowerUI/Panel_CurrentPlace/Button_Open"));
     EXPECT_FALSE(active("LowerUI/Panel_CurrentPlace/Button_Go"));
     ui->openPanelBuildActions();
@@ -144,17 +145,17 @@ TEST_F(HudTest, TheCashAdPaysWithinTheBandOfTheBalance) {
         double top = 0;
         for (int i = 0; i < 200; ++i) {
             ui->updateBonusMoneyADS();
-            EXPECT_GE(ui->moneyBonusADS, b.low) << b.balance;
-            EXPECT_LE(ui->moneyBonusADS, b.high) << b.balance;
-            top = std::max(top, ui->moneyBonusADS);
+            EXPECT_GE(testAccess(*ui).moneyBonusADS(), b.low) << b.balance;
+            EXPECT_LE(testAccess(*ui).moneyBonusADS(), b.high) << b.balance;
+            top = std::max(top, testAccess(*ui).moneyBonusADS());
         }
         EXPECT_GT(top, b.high - 60) << "the band reaches up to " << b.high;
     }
-    EXPECT_NE(text(ui->textBonusMoneyADS).find("Get bonus"), std::string::npos);
+    EXPECT_NE(text(testAccess(*ui).textBonusMoneyADS()).find("Get bonus"), std::string::npos);
 }
 
 TEST_F(HudTest, TheControlPanelRestsAtOneOfTwoPlacesWhateverIsPressed) {
-    plat::GameObject* panel = ui->panel_MainControl;
+    plat::GameObject* panel = testAccess(*ui).panel_MainControl();
     const plat::Vec3 shown = panel->transform.localPosition();
     const plat::Vec3 hidden = shown + plat::Vec3{GameUI::kPanelSlide, 0, 0};
 
@@ -173,7 +174,7 @@ TEST_F(HudTest, TheControlPanelRestsAtOneOfTwoPlacesWhateverIsPressed) {
     ui->showControlPanelAction();
     harness.stepSeconds(2.0);
     EXPECT_EQ(panel->transform.localPosition(), shown);
-    EXPECT_FALSE(ui->startedPanelHide);
+    EXPECT_FALSE(testAccess(*ui).startedPanelHide());
     EXPECT_TRUE(active("ControlUI/Button_HideControlMenu"));
     EXPECT_FALSE(active("ControlUI/Button_ShowControlMenu"));
 
@@ -211,16 +212,16 @@ TEST_F(HudTest, EventRowsListNamedEventsAndDoNothingAtTheEventsPlace) {
     };
     player->list_events = {make("Race", "build_cafe_1"), make("", "build_bar_1"), make("Party", MyPlayer::kStartFlat)};
     ui->openCityEvents();
-    ASSERT_EQ(ui->list_cityEventsObjects.size(), 2u);
-    EXPECT_EQ(ui->list_cityEventsObjects[0]->name, "eventList_0");
-    EXPECT_EQ(ui->list_cityEventsObjects[1]->name, "eventList_2");
+    ASSERT_EQ(testAccess(*ui).list_cityEventsObjects().size(), 2u);
+    EXPECT_EQ(testAccess(*ui).list_cityEventsObjects()[0]->name, "eventList_0");
+    EXPECT_EQ(testAccess(*ui).list_cityEventsObjects()[1]->name, "eventList_2");
     ui->openCityEvents();  // a refill replaces the rows
     harness.stepFrames(1);
-    EXPECT_EQ(ui->contentCityEvents->childCount(), 3u);  // the hidden template and two rows
+    EXPECT_EQ(testAccess(*ui).contentCityEvents()->childCount(), 3u);  // the hidden template and two rows
 
-    ui->list_cityEventsObjects[1]->getComponent<plat::Button>()->click();
+    testAccess(*ui).list_cityEventsObjects()[1]->getComponent<plat::Button>()->click();
     EXPECT_FALSE(active("Panel_EventBegin")) << "the player stands at that place";
-    ui->list_cityEventsObjects[0]->getComponent<plat::Button>()->click();
+    testAccess(*ui).list_cityEventsObjects()[0]->getComponent<plat::Button>()->click();
     EXPECT_TRUE(active("Panel_EventBegin"));
     EXPECT_EQ(hub->cameraTargets.back(), "build_cafe_1");
 }
@@ -245,8 +246,8 @@ TEST(HudOperations, WithoutTheirScreensTheyRefuseAndRunNothing) {
 TEST(HudOperations, StagingIsAskedByNumber) {
     plat::Scene scene;
     auto* hud = scene.createObject("HUD")->addComponent<GameUI>();
-    bool* flags[] = {&hud->modeScreen_1, &hud->modeScreen_2, &hud->modeScreen_3, &hud->modeScreen_4,
-                     &hud->modeScreen_5, &hud->modeScreen_6, &hud->modeScreen_7, &hud->modeScreen_8};
+    bool* flags[] = {&testAccess(*hud).modeScreen_1(), &testAccess(*hud).modeScreen_2(), &testAccess(*hud).modeScreen_3(), &testAccess(*hud).modeScreen_4(),
+                     &testAccess(*hud).modeScreen_5(), &testAccess(*hud).modeScreen_6(), &testAccess(*hud).modeScreen_7(), &testAccess(*hud).modeScreen_8()};
     for (int32_t on = 1; on <= 8; ++on) {
         for (bool* f : flags) *f = false;
         *flags[on - 1] = true;

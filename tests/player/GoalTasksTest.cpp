@@ -9,6 +9,7 @@
 #include "content/Job.h"
 #include "content/Task.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -19,7 +20,7 @@ protected:
         RecordingHubsWorld::SetUp();
         newGame();
         // The judge waits out the new-game intro; these tests start after it.
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         hub->mode = modeGame::none;
         hub->storySteps.clear();
         popup = hudAt("Popup_GetReward")->getComponent<Popup_GetReward>();
@@ -222,11 +223,11 @@ TEST_F(GoalTasks, NoTaskCompletesWhileTheGameIsElsewhere) {
     const Gate gates[] = {
         {"a menu is open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
         {"the work game runs", [](bool on) { DataGame::loadMiniGame = on; }},
-        {"the night runs", [&](bool on) { ui->nextDayStart = on; }},
-        {"the intro runs", [&](bool on) { hub->introMode = on; }},
+        {"the night runs", [&](bool on) { testAccess(*ui).nextDayStart() = on; }},
+        {"the intro runs", [&](bool on) { testAccess(*hub).introMode() = on; }},
         {"the title menu shows", [](bool on) { DataGame::mainMenuMode = on; }},
-        {"screenshot staging 2", [&](bool on) { ui->modeScreen_2 = on; }},
-        {"screenshot staging 8", [&](bool on) { ui->modeScreen_8 = on; }},
+        {"screenshot staging 2", [&](bool on) { testAccess(*ui).modeScreen_2() = on; }},
+        {"screenshot staging 8", [&](bool on) { testAccess(*ui).modeScreen_8() = on; }},
     };
     for (const Gate& g : gates) {
         SCOPED_TRACE(g.what);
@@ -243,7 +244,7 @@ TEST_F(GoalTasks, NoTaskCompletesWhileTheGameIsElsewhere) {
     }
     // Staging switch 1 only hides the skin picker; it does not stop the judge.
     for (auto& [id, t] : player->tasks) t->done = false;
-    ui->modeScreen_1 = true;
+    testAccess(*ui).modeScreen_1() = true;
     EXPECT_EQ(check(), "First job");
 }
 
@@ -262,7 +263,7 @@ TEST_F(GoalTasks, TheClockOfTheSceneHubRunsTheJudge) {
 }
 
 TEST_F(GoalTasks, WithoutAPopupTheRewardIsStillPaid) {
-    ui->popup_getReward = nullptr;
+    testAccess(*ui).popup_getReward() = nullptr;
     giveJob(lineOfWork::none, 160);
     const double start = player->balance;
     EXPECT_EQ(checks(2), (std::vector<std::string>{"First job", "First steps"}));
@@ -307,13 +308,13 @@ protected:
     }
     void wholeNight() {
         ui->startNextDay();
-        for (int guard = 0; guard < 10 && ui->nextDayStart; ++guard) {
+        for (int guard = 0; guard < 10 && ui->nightRunning(); ++guard) {
             runNight(1.0);
             if (hudAt("Panel_InfoEndDay")->activeSelf()) {
                 ASSERT_TRUE(harness.click("Game/HUD/Panel_InfoEndDay/Button_Close"));
             }
         }
-        ASSERT_FALSE(ui->nextDayStart);
+        ASSERT_FALSE(ui->nightRunning());
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/Renderer.h"
 #include "player/Night.h"
 #include "screens/PopupNextDay.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -30,13 +31,13 @@ protected:
     // A whole night; a summary that opens is read and closed.
     void wholeNight() {
         ui->startNextDay();
-        for (int guard = 0; guard < 10 && ui->nextDayStart; ++guard) {
+        for (int guard = 0; guard < 10 && ui->nightRunning(); ++guard) {
             runNight(1.0);
             if (hudAt("Panel_InfoEndDay")->activeSelf()) {
                 ASSERT_TRUE(harness.click("Game/HUD/Panel_InfoEndDay/Button_Close"));
             }
         }
-        ASSERT_FALSE(ui->nextDayStart);
+        ASSERT_FALSE(ui->nightRunning());
     }
     bool hasLine(const std::string& title, const std::string& value) const {
         for (const auto& r : player->list_infoEndDay)
@@ -67,7 +68,7 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
         player->list_events.clear();
         if (c.events) player->list_events.push_back(std::make_shared<CityEvent>());
         ui->nextDayAction();
-        EXPECT_EQ(ui->nextDayStart, !c.asks);
+        EXPECT_EQ(ui->nightRunning(), !c.asks);
         EXPECT_EQ(hudAt("PopupNextDay")->activeSelf(), c.asks);
         if (c.asks) {
             EXPECT_EQ(mode(), modeGame::openedMenu);
@@ -76,7 +77,7 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
             EXPECT_EQ(prompt->info_home->activeSelf(), c.homeLine);
             ASSERT_TRUE(harness.click("Game/HUD/PopupNextDay/Button_No"));
             EXPECT_EQ(mode(), modeGame::none);
-            EXPECT_FALSE(ui->nextDayStart);
+            EXPECT_FALSE(ui->nightRunning());
         } else {
             runNight();
         }
@@ -86,14 +87,14 @@ TEST_F(NightTest, TheButtonAsksOnlyWhenAWarningHolds) {
     player->energy = 80;
     ui->nextDayAction();
     ASSERT_TRUE(harness.click("Game/HUD/PopupNextDay/Button_Yes"));
-    EXPECT_TRUE(ui->nextDayStart);
+    EXPECT_TRUE(ui->nightRunning());
     EXPECT_EQ(mode(), modeGame::none);
     EXPECT_FALSE(hudAt("PopupNextDay")->activeSelf());
 }
 
 TEST_F(NightTest, SkyTurnsOnceWindowsLightAtTenAndDarkenAtTwenty) {
     // The city's own windows: every place has some of them, dark by day.
-    const std::vector<plat::Renderer*> windows = hub->list_windowR;
+    const std::vector<plat::Renderer*> windows = testAccess(*hub).list_windowR();
     const plat::GameObject* places = harness.scene().find("BuildingsActive");
     ASSERT_TRUE(places);
     std::set<const plat::GameObject*> withWindows;
@@ -112,20 +113,20 @@ TEST_F(NightTest, SkyTurnsOnceWindowsLightAtTenAndDarkenAtTwenty) {
     EXPECT_EQ(lit(), 0);
     ui->sky.clear();
     ui->startNextDay();
-    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 9; }, 2.0, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return testAccess(*ui).timeDay() == 9; }, 2.0, 0.02f));
     EXPECT_EQ(lit(), 0);
-    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 10; }, 2.0, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return testAccess(*ui).timeDay() == 10; }, 2.0, 0.02f));
     EXPECT_EQ(lit(), static_cast<std::ptrdiff_t>(windows.size()));
-    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 20; }, 2.0, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return testAccess(*ui).timeDay() == 20; }, 2.0, 0.02f));
     EXPECT_EQ(lit(), 0);
     runNight();
     std::vector<int32_t> expected;
     for (int i = 16; i < 30; ++i) expected.push_back(i);
     for (int i = 0; i <= 15; ++i) expected.push_back(i);
     EXPECT_EQ(ui->sky, expected);
-    EXPECT_EQ(ui->timeDay, 0);
-    EXPECT_EQ(ui->timeDayEffectValue, 15);
-    EXPECT_TRUE(ui->buttonNextDay->interactable);
+    EXPECT_EQ(testAccess(*ui).timeDay(), 0);
+    EXPECT_EQ(testAccess(*ui).timeDayEffectValue(), 15);
+    EXPECT_TRUE(testAccess(*ui).buttonNextDay()->interactable);
 }
 
 TEST_F(NightTest, TheSummaryPausesTheNightOnlyWhenThereAreLines) {
@@ -134,17 +135,17 @@ TEST_F(NightTest, TheSummaryPausesTheNightOnlyWhenThereAreLines) {
 
     player->addInfoEndDay(typeInfoDay::other, "Points Sport", "+1", "orange");
     ui->startNextDay();
-    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 20; }, 3.0, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return testAccess(*ui).timeDay() == 20; }, 3.0, 0.02f));
     harness.stepSeconds(1.0, 0.02f);
-    EXPECT_EQ(ui->timeDay, 20);
-    EXPECT_TRUE(ui->pauseTimeDay);
+    EXPECT_EQ(testAccess(*ui).timeDay(), 20);
+    EXPECT_TRUE(testAccess(*ui).pauseTimeDay());
     EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_TRUE(player->list_infoEndDay.empty());
     ASSERT_TRUE(harness.click("Game/HUD/Panel_InfoEndDay/Button_Close"));
     EXPECT_EQ(mode(), modeGame::none);
-    ASSERT_TRUE(harness.scene().runUntil([&] { return ui->timeDay == 21; }, 0.2, 0.02f));
+    ASSERT_TRUE(harness.scene().runUntil([&] { return testAccess(*ui).timeDay() == 21; }, 0.2, 0.02f));
     runNight();
-    EXPECT_FALSE(ui->nextDayStart);
+    EXPECT_FALSE(ui->nightRunning());
 }
 
 TEST_F(NightTest, HealthFiftyGoesToHospitalAndSkipsWorkButNotTheAwayPenalty) {
@@ -318,14 +319,14 @@ TEST_F(NightTest, AnOpenCompanyLosesEveryAuditFlagAtTheDaysEnd) {
 TEST_F(NightTest, TheNightTicksAndTheSceneClockAreSeparateChains) {
     ui->startNextDay();
     hub->cancelInvoke("timer");
-    ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nextDayStart; }, 4.0, 0.02f)) << "the night went on";
+    ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nightRunning(); }, 4.0, 0.02f)) << "the night went on";
 
     hub->startAfterBeginGame();
-    const float t = hub->timeValue;
+    const float t = testAccess(*hub).timeValue();
     ui->startNextDay();
     ui->cancelInvoke("timer");
     harness.stepSeconds(2.05, 0.05f);
-    EXPECT_EQ(hub->timeValue, t + 2) << "the clock went on";
+    EXPECT_EQ(testAccess(*hub).timeValue(), t + 2) << "the clock went on";
 }
 
 }  // namespace

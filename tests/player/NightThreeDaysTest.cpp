@@ -29,14 +29,14 @@ TEST_F(ThreeDays, LivesThreeDaysFromANewGame) {
         if (hudAt("PopupNextDay")->activeSelf()) {
             ASSERT_TRUE(harness.click("Game/HUD/PopupNextDay/Button_Yes"));
         }
-        ASSERT_TRUE(ui->nextDayStart);
-        for (int guard = 0; guard < 10 && ui->nextDayStart; ++guard) {
+        ASSERT_TRUE(ui->nightRunning());
+        for (int guard = 0; guard < 10 && ui->nightRunning(); ++guard) {
             harness.stepSeconds(1.0, 0.02f);
             if (hudAt("Panel_InfoEndDay")->activeSelf()) {
                 ASSERT_TRUE(harness.click("Game/HUD/Panel_InfoEndDay/Button_Close"));
             }
         }
-        ASSERT_FALSE(ui->nextDayStart);
+        ASSERT_FALSE(ui->nightRunning());
         EXPECT_EQ(mode(), modeGame::none);
 
         EXPECT_EQ(player->day, day);

@@ -17,6 +17,7 @@
 #include "player/InterAd_1.h"
 #include "hubs/MiniGameBridge.h"
 #include "player/RewardAd_skipMinigame.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -102,7 +103,7 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     const int32_t workPoints = player->points_totalWork;
     const int32_t firstDays = taskCount(typeTask::completeFirstWorkDay);
     ui->nextDayAction();
-    if (ui->popupNextDay_YesNo->activeSelf()) {
+    if (testAccess(*ui).popupNextDay_YesNo()->activeSelf()) {
         ASSERT_TRUE(harness.click("Game/HUD/PopupNextDay/Button_Yes"));
     }
     ASSERT_TRUE(harness.scene().runUntil([&] { return DataGame::loadMiniGame; }, 10, 0.05f)) << "no level started";
@@ -111,16 +112,16 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     EXPECT_EQ(lm->currentLevel, 2);
     EXPECT_EQ(lm->ScoreTargetMiniGame, 200);
     EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraMiniGame->enabled());
-    EXPECT_TRUE(ui->panel_MiniGame->activeSelf());
-    EXPECT_TRUE(hub->levelMiniGameObject->activeSelf());
-    for (plat::GameObject* o : {ui->LowerUI, ui->UpperUI, ui->ControlUI}) EXPECT_FALSE(o->activeSelf()) << o->name;
+    EXPECT_TRUE(hub->workGameCamera()->enabled());
+    EXPECT_TRUE(testAccess(*ui).panel_MiniGame()->activeSelf());
+    EXPECT_TRUE(testAccess(*hub).levelMiniGameObject()->activeSelf());
+    for (plat::GameObject* o : {testAccess(*ui).LowerUI(), testAccess(*ui).UpperUI(), testAccess(*ui).ControlUI()}) EXPECT_FALSE(o->activeSelf()) << o->name;
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleMoves"), "Moves");
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleScoreTarget"), "Full pay at 2100 pts");
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/ButtonAdsSkip/Text"), "Skip game +200$");
-    EXPECT_EQ(hub->gameFieldObject, lm->GameField.get()) << "the board is built under the scene's field";
+    EXPECT_EQ(testAccess(*hub).gameFieldObject(), lm->GameField.get()) << "the board is built under the scene's field";
     ASSERT_TRUE(boardReady());
-    EXPECT_GT(hub->gameFieldObject->childCount(), 0u);
+    EXPECT_GT(testAccess(*hub).gameFieldObject()->childCount(), 0u);
 
     Tarnwick::AutoPlayResult r = Tarnwick::autoPlay(harness.scene(), *lm, 400, 0.05f);
     ASSERT_TRUE(r.won) << "stuck in state " << int(lm->gameStatus());
@@ -129,10 +130,10 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     EXPECT_EQ(player->balance, before + pay);
     EXPECT_TRUE(hasRow("Total profit", "+" + plat::numberText(pay) + "$"));
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraMiniGame->enabled());
-    EXPECT_FALSE(ui->panel_MiniGame->activeSelf());
-    EXPECT_FALSE(hub->levelMiniGameObject->activeSelf());
-    for (plat::GameObject* o : {ui->LowerUI, ui->UpperUI, ui->ControlUI}) EXPECT_TRUE(o->activeSelf()) << o->name;
+    EXPECT_FALSE(hub->workGameCamera()->enabled());
+    EXPECT_FALSE(testAccess(*ui).panel_MiniGame()->activeSelf());
+    EXPECT_FALSE(testAccess(*hub).levelMiniGameObject()->activeSelf());
+    for (plat::GameObject* o : {testAccess(*ui).LowerUI(), testAccess(*ui).UpperUI(), testAccess(*ui).ControlUI()}) EXPECT_TRUE(o->activeSelf()) << o->name;
     EXPECT_NE(std::find(hub->storySteps.begin(), hub->storySteps.end(), 14), hub->storySteps.end());
     if (MiniGameBridge::goodWork(pay, 200)) {
         EXPECT_EQ(player->successWorkCounter, 1);
@@ -294,14 +295,14 @@ TEST_F(WorkDay, SideJobPlaysItsEventLevelAgainstTime) {
     EXPECT_EQ(lm->ScoreTargetMiniGame, 700);
     EXPECT_EQ(lm->limitType, Tarnwick::LIMIT::TIME);
     EXPECT_EQ(harness.text("Game/HUD/Panel_MiniGame/TitleMoves"), "Time");
-    EXPECT_TRUE(ui->eventExtraWork);
+    EXPECT_TRUE(testAccess(*ui).eventExtraWork());
     // The time runs on the scene hub's clock, a second per tick.
     ASSERT_TRUE(boardReady());
     const int32_t limit = lm->Limit;
-    const float clock = hub->timeValue;
+    const float clock = testAccess(*hub).timeValue();
     harness.stepSeconds(3.5, 0.05f);
-    EXPECT_GE(hub->timeValue - clock, 3.0f);
-    EXPECT_EQ(limit - lm->Limit, static_cast<int32_t>(hub->timeValue - clock));
+    EXPECT_GE(testAccess(*hub).timeValue() - clock, 3.0f);
+    EXPECT_EQ(limit - lm->Limit, static_cast<int32_t>(testAccess(*hub).timeValue() - clock));
     ui->finishGameButtonAction(true);
     ASSERT_TRUE(runToCity());
     EXPECT_TRUE(hasRow("Charity gala", "+700$"));
@@ -309,8 +310,8 @@ TEST_F(WorkDay, SideJobPlaysItsEventLevelAgainstTime) {
     EXPECT_EQ(player->successWorkCounter, counter) << "side jobs never move the promotion counter";
     EXPECT_EQ(taskCount(typeTask::extraWorkPolitics_5), tasks5 + 1);
     EXPECT_EQ(player->points_popularity, popularity + 1);
-    EXPECT_FALSE(ui->eventExtraWork);
-    EXPECT_EQ(ui->currentCityEvent, event) << "the event is kept after the level";
+    EXPECT_FALSE(testAccess(*ui).eventExtraWork());
+    EXPECT_EQ(testAccess(*ui).currentCityEvent(), event) << "the event is kept after the level";
 }
 
 TEST_F(WorkDay, GoodSideJobsCountTheirLinesTasks) {
@@ -339,9 +340,9 @@ TEST_F(WorkDay, GoodSideJobsCountTheirLinesTasks) {
         giveJob(c.line, 500);
         std::vector<int32_t> before;
         for (typeTask t : all) before.push_back(taskCount(t));
-        ui->currentCityEvent = std::make_shared<CityEvent>();
-        ui->currentCityEvent->nameEvent = "Side job";
-        ui->eventExtraWork = true;
+        testAccess(*ui).currentCityEvent() = std::make_shared<CityEvent>();
+        testAccess(*ui).currentCityEvent()->nameEvent = "Side job";
+        testAccess(*ui).eventExtraWork() = true;
         ui->finishMiniGame(400, true, 500);
         for (std::size_t i = 0; i < std::size(all); ++i) {
             const bool counted = all[i] == typeTask::completeFirstWorkDay ||
@@ -358,10 +359,10 @@ TEST_F(WorkDay, NoIncomeStartsNothing) {
     const double before = player->balance;
     ui->startMiniGame(0, 0, nullptr);  // jobless, no company
     EXPECT_FALSE(DataGame::loadMiniGame);
-    EXPECT_FALSE(ui->panel_MiniGame->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).panel_MiniGame()->activeSelf());
     ui->startMiniGame(-50, 2, std::make_shared<CityEvent>());
     EXPECT_FALSE(DataGame::loadMiniGame);
-    EXPECT_FALSE(ui->eventExtraWork) << "no side job runs when none started";
+    EXPECT_FALSE(testAccess(*ui).eventExtraWork()) << "no side job runs when none started";
     EXPECT_EQ(player->balance, before);
 }
 
@@ -375,8 +376,8 @@ TEST_F(WorkDay, ALevelThatDoesNotLoadPaysTheDayAndGivesTheCityBack) {
     EXPECT_FALSE(DataGame::loadMiniGame);
     EXPECT_EQ(player->balance, before + 250);
     EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(ui->panel_MiniGame->activeSelf());
-    EXPECT_TRUE(ui->LowerUI->activeSelf());
+    EXPECT_FALSE(testAccess(*ui).panel_MiniGame()->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).LowerUI()->activeSelf());
 }
 
 // The result booked straight from the level's pay-out, case by case.

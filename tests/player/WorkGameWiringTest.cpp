@@ -22,6 +22,7 @@
 #include "player/MusicBase.h"
 #include "player/RewardAd_GetCashBonus.h"
 #include "player/RewardAd_skipMinigame.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -62,7 +63,7 @@ protected:
     std::string boostLabel(const std::string& name) { return harness.text(kBoosts + name + "/Indicator/Image/Count"); }
     // A press and release of the pointer over a board item.
     void tapItem(Tarnwick::Item* item) {
-        plat::Vec3 s = hub->cameraMiniGame->worldToScreenPoint(item->gameObject()->transform.position());
+        plat::Vec3 s = hub->workGameCamera()->worldToScreenPoint(item->gameObject()->transform.position());
         auto& in = plat::Input::get();
         in.pointerPosition = {s.x, s.y};
         in.pointerDown = in.pointerHeld = true;
@@ -236,7 +237,7 @@ TEST_F(WorkGameWiring, CashAdPaysTheAmountTheHudShows) {
         SCOPED_TRACE(c.balance);
         player->balance = c.balance;
         ui->updateBonusMoneyADS();
-        EXPECT_EQ(ad->moneyBonus, ui->moneyBonusADS);
+        EXPECT_EQ(ad->moneyBonus, testAccess(*ui).moneyBonusADS());
         EXPECT_GE(ad->moneyBonus, c.low);
         EXPECT_LE(ad->moneyBonus, c.high);
         EXPECT_EQ(ad->moneyBonus, std::trunc(ad->moneyBonus)) << "a whole amount";
@@ -250,7 +251,7 @@ TEST_F(WorkGameWiring, CashAdPaysTheAmountTheHudShows) {
     network->poll();
     EXPECT_EQ(shows("unit/cash"), 1);
     EXPECT_EQ(player->balance, before + offered);
-    EXPECT_EQ(ad->moneyBonus, ui->moneyBonusADS) << "the next amount is prepared";
+    EXPECT_EQ(ad->moneyBonus, testAccess(*ui).moneyBonusADS()) << "the next amount is prepared";
     EXPECT_NE(harness.text("Game/HUD/LowerUI/Button_AdsGetMoney/Text_BonusMoneyADS").find("+" + plat::numberText(ad->moneyBonus) + "$"),
               std::string::npos);
 }

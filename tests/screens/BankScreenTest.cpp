@@ -9,6 +9,7 @@
 #include "platform/ui/TextLayout.h"
 #include "screens/FieldAmount.h"
 #include "screens/Panel_Bank.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -27,7 +28,7 @@ protected:
         open();
     }
     void open() {
-        ui->panel_bank->setActive(true);
+        testAccess(*ui).panel_bank()->setActive(true);
         hub->mode = modeGame::openedMenu;
         screen->firstInit();
     }

@@ -7,6 +7,7 @@
 #include "platform/Camera.h"
 #include "player/RewardAd_GetPointsBonus.h"
 #include "screens/MenuMyPlayer.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
     void SetUp() override {
         RecordingHubsWorld::SetUp();
         newGame();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         screen = hudAt("Panel_MenuMyPlayer");
         ASSERT_TRUE(screen);
         menu = screen->getComponent<MenuMyPlayer>();
@@ -84,7 +85,7 @@ TEST_F(CharacterScreen, ShowsNamePointsCharmWithItsBonusAndHealth) {
     EXPECT_TRUE(hub->cameraMenuPlayer && hub->cameraMenuPlayer->enabled());
     EXPECT_FALSE(hub->cameraScene->enabled());
     EXPECT_FALSE(shown("Panel_Info"));
-    EXPECT_TRUE(ui->hidePanelControl) << "the apps panel slides away";
+    EXPECT_TRUE(ui->controlPanelHidden()) << "the apps panel slides away";
 
     EXPECT_EQ(harness.text(kScreen + "Panel_Side/Text_NameMyPlayer"), "<b>Alex</b>") << "a typed name shows literally";
     EXPECT_EQ(harness.text(kScreen + "Panel_Side/Text_CoefPoints"), "Points x2");
@@ -309,7 +310,7 @@ TEST_F(CharacterScreen, ClosingGivesBackTheCityAndUploadsTheBalance) {
 }
 
 TEST_F(CharacterScreen, StoreScreenshotModeShowsTheStagedNameAndNoSale) {
-    ui->modeScreen_6 = true;
+    testAccess(*ui).modeScreen_6() = true;
     settings->setString("screenshotDisplayName", "Jordan");
     wardrobe({10, 20}, 0);
     open();

@@ -10,6 +10,7 @@
 #include "platform/ui/InputField.h"
 #include "screens/Panel_BuyCompany.h"
 #include "screens/Panel_ControlCompany.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -128,10 +129,10 @@ TEST_F(CompanyScreens, BuyingTheControllingStakeMakesThePlayerTheOwner) {
 
     // The apps panel lists it, and its place now opens the company screen.
     ui->openMyCompanies();
-    ASSERT_EQ(ui->list_myCompaniesObjects.size(), 1u);
-    EXPECT_EQ(text(ui->list_myCompaniesObjects[0]->findChild("Text_Name")->getComponent<plat::Text>()),
+    ASSERT_EQ(testAccess(*ui).list_myCompaniesObjects().size(), 1u);
+    EXPECT_EQ(text(testAccess(*ui).list_myCompaniesObjects()[0]->findChild("Text_Name")->getComponent<plat::Text>()),
               company->name + "\nLevel 0");
-    ASSERT_TRUE(ui->list_myCompaniesObjects[0]->getComponent<plat::Button>()->click());
+    ASSERT_TRUE(testAccess(*ui).list_myCompaniesObjects()[0]->getComponent<plat::Button>()->click());
     EXPECT_TRUE(hudAt("Panel_ControlCompany")->activeSelf());
     EXPECT_FALSE(hudAt("Panel_BuyCompany")->activeSelf());
     EXPECT_EQ(control->currentCompany, company);
@@ -243,7 +244,7 @@ TEST_F(CompanyScreens, ACompanySoldBelowControlIsOfferedForSaleAgain) {
     EXPECT_EQ(buy->countStocksBuy, 100000);
     EXPECT_EQ(text(buy->text_PriceCompany), "Buy for 1200000$");
     ui->openMyCompanies();
-    EXPECT_TRUE(ui->list_myCompaniesObjects.empty());
+    EXPECT_TRUE(testAccess(*ui).list_myCompaniesObjects().empty());
 }
 
 TEST_F(CompanyScreens, TheFiguresTabListsTwelveLevelsInOrder) {

@@ -10,6 +10,7 @@
 #include "screens/Panel_ControlCompany.h"
 #include "screens/Panel_EventBegin.h"
 #include "screens/Panel_EventFinish.h"
+#include "tests/support/HubAccess.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ TEST_F(EventScreens, TheBonusSlotKeepsTheLastBonusOfTheFixedOrder) {
     open(e);
     EXPECT_TRUE(shown(begin->list_points));
     EXPECT_EQ(slot(begin->text_nameBonus, begin->text_valueBonus), "Bonus eggs +2");
-    EXPECT_EQ(begin->img_bonus->sprite, hub->icon_game_eggs);
+    EXPECT_EQ(begin->img_bonus->sprite, hub->getImageForID("eggs"));
 
     struct Case {
         float energy, emotions;
@@ -288,9 +289,9 @@ TEST_F(EventScreens, CompanyNewsOpensTheShareMarketOnItsThirdTabAndKeepsTheEvent
     EXPECT_EQ(text(begin->text_level), "Today News!");
     begin->beginEventAction();
 
-    auto* market = ui->panel_controlCompany->getComponent<Panel_ControlCompany>();
+    auto* market = testAccess(*ui).panel_controlCompany()->getComponent<Panel_ControlCompany>();
     ASSERT_TRUE(market);
-    EXPECT_TRUE(ui->panel_controlCompany->activeSelf());
+    EXPECT_TRUE(testAccess(*ui).panel_controlCompany()->activeSelf());
     EXPECT_TRUE(market->stockMarketMode);
     EXPECT_EQ(market->currentEvent, e);
     EXPECT_EQ(market->currentBuild, place(company->idBuild));
@@ -307,7 +308,7 @@ TEST_F(EventScreens, BeginningARaceSetsTheRaceUpAndPaysNothingYet) {
     begin->beginEventAction();
     EXPECT_EQ(mode(), modeGame::race);
     EXPECT_EQ(hub->currentEvent, e);
-    EXPECT_TRUE(hub->myCarRace && hub->playerCarRace);
+    EXPECT_TRUE(testAccess(*hub).myCarRace() && testAccess(*hub).playerCarRace());
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf());
     EXPECT_DOUBLE_EQ(player->balance, 1000);
     EXPECT_TRUE(listed(e));

@@ -15,6 +15,7 @@
 #include "screens/Panel_Forbes.h"
 #include "screens/Panel_Gifts.h"
 #include "screens/Popup_GetGift.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -145,7 +146,7 @@ TEST_F(RichListGiftScreens, TheCalendarMarksTakenDaysAndTheNextGift) {
         ui->openPanelGifts();
         EXPECT_TRUE(hudAt("Panel_Gifts")->activeSelf());
         EXPECT_EQ(mode(), modeGame::openedMenu);
-        EXPECT_FALSE(ui->MyPlayerUI->activeSelf());
+        EXPECT_FALSE(testAccess(*ui).MyPlayerUI()->activeSelf());
         for (int32_t d = 1; d <= 7; ++d) {
             EXPECT_EQ(gifts->clearGift[d - 1]->activeSelf(), d < c.focus) << "day " << d;
             EXPECT_EQ(gifts->focusGift[d - 1]->activeSelf(), d == c.focus) << "day " << d;
@@ -153,7 +154,7 @@ TEST_F(RichListGiftScreens, TheCalendarMarksTakenDaysAndTheNextGift) {
         hudAt("Panel_Gifts/Button_Close")->getComponent<plat::Button>()->click();
         EXPECT_FALSE(hudAt("Panel_Gifts")->activeSelf());
         EXPECT_EQ(mode(), modeGame::none);
-        EXPECT_TRUE(ui->MyPlayerUI->activeSelf());
+        EXPECT_TRUE(testAccess(*ui).MyPlayerUI()->activeSelf());
     }
     EXPECT_TRUE(plat::Log::contains("streak day 9 shown as day 1"));
 }

@@ -11,6 +11,7 @@
 #include "platform/ui/ChartView.h"
 #include "platform/ui/InputField.h"
 #include "screens/Panel_ControlCompany.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -37,8 +38,8 @@ protected:
     // Opens the company's share market from the HUD's list, as a tap on its row does.
     void openFromList() {
         ui->openStockMarket();
-        ASSERT_FALSE(ui->list_stockMarketObjects.empty());
-        ASSERT_TRUE(ui->list_stockMarketObjects.front()->getComponent<plat::Button>()->click());
+        ASSERT_FALSE(testAccess(*ui).list_stockMarketObjects().empty());
+        ASSERT_TRUE(testAccess(*ui).list_stockMarketObjects().front()->getComponent<plat::Button>()->click());
         ASSERT_EQ(screen->currentCompany, company);
     }
     // Replaces what the field holds, as a player clearing it and typing would.
@@ -65,7 +66,7 @@ TEST_F(ShareMarketScreen, TheHudListOpensTheTradingTabWithTheChartOfTwelveDays) 
     EXPECT_FALSE(screen->panel_tabMenu->activeSelf()) << "the share market hides the tab menu";
     EXPECT_TRUE(screen->panel_stocks->activeSelf());
     EXPECT_TRUE(screen->panel_controlStocks->activeSelf());
-    EXPECT_FALSE(ui->panel_stockMarket->activeSelf()) << "the apps panel goes back to its menu";
+    EXPECT_FALSE(testAccess(*ui).panel_stockMarket()->activeSelf()) << "the apps panel goes back to its menu";
     EXPECT_EQ(text(screen->text_currentPriceStockGraph), "12$");
     EXPECT_EQ(text(screen->text_CountMyStocks), "0/750000");
     EXPECT_EQ(text(screen->text_SummBuy), "0$ / 1000$");
@@ -115,7 +116,7 @@ TEST_F(ShareMarketScreen, TheChartSkipsMissingDaysAndKeepsItsFloorAtZero) {
     company->dict_stockPriceByDays.set(25, 4);
     company->dict_stockPriceByDays.set(30, 6);
     company->currentPriceStock = 6;
-    Panel_ControlCompany::open(ui->panel_controlCompany, place(company->idBuild), true, 3);
+    Panel_ControlCompany::open(testAccess(*ui).panel_controlCompany(), place(company->idBuild), true, 3);
     EXPECT_EQ(screen->chart.xLabels(), (std::vector<std::string>{"19", "25", "30"}));
     EXPECT_EQ(screen->chart.yMin(), 0);
     EXPECT_EQ(screen->chart.yMax(), 11);
@@ -294,7 +295,7 @@ TEST_F(ShareMarketScreen, ATradeCompletesTheNewsEventThatLedHereOnce) {
     news->type = typeEvent::company_news;
     player->list_events.push_back(news);
     // The news was about another company; any trade on this screen completes it.
-    Panel_ControlCompany::open(ui->panel_controlCompany, place(company->idBuild), true, 3, news);
+    Panel_ControlCompany::open(testAccess(*ui).panel_controlCompany(), place(company->idBuild), true, 3, news);
     // Closing keeps the event attached.
     screen->closePanel();
     EXPECT_FALSE(screen->stockMarketMode);
@@ -302,7 +303,7 @@ TEST_F(ShareMarketScreen, ATradeCompletesTheNewsEventThatLedHereOnce) {
     EXPECT_EQ(hub->storySteps.back(), 22);
     EXPECT_EQ(screen->currentEvent, news);
 
-    Panel_ControlCompany::open(ui->panel_controlCompany, place(company->idBuild), true, 3);
+    Panel_ControlCompany::open(testAccess(*ui).panel_controlCompany(), place(company->idBuild), true, 3);
     EXPECT_EQ(screen->currentEvent, news);
     const int32_t before = taskCount(typeTask::executeNewsEvents_10);
     enter("InputField_BuyStocks", "1");

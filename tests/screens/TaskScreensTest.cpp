@@ -7,6 +7,7 @@
 #include "platform/ui/Slider.h"
 #include "screens/Panel_Tasks.h"
 #include "screens/Popup_GetReward.h"
+#include "tests/support/HubAccess.h"
 #include "tests/support/SceneWorld.h"
 
 namespace {
@@ -16,7 +17,7 @@ protected:
     void SetUp() override {
         RecordingHubsWorld::SetUp();
         newGame();
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         hub->mode = modeGame::none;
         list = hudAt("Panel_Tasks")->getComponent<Panel_Tasks>();
         popup = hudAt("Popup_GetReward")->getComponent<Popup_GetReward>();
@@ -138,7 +139,7 @@ TEST_F(TaskScreens, RowsShowTheirRewardsAndProgress) {
 
     // The icon is the HUD's sprite of the task's index.
     auto* icon = company->findChild("Icon_")->getComponent<plat::Image>();
-    EXPECT_EQ(icon->sprite, ui->list_taskIcons.at(static_cast<std::size_t>(task(87).indexIcon)));
+    EXPECT_EQ(icon->sprite, ui->taskIcons().at(static_cast<std::size_t>(task(87).indexIcon)));
 }
 
 TEST_F(TaskScreens, CharmTasksMeasureTheLookAndParkedCarsToo) {
@@ -154,7 +155,7 @@ TEST_F(TaskScreens, CharmTasksMeasureTheLookAndParkedCarsToo) {
 }
 
 TEST_F(TaskScreens, TheScreenshotStagingHidesTheTabBar) {
-    ui->modeScreen_8 = true;
+    testAccess(*ui).modeScreen_8() = true;
     ui->openTasksAction();
     EXPECT_FALSE(hudAt("Panel_Tasks/TabMenu")->activeSelf());
     EXPECT_FALSE(list->list_tasksObjects.empty());
@@ -202,7 +203,7 @@ TEST_F(TaskScreens, ThePopupIconAndItsScale) {
     t.indexIcon = 5;
     popup->currentTask = player->tasks.get("task_1");
     popup->updateInfo();
-    EXPECT_EQ(popup->image_task->sprite, ui->list_taskIcons.at(5));
+    EXPECT_EQ(popup->image_task->sprite, ui->taskIcons().at(5));
 
     struct Case {
         int32_t index;

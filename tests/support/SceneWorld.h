@@ -47,6 +47,7 @@
 #include "player/RichListClient.h"
 #include "player/SaveGateway.h"
 #include "tests/player/TestServices.h"
+#include "tests/support/HubAccess.h"
 
 // The scene hub, recording the goal judging, the story steps and the camera moves it is asked for.
 struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneControl> {
@@ -55,7 +56,7 @@ struct RecordingSceneControl : plat::ComponentOf<RecordingSceneControl, SceneCon
     std::vector<std::string> cameraTargets;
     bool failJudge = false;
     void judgeGoalTasks() override {
-        judgedAt.push_back(timeValue);
+        judgedAt.push_back(testAccess(*this).timeValue());
         if (failJudge) throw std::runtime_error("judge broke");
     }
     void setDoneStoryTask(int32_t n) override { storySteps.push_back(n); }
@@ -212,17 +213,17 @@ protected:
     void SetUp() override {
         SceneWorld::SetUp();
         if (HasFatalFailure()) return;
-        ASSERT_TRUE(hub->cameraMiniGame) << "the minigame camera is wired";
-        lm = hub->cameraMiniGame->gameObject()->getComponent<Tarnwick::LevelManager>();
+        ASSERT_TRUE(hub->workGameCamera()) << "the minigame camera is wired";
+        lm = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
         ASSERT_TRUE(lm);
         newGame();
         player = hub->myPlayer;
         ASSERT_TRUE(player);
         // These days start after the new-game intro, on the free map.
-        hub->introMode = false;
+        testAccess(*hub).introMode() = false;
         hub->mode = modeGame::none;
         hub->storySteps.clear();
-        ui->popup_GetGift->setActive(false);
+        ui->giftPopup()->setActive(false);
     }
     void TearDown() override {
         resetWorkGame();
