@@ -50,9 +50,15 @@ echo "kill fuzz: a whole run takes ${full_ms} ms and leaves day $best; $runs kil
 
 for ((n = 1; n <= runs; n++)); do
   at_ms=$(( 100 + (RANDOM * 32768 + RANDOM) % (full_ms + 1) ))
-  { (cd "$work" && timeout -s KILL "$(printf '%d.%03d' $((at_ms / 1000)) $((at_ms % 1000)))" \
-      "$bin" --headless --seed "$n" --data-dir "$data" --script "$root/tests/scripts/kill_play.txt") \
-      >"$work/play-$n.log" 2>&1; } 2>/dev/null || true
+  # Killed by this shell and waited for, so the next start finds the game
+  # gone (`timeout -s KILL` kills its own group, itself with it, and returns
+  # while the game's threads may still be ending and its lock still held).
+  (cd "$work" && exec "$bin" --headless --seed "$n" --data-dir "$data" \
+      --script "$root/tests/scripts/kill_play.txt") >"$work/play-$n.log" 2>&1 &
+  game=$!
+  sleep "$(printf '%d.%03d' $((at_ms / 1000)) $((at_ms % 1000)))"
+  kill -KILL "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
   day=$(saved_day "$n")
   if [ "$day" -lt $((best - 1)) ]; then
     echo "FAILED: killed at ${at_ms} ms, the save went back from day $best to day $day" >&2
