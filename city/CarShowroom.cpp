@@ -20,12 +20,12 @@ plat::GameObject* showPreview(SceneHub* hub, const Car& car, plat::GameObject* s
                               plat::GameObject* previous, float scale, const std::string& name) {
     if (previous) plat::destroy(previous);
     if (!hub || !stand) return nullptr;
-    plat::GameObject* const* model = car.idCar ? hub->dict_cars.find(*car.idCar) : nullptr;
-    if (!model || !*model) {
+    plat::GameObject* model = car.idCar ? hub->carModel(*car.idCar) : nullptr;
+    if (!model) {
         plat::Log::info("Car preview: no model for '" + car.idCar.value_or("") + "'");
         return nullptr;
     }
-    plat::GameObject* copy = plat::instantiate(**model, stand);
+    plat::GameObject* copy = plat::instantiate(*model, stand);
     // A showroom car stands still: no driving, no physics, nothing to tap.
     for (auto* d : copy->getComponentsInChildren<CarDriver>(true)) d->setEnabled(false);
     for (auto* d : copy->getComponentsInChildren<CarDriverAI>(true)) d->setEnabled(false);
@@ -45,11 +45,11 @@ void closeScreen(plat::GameObject* screen, SceneHub* hub, plat::Camera* screenCa
     preview = nullptr;
     if (screen) screen->setActive(false);
     if (!hub) return;
-    hub->mode = modeGame::none;
-    if (hub->cameraScene) hub->cameraScene->setEnabled(true);
+    hub->setMode(modeGame::none);
+    if (hub->sceneCamera()) hub->sceneCamera()->setEnabled(true);
     if (screenCamera) screenCamera->setEnabled(false);
-    if (HudHub* ui = hub->gameUI; ui && !DataGame::mainMenuMode) ui->showFullHud(true);
-    if (hub->myPlayer) hub->myPlayer->UploadScore();
+    if (HudHub* ui = hub->wiredHud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
+    if (hub->livePlayer()) hub->livePlayer()->UploadScore();
 }
 
 }  // namespace CarShowroom

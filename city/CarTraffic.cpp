@@ -62,5 +62,5 @@ void CarTraffic::update() {
     myPlayer = o->getComponent<MyPlayer>();
     if (!myPlayer) return;
     sceneControl = dynamic_cast<SceneHub*>(myPlayer->sceneControl);
-    gameUI = sceneControl ? sceneControl->gameUI : nullptr;
+    gameUI = sceneControl ? sceneControl->wiredHud() : nullptr;
 }

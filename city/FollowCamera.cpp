@@ -50,7 +50,7 @@ bool FollowCamera::glideArrived(const plat::Vec3& at, const plat::Vec3& target) 
 }
 
 void FollowCamera::UpdateScaleCamera() {
-    const int32_t scale = sceneControl ? sceneControl->modeScaleMap : 1;
+    const int32_t scale = sceneControl ? sceneControl->scaleMapMode() : 1;
     if (scale == 1) {
         x_diff = 0;
         y_diff = kNearHeight;
@@ -119,7 +119,7 @@ void FollowCamera::awake() {
 }
 
 void FollowCamera::start() {
-    mainCamera = sceneControl ? sceneControl->cameraScene : nullptr;
+    mainCamera = sceneControl ? sceneControl->sceneCamera() : nullptr;
     if (!mainCamera) mainCamera = gameObject()->getComponent<plat::Camera>();
     if (!mainCamera) plat::Log::error("FollowCamera: no camera to turn screen points into the map");
 }
@@ -166,7 +166,7 @@ void FollowCamera::lateUpdate() {
 }
 
 void FollowCamera::dragStep() {
-    if (sceneControl && sceneControl->mode == modeGame::openedMenu) return;
+    if (sceneControl && sceneControl->mode() == modeGame::openedMenu) return;
     if (GlobalFunctions::checkPushButton() || DataGame::loadMiniGame || !mainCamera) return;
     const plat::Vec3 a = mainCamera->screenToWorldPoint({current_position.x, current_position.y, camera_position.y});
     const plat::Vec3 b = mainCamera->screenToWorldPoint({hit_position.x, hit_position.y, camera_position.y});

@@ -47,14 +47,14 @@ void Panel_BuildActions::wireLinks() {
     ComponentOf::wireLinks();
     if (!sceneControl)
         if (plat::Scene* scene = plat::Scene::current()) sceneControl = scene->findObjectOfType<SceneHub>(true);
-    if (!gameUI && sceneControl) gameUI = sceneControl->gameUI;
-    if (!myPlayer && sceneControl) myPlayer = sceneControl->myPlayer;
+    if (!gameUI && sceneControl) gameUI = sceneControl->wiredHud();
+    if (!myPlayer && sceneControl) myPlayer = sceneControl->livePlayer();
     if (!sceneControl) plat::Log::error("Panel_BuildActions: no scene hub (SceneControl) in the scene");
 }
 
 MyPlayer* Panel_BuildActions::player() const {
     if (myPlayer) return myPlayer;
-    return sceneControl ? sceneControl->myPlayer : nullptr;
+    return sceneControl ? sceneControl->livePlayer() : nullptr;
 }
 
 void Panel_BuildActions::say(const std::string& text, const std::string& title) const {
@@ -241,7 +241,7 @@ void Panel_BuildActions::closePanelActions() {
     wireOnce();
     if (sceneControl) sceneControl->setDoneStoryTask(17);
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }
 
 // ---- the home goods shop ----

@@ -54,7 +54,7 @@ SceneHub* Panel_Butik::hub() const {
 
 HudHub* Panel_Butik::hud() const {
     SceneHub* h = hub();
-    return h ? h->gameUI : nullptr;
+    return h ? h->wiredHud() : nullptr;
 }
 
 plat::Button* Panel_Butik::buyButton() const { return buttonBuy ? buttonBuy->getComponent<plat::Button>() : nullptr; }
@@ -75,7 +75,7 @@ void Panel_Butik::pose(bool dancing) const {
 
 void Panel_Butik::adoptPlayer() {
     if (!myPlayer)
-        if (SceneHub* h = hub()) myPlayer = h->myPlayer;
+        if (SceneHub* h = hub()) myPlayer = h->livePlayer();
     if (!myPlayerObject && myPlayer) myPlayerObject = myPlayer->playerObject();
 }
 
@@ -250,9 +250,9 @@ void Panel_Butik::closePanel() {
     gameObject()->setActive(false);
     SceneHub* h = hub();
     if (h) {
-        h->mode = modeGame::none;
-        if (h->cameraScene) h->cameraScene->setEnabled(true);
-        if (h->cameraButik) h->cameraButik->setEnabled(false);
+        h->setMode(modeGame::none);
+        if (h->sceneCamera()) h->sceneCamera()->setEnabled(true);
+        if (h->butikCamera()) h->butikCamera()->setEnabled(false);
     }
     if (HudHub* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (myPlayer) myPlayer->UploadScore();

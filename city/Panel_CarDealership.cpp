@@ -70,7 +70,7 @@ void Panel_CarDealership::updateEnabledButtons() {
     const int32_t count = static_cast<int32_t>(list_.size());
     setInteractable(buttonLeft, indexCar > 0);
     setInteractable(buttonRight, indexCar < count - 1);
-    const MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    const MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     setInteractable(buttonBuy, currentCar && p && p->balance >= currentCar->price);
 }
 
@@ -87,7 +87,7 @@ plat::GameObject* Panel_CarDealership::freeParkingPoint() const {
 void Panel_CarDealership::buyAction() {
     wireOnce();
     setInteractable(buttonBuy, false);
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!currentCar || !p) return;
     // The button is the guard; a call that gets past it still pays nothing it cannot afford.
     if (p->balance < currentCar->price) {
@@ -123,6 +123,6 @@ void Panel_CarDealership::backCarAction() {
 
 void Panel_CarDealership::closePanel() {
     wireOnce();
-    CarShowroom::closeScreen(gameObject(), sceneControl, sceneControl ? sceneControl->cameraCarDealership : nullptr,
+    CarShowroom::closeScreen(gameObject(), sceneControl, sceneControl ? sceneControl->carDealershipCamera() : nullptr,
                              currentCarObject);
 }

@@ -31,7 +31,7 @@ void setInteractable(plat::Button* b, bool on) {
 
 }  // namespace
 
-MyPlayer* Panel_Moving::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+MyPlayer* Panel_Moving::player() const { return sceneControl ? sceneControl->livePlayer() : nullptr; }
 
 plat::GameObject* Panel_Moving::findPlace(const std::string& id) const {
     plat::Scene* scene = gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
@@ -225,25 +225,25 @@ void Panel_Moving::moveToBuild(int32_t type) {
         plat::GameObject* arrived = destination->gameObject();
         plat::GameObject* previous = p->currentBuild;
         if (sceneControl) sceneControl->updateBalance();
-        if (sceneControl && sceneControl->gameUI) sceneControl->gameUI->updateIndicators();
+        if (sceneControl && sceneControl->wiredHud()) sceneControl->wiredHud()->updateIndicators();
         if (sceneControl) sceneControl->addEffectCurrentBuild(arrived, previous);
         p->currentBuild = arrived;
         p->currentBuildID = arrived->name;
         p->currentDistrictID = destination->idDistrict;
         if (sceneControl) sceneControl->updateCameraMoveToObject(arrived, 0, 0);
-        if (type != hospital && sceneControl && sceneControl->gameUI) sceneControl->gameUI->openPanelBuildActions();
+        if (type != hospital && sceneControl && sceneControl->wiredHud()) sceneControl->wiredHud()->openPanelBuildActions();
         if (sceneControl) sceneControl->addSelectedImageForCurrentBuild();
     } else {
         if (sceneControl) sceneControl->updateBalance();
-        if (sceneControl && sceneControl->gameUI) sceneControl->gameUI->updateIndicators();
+        if (sceneControl && sceneControl->wiredHud()) sceneControl->wiredHud()->updateIndicators();
     }
-    if (sceneControl && sceneControl->gameUI) sceneControl->gameUI->updateInfoCurrentPlace();
+    if (sceneControl && sceneControl->wiredHud()) sceneControl->wiredHud()->updateInfoCurrentPlace();
     list_cars.clear();
 }
 
 void Panel_Moving::closePanelActions() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
     list_cars.clear();
 }

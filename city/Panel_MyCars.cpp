@@ -57,7 +57,7 @@ Panel_MyCars* Panel_MyCars::inScene() {
 void Panel_MyCars::showPanel() {
     wireOnce();
     list_.clear();
-    if (MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr)
+    if (MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr)
         for (const auto& [id, car] : p->cars)
             if (car) list_.push_back(car);
     std::stable_sort(list_.begin(), list_.end(), [](const auto& a, const auto& b) { return a->price < b->price; });
@@ -116,7 +116,7 @@ void Panel_MyCars::updateInfoCar() {
                     setText(text_Info, GlobalFunctions::locText(place->nameOfPlace));
     currentCarObject = CarShowroom::showPreview(sceneControl, c, positionObject, currentCarObject, 1, "MyCar");
     updateEnabledButtons();
-    if (sceneControl && sceneControl->gameUI && sceneControl->gameUI->stagingScreen(7)) gameObject()->setActive(false);
+    if (sceneControl && sceneControl->wiredHud() && sceneControl->wiredHud()->stagingScreen(7)) gameObject()->setActive(false);
 }
 
 void Panel_MyCars::updateEnabledButtons() {
@@ -132,7 +132,7 @@ void Panel_MyCars::updateEnabledButtons() {
     if (indexCar >= count - 1) setInteractable(buttonRight, false);
     if (indexCar <= 0) setInteractable(buttonLeft, false);
 
-    const MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    const MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     const double balance = p ? p->balance : 0;
     if ((currentStage != 0 && currentStagePrice > balance) || (refuelCar && currentPriceFuel > balance))
         setInteractable(buttonBuyUpgrade, false);
@@ -187,7 +187,7 @@ void Panel_MyCars::refuelCarAction() {
 
 void Panel_MyCars::buyUpgradeAction() {
     wireOnce();
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!currentCar || !p) return;
     Car& c = *currentCar;
     // The buttons guard the dialog; the purchase still takes only the next
@@ -229,7 +229,7 @@ void Panel_MyCars::closeUpgradeBuyAction() {
 
 void Panel_MyCars::sellCarAction() {
     wireOnce();
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!p || !currentCar || currentPriceCar <= 0) return;
     const std::shared_ptr<Car> sold = currentCar;
     // The car goes first, so the save the payment writes no longer holds it.
@@ -275,6 +275,6 @@ void Panel_MyCars::backCarAction() {
 
 void Panel_MyCars::closePanel() {
     wireOnce();
-    CarShowroom::closeScreen(gameObject(), sceneControl, sceneControl ? sceneControl->cameraMyCars : nullptr,
+    CarShowroom::closeScreen(gameObject(), sceneControl, sceneControl ? sceneControl->myCarsCamera() : nullptr,
                              currentCarObject);
 }

@@ -38,7 +38,7 @@ plat::GameObject*& Panel_Navigation::focusObject(int32_t tab) {
     return *all[tab];
 }
 
-MyPlayer* Panel_Navigation::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+MyPlayer* Panel_Navigation::player() const { return sceneControl ? sceneControl->livePlayer() : nullptr; }
 
 void Panel_Navigation::wireLinks() {
     ComponentOf::wireLinks();
@@ -137,7 +137,7 @@ void Panel_Navigation::clickPlace(Build* place, plat::GameObject* focus) {
     if (buttonFindPlace) buttonFindPlace->interactable = !here;
     if (p && !here) {
         p->choosedBuildOnMap = place;
-        if (sceneControl && sceneControl->gameUI) sceneControl->gameUI->updateInfoCurrentPlace();
+        if (sceneControl && sceneControl->wiredHud()) sceneControl->wiredHud()->updateInfoCurrentPlace();
         if (sceneControl) sceneControl->chooseBuild(place);
     }
     findPlace();
@@ -149,7 +149,7 @@ void Panel_Navigation::findPlace() {
     if (!selectedPlace || !selectedPlace->gameObject()) return;
     if (sceneControl) sceneControl->updateCameraMoveToObject(selectedPlace->gameObject(), 0, 0);
     gameObject()->setActive(false);
-    HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr;
+    HudHub* ui = sceneControl ? sceneControl->wiredHud() : nullptr;
     if (!ui || !ui->actualPlaceBool(selectedPlace)) return;
     ui->openTravelTo(selectedPlace);
 }
@@ -157,5 +157,5 @@ void Panel_Navigation::findPlace() {
 void Panel_Navigation::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

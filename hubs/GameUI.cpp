@@ -51,7 +51,7 @@ void GameUI::start() {
 }
 
 MyPlayer* GameUI::player() const {
-    if (sceneControl && sceneControl->myPlayer) return sceneControl->myPlayer;
+    if (sceneControl && sceneControl->livePlayer()) return sceneControl->livePlayer();
     plat::Scene* scene = gameObject() && gameObject()->scene() ? gameObject()->scene() : plat::Scene::current();
     plat::GameObject* o = scene ? scene->find("MyPlayerObject") : nullptr;
     return o ? o->getComponent<MyPlayer>() : nullptr;
@@ -60,10 +60,10 @@ MyPlayer* GameUI::player() const {
 SceneControl* GameUI::sceneLinks() const { return dynamic_cast<SceneControl*>(sceneControl); }
 
 void GameUI::setMode(modeGame m) const {
-    if (sceneControl) sceneControl->mode = m;
+    if (sceneControl) sceneControl->setMode(m);
 }
 
-modeGame GameUI::mode() const { return sceneControl ? sceneControl->mode : modeGame::none; }
+modeGame GameUI::mode() const { return sceneControl ? sceneControl->mode() : modeGame::none; }
 
 bool GameUI::duringRace() const {
     if (mode() != modeGame::race) return false;
@@ -237,7 +237,8 @@ void GameUI::findCurrentBuildAction() {
 void GameUI::scaleMapAction() {
     if (!sceneControl) return;
     // Near and far take turns: 1 -> 2 -> 1.
-    if (++sceneControl->modeScaleMap > 2) sceneControl->modeScaleMap = 1;
+    const int32_t next = sceneControl->scaleMapMode() + 1;
+    sceneControl->setScaleMapMode(next > 2 ? 1 : next);
     sceneControl->scaleMapCamera();
 }
 

@@ -71,14 +71,14 @@ void GameUI::openPanelBuildActions() {
         case typeBuilds::butik:
             if (auto* shop = panel_Butik ? panel_Butik->getComponent<Panel_Butik>() : nullptr) shop->setShop(place, p);
             openScreen(panel_Butik, "addMyPlayer");
-            cityCamera(false, sceneControl ? sceneControl->cameraButik : nullptr);
+            cityCamera(false, sceneControl ? sceneControl->butikCamera() : nullptr);
             showFullHud(false);
             return;
         case typeBuilds::carDealirship:
             if (auto* shop = panel_CarDealership ? panel_CarDealership->getComponent<Panel_CarDealership>() : nullptr)
                 shop->build = place;
             openScreen(panel_CarDealership, "showPanel");
-            cityCamera(false, sceneControl ? sceneControl->cameraCarDealership : nullptr);
+            cityCamera(false, sceneControl ? sceneControl->carDealershipCamera() : nullptr);
             showFullHud(false);
             return;
         case typeBuilds::bank:
@@ -154,7 +154,7 @@ void GameUI::openScreen(plat::GameObject* screen, const std::string& fill, bool 
 }
 
 void GameUI::cityCamera(bool on, plat::Camera* other) const {
-    if (sceneControl && sceneControl->cameraScene) sceneControl->cameraScene->setEnabled(on);
+    if (sceneControl && sceneControl->sceneCamera()) sceneControl->sceneCamera()->setEnabled(on);
     if (other) other->setEnabled(!on);
 }
 
@@ -248,7 +248,7 @@ void GameUI::openPanelGifts() {
 void GameUI::openMyCars() {
     if (duringRace()) return;
     openScreen(panel_MyCars, "showPanel");
-    cityCamera(false, sceneControl ? sceneControl->cameraMyCars : nullptr);
+    cityCamera(false, sceneControl ? sceneControl->myCarsCamera() : nullptr);
     showFullHud(false);
 }
 
@@ -258,7 +258,7 @@ void GameUI::openMenuMyPlayerAction() {
         return;
     if (sceneControl) sceneControl->setDoneStoryTask(10);
     openScreen(panel_MenuMyPlayer, "loadMenuMyPlayer");
-    cityCamera(false, sceneControl ? sceneControl->cameraMenuPlayer : nullptr);
+    cityCamera(false, sceneControl ? sceneControl->menuPlayerCamera() : nullptr);
     showFullHud(false);
 }
 

@@ -181,7 +181,7 @@ void SceneControl::mapTap() {
     }
     if (!in.pointerHeld && !in.pointerUp) return;
     // Only a free map takes taps: no screen, race, night or intro.
-    if (mode != modeGame::none || DataGame::mainMenuMode || DataGame::loadMiniGame || introMode) return;
+    if (mode_ != modeGame::none || DataGame::mainMenuMode || DataGame::loadMiniGame || introMode) return;
     if (gameUI && gameUI->nightRunning()) return;
     if (!cameraScene || !myPlayer) return;
     // A finger moving over the map drags it: the drag is no tap, so the place
@@ -221,7 +221,7 @@ void SceneControl::dailyGift() {
     if (gameUI && gameUI->nightRunning()) return;
     if (!myPlayer || !myPlayer->gameObject() || !myPlayer->gameObject()->activeInHierarchy()) return;
     if (endTimeShowGift == 0 || timeValue < endTimeShowGift) return;
-    if (firstLaunchGame() || mode == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame) return;
+    if (firstLaunchGame() || mode_ == modeGame::openedMenu || DataGame::mainMenuMode || DataGame::loadMiniGame) return;
     endTimeShowGift = 0;
     if (gameUI) gameUI->getEverydayGift();
 }

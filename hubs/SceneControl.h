@@ -4,7 +4,7 @@
 // clock, turns map taps into a selected place or an opened city event, and
 // keeps the balance label. Object references come from the scene data by
 // path (see assets/README.md, "HUD and screens"). What the lower folders
-// reach of it is SceneHub: its operations and the few links screens take.
+// reach of it is SceneHub: its operations only.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +12,7 @@
 
 #include "city/CarDriverAI.h"
 #include "platform/Component.h"
+#include "platform/OrderedDict.h"
 #include "player/SceneHub.h"
 #include "platform/Camera.h"
 #include "platform/SceneInterface.h"
@@ -38,6 +39,14 @@ class SceneControl : public plat::ComponentOf<SceneControl, SceneHub> {
     friend class MiniGameBridge;
     friend struct SceneControlTestAccess;
 
+    MyPlayer* myPlayer = nullptr;
+    HudHub* gameUI = nullptr;
+
+    plat::Camera* cameraScene = nullptr;
+    plat::Camera* cameraMenuPlayer = nullptr;
+    plat::Camera* cameraButik = nullptr;
+    plat::Camera* cameraMyCars = nullptr;
+    plat::Camera* cameraCarDealership = nullptr;
     plat::Camera* cameraCanvas = nullptr;
     plat::Camera* cameraMiniGame = nullptr;
     plat::Camera* cameraRaceCar = nullptr;
@@ -57,6 +66,14 @@ class SceneControl : public plat::ComponentOf<SceneControl, SceneHub> {
     std::vector<plat::GameObject*> list_pathes;
     std::vector<plat::GameObject*> list_cars;
     plat::GameObject* carIntroObject = nullptr;
+    plat::GameObject* locationTarget = nullptr;
+    plat::OrderedDict<std::string, plat::GameObject*> dict_cars;
+
+    modeGame mode_ = modeGame::none;
+    std::shared_ptr<CityEvent> currentEvent;
+    int32_t modeScaleMap = 1;
+    int32_t day = 0;
+    int32_t dayWeek = 0;
 
     // Sprite names; "" when the scene gives none.
     std::string icon_energy, icon_emotions, icon_food, icon_petrol;
@@ -107,9 +124,22 @@ public:
     // The HUD hub's own links, for the scene hub's steps that show its parts;
     // null when the HUD hub is not the game's.
     GameUI* hudLinks() const;
+    HudHub* wiredHud() const override { return gameUI; }
+    MyPlayer* livePlayer() const override { return myPlayer; }
+    plat::Camera* sceneCamera() const override { return cameraScene; }
+    plat::Camera* menuPlayerCamera() const override { return cameraMenuPlayer; }
+    plat::Camera* butikCamera() const override { return cameraButik; }
+    plat::Camera* myCarsCamera() const override { return cameraMyCars; }
+    plat::Camera* carDealershipCamera() const override { return cameraCarDealership; }
+    plat::GameObject* locationTargetTemplate() const override { return locationTarget; }
+    plat::GameObject* carModel(const std::string& idCar) const override;
+    modeGame mode() const override { return mode_; }
+    void setMode(modeGame mode) override { mode_ = mode; }
+    int32_t scaleMapMode() const override { return modeScaleMap; }
+    void setScaleMapMode(int32_t scale) override { modeScaleMap = scale; }
     bool introRunning() const override { return introMode; }
-    bool screenOpen() const override { return mode == modeGame::openedMenu; }
-    bool raceRunning() const override { return mode == modeGame::race; }
+    bool screenOpen() const override { return mode_ == modeGame::openedMenu; }
+    bool raceRunning() const override { return mode_ == modeGame::race; }
     plat::GameObject* trafficFolder() override { return carsTrafficFolderObject; }
     // The camera over the work game's board; the speech bubble still typing its line.
     plat::Camera* workGameCamera() const { return cameraMiniGame; }

@@ -206,6 +206,11 @@ void SceneControl::updateInfoBuildOnMap() {
 
 // ---- parked cars ----
 
+plat::GameObject* SceneControl::carModel(const std::string& idCar) const {
+    plat::GameObject* const* model = dict_cars.find(idCar);
+    return model ? *model : nullptr;
+}
+
 plat::GameObject* SceneControl::freeParkingPoint(const plat::GameObject* place) {
     plat::GameObject* parking = place ? place->findChild("PositionsForCar") : nullptr;
     if (!parking || parking->childCount() == 0) return nullptr;

@@ -58,7 +58,7 @@ bool SceneControl::beginRace(const std::shared_ptr<CityEvent>& event, const std:
         return false;
     }
     cancelInvoke("timerRace");  // one countdown at a time
-    mode = modeGame::race;
+    mode_ = modeGame::race;
     startCounterRace = 3;
     if (GameUI* ui = hudLinks()) {
         show(ui->panel_Main, false);
@@ -71,7 +71,7 @@ bool SceneControl::beginRace(const std::shared_ptr<CityEvent>& event, const std:
         // Without both cars the race could never end: give the map back untouched.
         plat::Log::error("Race '" + event->id + "' cannot start: a race car could not be placed");
         endRaceScene();
-        mode = modeGame::none;
+        mode_ = modeGame::none;
         currentEvent.reset();
         startCounterRace = 0;
         return false;
@@ -160,11 +160,11 @@ void SceneControl::timerRace() {
         plat::Log::error("Race tick failed");
     }
     // A race given up from elsewhere ends the chain too, so a later race runs only its own.
-    if (!raceResultsShown_ && mode == modeGame::race) invoke("timerRace", 1.0, [this] { timerRace(); });
+    if (!raceResultsShown_ && mode_ == modeGame::race) invoke("timerRace", 1.0, [this] { timerRace(); });
 }
 
 void SceneControl::timeCountRace() {
-    if (mode != modeGame::race) return;
+    if (mode_ != modeGame::race) return;
     const int32_t c = startCounterRace;
     plat::Text* raceText = hudLinks() ? hudLinks()->textRace : nullptr;
     if (c < -4) {
@@ -191,7 +191,7 @@ void SceneControl::timeCountRace() {
 
 void SceneControl::finishRace() {
     // Only the player's car of a race that is driving ends it, and only once.
-    if (mode != modeGame::race || !currentEvent || startCounterRace != -1) {
+    if (mode_ != modeGame::race || !currentEvent || startCounterRace != -1) {
         plat::Log::warning("A race car arrived with no race driving");
         return;
     }
@@ -225,7 +225,7 @@ void SceneControl::endRaceScene() {
 
 void SceneControl::finishRaceResults() {
     startCounterRace = 0;
-    mode = modeGame::openedMenu;
+    mode_ = modeGame::openedMenu;
     endRaceScene();
 
     const std::shared_ptr<CityEvent> event = currentEvent;

@@ -161,7 +161,7 @@ void SceneControl::checkStoryTask() {
     // After a start of a game the hero says the current step's line once more.
     if (step && !dialogTimer && firstLaunch() && !step->textOfTask.empty() &&
         myPlayer->textInfo_1.find(step->textOfTask.front()) == std::string::npos && !night &&
-        mode == modeGame::none) {
+        mode_ == modeGame::none) {
         visualTutorialEdit();
         const std::string title = step->title && !step->title->empty() ? *step->title : myPlayer->namePlayer;
         myPlayer->updateTextInfo(step->textOfTask.front(), title, true, true, false, false);

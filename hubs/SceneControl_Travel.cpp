@@ -16,9 +16,9 @@ namespace {
 bool isHome(typeBuilds kind) { return kind == typeBuilds::apartment || kind == typeBuilds::house; }
 
 void buyHome(SceneControl& hub, Build* place) {
-    MyPlayer* p = hub.myPlayer;
+    MyPlayer* p = hub.livePlayer();
     if (!p || !place || HomePurchase::buy(*p, *place, false) != HomePurchase::Refusal::none) return;
-    if (hub.gameUI) hub.gameUI->closeYesNo();
+    if (hub.wiredHud()) hub.wiredHud()->closeYesNo();
     hub.updateInfoBuildOnMap();
 }
 
@@ -43,7 +43,7 @@ void SceneControl::chooseBuild(Build* place) {
     if (place->priceRealty <= 0) {
         // Someone else's rented flat leads nowhere; the list closes behind
         // this, so the map must take taps again.
-        mode = modeGame::none;
+        mode_ = modeGame::none;
         return;
     }
     const std::string text = GlobalFunctions::locText("Max free area") +

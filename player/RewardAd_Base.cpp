@@ -43,7 +43,7 @@ SceneHub* RewardAdBase::sceneHub() const {
 void RewardAdBase::HandleUserEarnedReward(const plat::AdReward&) {
     SceneHub* hub = sceneHub();
     MyPlayer* p = hub ? hub->livePlayer() : nullptr;
-    if (!p || !grant(*p, hub->gameUI)) {
+    if (!p || !grant(*p, hub->wiredHud())) {
         plat::Log::warning(std::string("Ad reward dropped (") + slot() + "): nothing to grant it to");
         return;
     }

@@ -17,7 +17,25 @@ SceneHub& SceneHub::unwired() {
     return hub;
 }
 
-HudHub& SceneHub::hud() const { return gameUI ? *gameUI : HudHub::unwired(); }
+// Queries answer the neutral value quietly (they run every frame on the
+// title menu); what would change the scene logs.
+HudHub* SceneHub::wiredHud() const { return nullptr; }
+HudHub& SceneHub::hud() const {
+    HudHub* h = wiredHud();
+    return h ? *h : HudHub::unwired();
+}
+MyPlayer* SceneHub::livePlayer() const { return nullptr; }
+plat::Camera* SceneHub::sceneCamera() const { return nullptr; }
+plat::Camera* SceneHub::menuPlayerCamera() const { return nullptr; }
+plat::Camera* SceneHub::butikCamera() const { return nullptr; }
+plat::Camera* SceneHub::myCarsCamera() const { return nullptr; }
+plat::Camera* SceneHub::carDealershipCamera() const { return nullptr; }
+plat::GameObject* SceneHub::locationTargetTemplate() const { return nullptr; }
+plat::GameObject* SceneHub::carModel(const std::string&) const { return nullptr; }
+modeGame SceneHub::mode() const { return modeGame::none; }
+void SceneHub::setMode(modeGame) { notWired("setMode"); }
+int32_t SceneHub::scaleMapMode() const { return 1; }
+void SceneHub::setScaleMapMode(int32_t) { notWired("setScaleMapMode"); }
 
 bool SceneHub::introRunning() const { return false; }
 bool SceneHub::screenOpen() const { return false; }
@@ -36,7 +54,7 @@ void SceneHub::startAfterBeginGame() { notWired("startAfterBeginGame"); }
 void SceneHub::detailedGraphicsUpdate() { notWired("detailedGraphicsUpdate"); }
 void SceneHub::introModeStart() { notWired("introModeStart"); }
 void SceneHub::SaveAllData() {
-    if (myPlayer) myPlayer->saveData(true);
+    if (MyPlayer* p = livePlayer()) p->saveData(true);
     else notWired("SaveAllData (no player)");
 }
 void SceneHub::updateSky(float, float) { notWired("updateSky"); }

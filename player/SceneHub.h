@@ -1,17 +1,17 @@
 #pragma once
-// The scene hub as the player, the city and the screens reach it: the live
-// player, the HUD hub, the cameras the screens take over, the mode, the day,
-// and its operations. The hub (SceneControl) implements it and keeps its
-// other links; the lower folders hold this, never the hub. Every operation
-// has a default that logs and does nothing (SceneHub.cpp), so the player and
-// the title menu run on their own with the unwired hub, and a test's stand-in
-// overrides only what it watches.
+// The scene hub as the player, the city and the screens reach it: operations
+// only (the live player, the HUD hub, the cameras the screens take over, the
+// mode, the map's zoom step, the car models, and the scene's steps). The hub
+// (SceneControl) implements it and keeps every link and all state; the lower
+// folders hold this, never the hub. Every operation has a default
+// (SceneHub.cpp): a query answers a neutral value, a step logs and does
+// nothing, so the player and the title menu run on their own with the
+// unwired hub, and a test's stand-in overrides only what it watches.
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/OrderedDict.h"
 #include "player/modeGame.h"
 
 namespace plat {
@@ -26,31 +26,28 @@ struct Car;
 
 class SceneHub : public plat::Component {
 public:
-    MyPlayer* myPlayer = nullptr;
-    HudHub* gameUI = nullptr;
-
-    plat::Camera* cameraScene = nullptr;
-    plat::Camera* cameraMenuPlayer = nullptr;
-    plat::Camera* cameraButik = nullptr;
-    plat::Camera* cameraMyCars = nullptr;
-    plat::Camera* cameraCarDealership = nullptr;
-
-    plat::GameObject* locationTarget = nullptr;
-
-    plat::OrderedDict<std::string, plat::GameObject*> dict_cars;
-
-    modeGame mode = modeGame::none;
-
-    std::shared_ptr<CityEvent> currentEvent;
-
-    int32_t modeScaleMap = 1;
-    int32_t day = 0;
-    int32_t dayWeek = 0;
-
-    // The HUD hub, or the unwired one that logs when there is none.
+    // The HUD hub, null when none is wired; hud() is it or the unwired one that logs.
+    virtual HudHub* wiredHud() const;
     HudHub& hud() const;
     // The live player, when the hub knows one.
-    MyPlayer* livePlayer() const { return myPlayer; }
+    virtual MyPlayer* livePlayer() const;
+    // The cameras the screens take over: the map's, the character menu's,
+    // the clothes shop's, the garage's and the car dealership's.
+    virtual plat::Camera* sceneCamera() const;
+    virtual plat::Camera* menuPlayerCamera() const;
+    virtual plat::Camera* butikCamera() const;
+    virtual plat::Camera* myCarsCamera() const;
+    virtual plat::Camera* carDealershipCamera() const;
+    // The place marker the job list copies onto the map.
+    virtual plat::GameObject* locationTargetTemplate() const;
+    // The car model of a car id; null for an unknown id.
+    virtual plat::GameObject* carModel(const std::string& idCar) const;
+    // The input mode.
+    virtual modeGame mode() const;
+    virtual void setMode(modeGame mode);
+    // The map camera's zoom step (1 or 2).
+    virtual int32_t scaleMapMode() const;
+    virtual void setScaleMapMode(int32_t scale);
     // The hub that only logs, for the player and the title menu when none is wired.
     static SceneHub& unwired();
 

@@ -58,12 +58,12 @@ SceneHub* MenuMyPlayer::hub() const {
 
 HudHub* MenuMyPlayer::hud() const {
     SceneHub* h = hub();
-    return h ? h->gameUI : nullptr;
+    return h ? h->wiredHud() : nullptr;
 }
 
 MyPlayer* MenuMyPlayer::player() const {
     SceneHub* h = hub();
-    return h ? h->myPlayer : nullptr;
+    return h ? h->livePlayer() : nullptr;
 }
 
 plat::Button* MenuMyPlayer::button(plat::GameObject* o) const { return o ? o->getComponent<plat::Button>() : nullptr; }
@@ -257,9 +257,9 @@ void MenuMyPlayer::closePanel() {
     gameObject()->setActive(false);
     SceneHub* h = hub();
     if (h) {
-        h->mode = modeGame::none;
-        if (h->cameraScene) h->cameraScene->setEnabled(true);
-        if (h->cameraMenuPlayer) h->cameraMenuPlayer->setEnabled(false);
+        h->setMode(modeGame::none);
+        if (h->sceneCamera()) h->sceneCamera()->setEnabled(true);
+        if (h->menuPlayerCamera()) h->menuPlayerCamera()->setEnabled(false);
     }
     if (HudHub* ui = hud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
     if (MyPlayer* p = player()) p->UploadScore();

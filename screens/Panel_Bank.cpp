@@ -44,7 +44,7 @@ void Panel_Bank::saved() {
 
 void Panel_Bank::firstInit() {
     wireOnce();
-    myPlayer = sceneControl ? sceneControl->myPlayer : nullptr;
+    myPlayer = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!myPlayer) {
         plat::Log::error("Bank screen: no player to show");
         return;
@@ -172,5 +172,5 @@ void Panel_Bank::putAmountDepositAction() {
 void Panel_Bank::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

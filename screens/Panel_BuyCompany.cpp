@@ -35,13 +35,13 @@ bool Panel_BuyCompany::open(plat::GameObject* screen, SceneHub* hub, Build* plac
     screen->setActive(true);
     panel->wireOnce();
     if (hub) panel->sceneControl = hub;
-    if (panel->sceneControl) panel->sceneControl->mode = modeGame::openedMenu;
+    if (panel->sceneControl) panel->sceneControl->setMode(modeGame::openedMenu);
     panel->currentBuild = place;
     panel->updateInfo();
     return true;
 }
 
-MyPlayer* Panel_BuyCompany::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+MyPlayer* Panel_BuyCompany::player() const { return sceneControl ? sceneControl->livePlayer() : nullptr; }
 
 int32_t Panel_BuyCompany::sharesToControl(const Company& c) {
     if (c.myStocks < c.controlStocksForBuy) return c.controlStocksForBuy - c.myStocks;
@@ -130,11 +130,11 @@ void Panel_BuyCompany::buyAction() {
                           "manage a company, go to the companies menu or simply select a building on the map."),
                       p->namePlayer, true, true, false, false);
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }
 
 void Panel_BuyCompany::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

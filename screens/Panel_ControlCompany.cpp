@@ -32,7 +32,7 @@ bool Panel_ControlCompany::open(plat::GameObject* screen, Build* place, bool sto
     if (!panel) return false;
     screen->setActive(true);
     panel->wireOnce();
-    if (panel->sceneControl) panel->sceneControl->mode = modeGame::openedMenu;
+    if (panel->sceneControl) panel->sceneControl->setMode(modeGame::openedMenu);
     panel->currentBuild = place;
     panel->stockMarketMode = stockMarket;
     if (event) panel->currentEvent = event;
@@ -40,7 +40,7 @@ bool Panel_ControlCompany::open(plat::GameObject* screen, Build* place, bool sto
     return true;
 }
 
-MyPlayer* Panel_ControlCompany::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+MyPlayer* Panel_ControlCompany::player() const { return sceneControl ? sceneControl->livePlayer() : nullptr; }
 
 void Panel_ControlCompany::wireLinks() {
     ComponentOf::wireLinks();
@@ -58,7 +58,7 @@ void Panel_ControlCompany::updateInfo(int32_t type) {
                                 list_security, list_hr, panel_controlStocks, panel_controlInfo})
         show(o, false);
     show(panel_tabMenu, true);
-    if (sceneControl && sceneControl->gameUI && sceneControl->gameUI->stagingScreen(3)) {
+    if (sceneControl && sceneControl->wiredHud() && sceneControl->wiredHud()->stagingScreen(3)) {
         show(panel_controlMain, false);
         if (panel_controlMain_2) {
             plat::Vec3 at = panel_controlMain_2->transform.localPosition();
@@ -97,6 +97,6 @@ void Panel_ControlCompany::closePanel() {
     stockMarketMode = false;
     gameObject()->setActive(false);
     if (!sceneControl) return;
-    sceneControl->mode = modeGame::none;
+    sceneControl->setMode(modeGame::none);
     sceneControl->setDoneStoryTask(22);
 }

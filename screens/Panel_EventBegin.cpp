@@ -61,7 +61,7 @@ void Panel_EventBegin::updateInfo() {
     setText(text_bet, num("{0}$", e.needMoney));
     setText(text_needPetrol, num("{0}L", e.needPetrol));
 
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (e.type == typeEvent::race) {
         getCars();
         currentCar = list_cars.empty() ? nullptr : list_cars.front();
@@ -81,7 +81,7 @@ void Panel_EventBegin::updateInfo() {
 
 void Panel_EventBegin::getCars() {
     list_cars.clear();
-    if (MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr)
+    if (MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr)
         for (const auto& [id, car] : p->cars)
             if (car) list_cars.push_back(car);
 }
@@ -117,7 +117,7 @@ std::string Panel_EventBegin::refusal() const {
         if (!currentCar) why = "Need car";
         else if (e.needPetrol > 0 && currentCar->petrol < e.needPetrol) why = "Need petrol";
     }
-    const MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    const MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (e.needMoney > 0 && (!p || e.needMoney > p->balance)) why = "Not enough money";
     return why;
 }
@@ -139,14 +139,14 @@ void Panel_EventBegin::updateEnableButtons() {
 
 void Panel_EventBegin::beginEventAction() {
     wireOnce();
-    if (!cityEvent || !sceneControl || !sceneControl->myPlayer) return;
+    if (!cityEvent || !sceneControl || !sceneControl->livePlayer()) return;
     // The button is the guard; a call that gets past it starts nothing either.
     if (const std::string why = refusal(); !why.empty()) {
         plat::Log::warning("Event '" + cityEvent->nameEvent + "' cannot start: " + why);
         return;
     }
     gameObject()->setActive(false);
-    sceneControl->mode = modeGame::none;
+    sceneControl->setMode(modeGame::none);
     const typeEvent t = cityEvent->type;
     if (t == typeEvent::race) startRace();
     else if (t == typeEvent::buildEvent) freeEvent();
@@ -162,11 +162,11 @@ void Panel_EventBegin::startRace() {
     if (sceneControl->beginRace(cityEvent, currentCar)) return;
     // No race could be set up: the dialog stays for the player to close.
     gameObject()->setActive(true);
-    sceneControl->mode = modeGame::openedMenu;
+    sceneControl->setMode(modeGame::openedMenu);
 }
 
 void Panel_EventBegin::freeEvent() {
-    MyPlayer& p = *sceneControl->myPlayer;
+    MyPlayer& p = *sceneControl->livePlayer();
     const std::shared_ptr<CityEvent> e = cityEvent;
     CityEventRewards::addIndicators(p, *e);
     p.updateBalance(-e->needMoney, true);  // the entrance fee; 0 at the free kinds
@@ -181,7 +181,7 @@ void Panel_EventBegin::freeEvent() {
 void Panel_EventBegin::sideJob() {
     const std::shared_ptr<CityEvent> e = cityEvent;
     // The job's points come with the level's pay-out, not here.
-    if (HudHub* ui = sceneControl->gameUI) ui->startMiniGame(plat::toInt32Saturating(e->bonus_money), e->level, e);
+    if (HudHub* ui = sceneControl->wiredHud()) ui->startMiniGame(plat::toInt32Saturating(e->bonus_money), e->level, e);
     sceneControl->removeEventAfterComplete(e);
 }
 
@@ -189,15 +189,15 @@ void Panel_EventBegin::companyNews() {
     SceneHub& hub = *sceneControl;
     hub.setDoneStoryTask(20);
     // The event stays in the day's list: the share market removes it when the player trades.
-    HudHub* ui = hub.gameUI;
+    HudHub* ui = hub.wiredHud();
     if (!ui || !ui->openShareMarket(Build::find(gameObject()->scene(), cityEvent->idPoint), cityEvent)) {
         plat::Log::warning("Event start: no share market screen for the company news");
-        hub.mode = modeGame::none;
+        hub.setMode(modeGame::none);
     }
 }
 
 void Panel_EventBegin::payBribe() {
-    MyPlayer& p = *sceneControl->myPlayer;
+    MyPlayer& p = *sceneControl->livePlayer();
     const std::shared_ptr<CityEvent> e = cityEvent;
     const auto* found = p.companies.find(e->idCompany);
     if (!found || !*found) {
@@ -219,11 +219,11 @@ void Panel_EventBegin::payBribe() {
 
 void Panel_EventBegin::refreshHud() const {
     sceneControl->updateBalance();
-    if (sceneControl->gameUI) sceneControl->gameUI->updateIndicators();
+    if (sceneControl->wiredHud()) sceneControl->wiredHud()->updateIndicators();
 }
 
 void Panel_EventBegin::say(const std::string& text) const {
-    MyPlayer& p = *sceneControl->myPlayer;
+    MyPlayer& p = *sceneControl->livePlayer();
     p.updateTextInfo(GlobalFunctions::locText(text), p.namePlayer, true, true, false, false);
 }
 
@@ -246,5 +246,5 @@ void Panel_EventBegin::backCatAction() {
 void Panel_EventBegin::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

@@ -66,13 +66,13 @@ void Panel_EventFinish::updateBonus(const std::string& icon, const std::string& 
 
 void Panel_EventFinish::finishAction() {
     wireOnce();
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     // Booked once: the dialog lets go of the race as it books it.
     const std::shared_ptr<CityEvent> e = std::move(cityEvent);
     cityEvent = nullptr;
     if (!e || !p) {
         gameObject()->setActive(false);
-        if (sceneControl) sceneControl->mode = modeGame::none;
+        if (sceneControl) sceneControl->setMode(modeGame::none);
         return;
     }
     if (e->mode == modeEvent::win) {
@@ -90,7 +90,7 @@ void Panel_EventFinish::finishAction() {
     CityEventRewards::addBoosters(*e);
     sceneControl->removeEventAfterComplete(e);
     gameObject()->setActive(false);
-    sceneControl->mode = modeGame::none;
+    sceneControl->setMode(modeGame::none);
     sceneControl->updateBalance();
-    if (sceneControl->gameUI) sceneControl->gameUI->updateIndicators();
+    if (sceneControl->wiredHud()) sceneControl->wiredHud()->updateIndicators();
 }

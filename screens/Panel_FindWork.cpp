@@ -66,7 +66,7 @@ bool Panel_FindWork::tabLists(int32_t tab, lineOfWork line) {
 
 std::string Panel_FindWork::pointsOfLine(lineOfWork line) { return Job::pointsOfLine(line); }
 
-MyPlayer* Panel_FindWork::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+MyPlayer* Panel_FindWork::player() const { return sceneControl ? sceneControl->livePlayer() : nullptr; }
 
 void Panel_FindWork::showPanel(int32_t focusNumber) {
     wireOnce();
@@ -206,7 +206,7 @@ void Panel_FindWork::findBuildWorkAction() {
     if (!building) return;
     sceneControl->removeAllTargetLoc();
     sceneControl->updateCameraMoveToObject(building, shiftCamera_1, shiftCamera_2);
-    if (plat::GameObject* marker = sceneControl->locationTarget) {
+    if (plat::GameObject* marker = sceneControl->locationTargetTemplate()) {
         plat::GameObject* copy = plat::instantiate(*marker, building, marker->transform.position(), marker->transform.rotation());
         copy->transform.setLocalPosition({0, 1, 0});
         copy->name = "locationTarget";
@@ -219,5 +219,5 @@ void Panel_FindWork::closePanelActions() {
     gameObject()->setActive(false);
     if (!sceneControl) return;
     sceneControl->removeAllTargetLoc();
-    sceneControl->mode = modeGame::none;
+    sceneControl->setMode(modeGame::none);
 }

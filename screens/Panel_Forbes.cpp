@@ -22,7 +22,7 @@ plat::Text* textAt(plat::GameObject* row, const char* name) {
 
 }  // namespace
 
-MyPlayer* Panel_Forbes::player() const { return sceneControl ? sceneControl->myPlayer : nullptr; }
+MyPlayer* Panel_Forbes::player() const { return sceneControl ? sceneControl->livePlayer() : nullptr; }
 
 void Panel_Forbes::openForbesAction() {
     wireOnce();
@@ -71,5 +71,5 @@ void Panel_Forbes::openForbesAction() {
 void Panel_Forbes::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

@@ -21,7 +21,7 @@ void Panel_Gifts::openGiftsAction() {
         show(focusGift[i], false);
         show(clearGift[i], false);
     }
-    const MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    const MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!p) return;
     int32_t d = p->currentDayGift;
     // A streak never started waits on day 1; one outside the week starts over there.
@@ -35,7 +35,7 @@ void Panel_Gifts::openGiftsAction() {
 
 void Panel_Gifts::closePanel() {
     wireOnce();
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
     gameObject()->setActive(false);
-    if (HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr) ui->showCharacterButton(true);
+    if (HudHub* ui = sceneControl ? sceneControl->wiredHud() : nullptr) ui->showCharacterButton(true);
 }

@@ -11,12 +11,12 @@
 void Panel_InfoEndDay::showInfoEndDay() {
     wireOnce();
     // The night fills the summary before it sets the menu mode: this is what the summary found.
-    if (sceneControl) modeFound_ = sceneControl->mode;
+    if (sceneControl) modeFound_ = sceneControl->mode();
     for (plat::GameObject* row : list_Objects) plat::destroy(row);
     list_Objects.clear();
     if (!listObject && content && content->childCount() > 0) listObject = content->child(0);
 
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!p) return;
     std::vector<Line> profit, expenses, other, events;
     for (const InfoEndDayRow& r : p->list_infoEndDay) {
@@ -55,7 +55,7 @@ void Panel_InfoEndDay::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
     if (!sceneControl) return;
-    if (sceneControl->gameUI) sceneControl->gameUI->resumeNight();
+    if (sceneControl->wiredHud()) sceneControl->wiredHud()->resumeNight();
     // A screen opened before the summary (the character screen) is still open under it.
-    if (sceneControl->mode == modeGame::openedMenu) sceneControl->mode = modeFound_;
+    if (sceneControl->mode() == modeGame::openedMenu) sceneControl->setMode(modeFound_);
 }

@@ -30,7 +30,7 @@ void Panel_ProfitExpenses::updateInfo() {
         plat::Log::error("Profit and expenses: the list has no row template");
         return;
     }
-    MyPlayer* p = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* p = sceneControl ? sceneControl->livePlayer() : nullptr;
     int n = 0;
     for (const ProfitExpenseRow& r : p ? getProfitAndExpenses(p) : std::vector<ProfitExpenseRow>{}) {
         plat::GameObject* row = plat::instantiate(*profitAndExpensesObject, contentProfitsAndExpenses);
@@ -59,5 +59,5 @@ void Panel_ProfitExpenses::updateInfo() {
 void Panel_ProfitExpenses::closePanelActions() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

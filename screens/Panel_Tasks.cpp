@@ -75,7 +75,7 @@ void Panel_Tasks::updateInfo(const std::string& selectionType) {
     // Another tab is another list: it starts at its first row.
     if (auto* view = plat::ScrollRect::holding(contentTask)) view->scrollToStart();
 
-    MyPlayer* player = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* player = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!player || !taskObject || !contentTask) {
         plat::Log::warning("Task list: no player or no row template");
         return;
@@ -90,14 +90,14 @@ void Panel_Tasks::updateInfo(const std::string& selectionType) {
         list_tasksObjects.push_back(row);
     }
     taskObject->setActive(false);
-    HudHub* ui = sceneControl->gameUI;
+    HudHub* ui = sceneControl->wiredHud();
     if (ui && ui->stagingScreen(8)) show(tabMenu, false);
 }
 
 void Panel_Tasks::fillRow(plat::GameObject* row, const Task& task) const {
-    const MyPlayer& player = *sceneControl->myPlayer;
+    const MyPlayer& player = *sceneControl->livePlayer();
     if (plat::GameObject* icon = part(row, "Icon_"))
-        if (auto* image = icon->getComponent<plat::Image>()) image->sprite = taskIconSprite(sceneControl->gameUI, task.indexIcon);
+        if (auto* image = icon->getComponent<plat::Image>()) image->sprite = taskIconSprite(sceneControl->wiredHud(), task.indexIcon);
     setText(row, "Text_Name", task.nameTask);
     setText(row, "Text_Info", task.infoTask);
     show(part(row, "Icon_Done"), task.done);
@@ -138,5 +138,5 @@ void Panel_Tasks::fillRow(plat::GameObject* row, const Task& task) const {
 void Panel_Tasks::closePanel() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

@@ -12,8 +12,8 @@ void PlainScreen::closePanel() {
     plat::Scene* scene = gameObject()->scene();
     SceneHub* hub = scene ? scene->findObjectOfType<SceneHub>(true) : nullptr;
     if (!hub) return;
-    hub->mode = modeGame::none;
+    hub->setMode(modeGame::none);
     // A full-screen screen took the city camera and the HUD; give them back.
-    if (hub->cameraScene) hub->cameraScene->setEnabled(true);
-    if (HudHub* ui = hub->gameUI; ui && !DataGame::mainMenuMode) ui->showFullHud(true);
+    if (hub->sceneCamera()) hub->sceneCamera()->setEnabled(true);
+    if (HudHub* ui = hub->wiredHud(); ui && !DataGame::mainMenuMode) ui->showFullHud(true);
 }

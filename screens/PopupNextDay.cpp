@@ -9,5 +9,5 @@
 void PopupNextDay::noAction() {
     wireOnce();
     gameObject()->setActive(false);
-    if (sceneControl) sceneControl->mode = modeGame::none;
+    if (sceneControl) sceneControl->setMode(modeGame::none);
 }

@@ -34,13 +34,13 @@ void Popup_GetReward::updateInfo() {
     setText(text_namePointsBonus, GlobalFunctions::getNameFromID(task->idPoints_1));
     setText(text_pointsBonus, plat::formatPattern("+{0}", {plat::numberText(task->countPoints_1)}));
 
-    HudHub* ui = sceneControl ? sceneControl->gameUI : nullptr;
+    HudHub* ui = sceneControl ? sceneControl->wiredHud() : nullptr;
     if (image_task) {
         image_task->sprite = taskIconSprite(ui, task->indexIcon);
         image_task->gameObject()->transform.setLocalScale(iconScale(task->indexIcon));
     }
 
-    MyPlayer* player = sceneControl ? sceneControl->myPlayer : nullptr;
+    MyPlayer* player = sceneControl ? sceneControl->livePlayer() : nullptr;
     if (!player) {
         plat::Log::error("Reward popup: no player to pay '" + task->nameTask + "' to");
     } else if (paid_.lock() == task) {

@@ -11,7 +11,7 @@ void Popup_YesNo::hide() {
     wireOnce();
     gameObject()->setActive(false);
     SceneHub* hub = sceneControl ? sceneControl : (gameUI ? gameUI->hub() : nullptr);
-    if (hub) hub->mode = modeGame::none;
+    if (hub) hub->setMode(modeGame::none);
 }
 
 void Popup_YesNo::noAction() { hide(); }

@@ -46,7 +46,7 @@ TEST_F(EventMarker, AfterTheGlideTheMarkerStandsClearOfThePanelsAndTakesATap) {
         ASSERT_FALSE(shown("HUD/Panel_EventBegin"));
 
         const plat::Vec3 p =
-            hub->cameraScene->worldToScreenPoint(marker->findChild("Icon")->transform.position(), 1280, 720);
+            hub->sceneCamera()->worldToScreenPoint(marker->findChild("Icon")->transform.position(), 1280, 720);
         ASSERT_TRUE(p.z > 0 && p.x > 0 && p.x < 1280 && p.y > 0 && p.y < 720) << "off the screen at " << p.x << "," << p.y;
         harness.tapAt(p.x, 720 - p.y);
         harness.stepFrames(2);

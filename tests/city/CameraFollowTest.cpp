@@ -10,6 +10,7 @@
 #include "city/DriveComponents.h"
 #include "city/FollowCamera.h"
 #include "hubs/SceneControl.h"
+#include "tests/support/HubAccess.h"
 #include "content/DataGame.h"
 #include "platform/Camera.h"
 #include "drivers/Harness.h"
@@ -73,9 +74,9 @@ protected:
                            {"type": "FollowCamera", "x_diff": 200, "y_diff": 100, "z_diff": 50, "z_diff_move": -40}]})")));
         follow = camObj->getComponent<FollowCamera>();
         follow->sceneControl = &hub;
-        hub.cameraScene = camObj->getComponent<plat::Camera>();
+        testAccess(hub).cameraScene() = camObj->getComponent<plat::Camera>();
         harness.stepFrames(1, kFrame);
-        ASSERT_EQ(follow->mainCamera, hub.cameraScene);
+        ASSERT_EQ(follow->mainCamera, hub.sceneCamera());
     }
     void TearDown() override { DataGame::mainMenuMode = menuWas; }
 
@@ -127,7 +128,7 @@ TEST_F(MapCamera, ADragIntoARefusedCornerStopsAtTheLastAllowedPlace) {
 
 TEST_F(MapCamera, NoDragWhileAScreenIsOpenOrTheMinigameRuns) {
     for (int blocker = 0; blocker < 2; ++blocker) {
-        hub.mode = blocker == 0 ? modeGame::openedMenu : modeGame::none;
+        hub.setMode(blocker == 0 ? modeGame::openedMenu : modeGame::none);
         DataGame::loadMiniGame = blocker == 1;
         pointer(640, true);
         pointer(900, false);
@@ -140,7 +141,7 @@ TEST_F(MapCamera, NoDragWhileAScreenIsOpenOrTheMinigameRuns) {
 TEST_F(MapCamera, TheScaleButtonTwiceGlidesOutAndBackToTheNearHeight) {
     follow->x_diff = 0;
     follow->z_diff = -60;
-    hub.modeScaleMap = 2;
+    hub.setScaleMapMode(2);
     follow->UpdateScaleCamera();
     harness.stepFrames(1, kFrame);
     EXPECT_NEAR(at().z, 50 - 60 * 0.04f, 1e-3f);
@@ -153,7 +154,7 @@ TEST_F(MapCamera, TheScaleButtonTwiceGlidesOutAndBackToTheNearHeight) {
     EXPECT_NEAR(at().y, 180, 1);
     EXPECT_EQ(follow->y_diff, 180);
 
-    hub.modeScaleMap = 1;
+    hub.setScaleMapMode(1);
     follow->UpdateScaleCamera();
     harness.stepFrames(300, kFrame);
     EXPECT_FALSE(follow->started);
@@ -164,7 +165,7 @@ TEST_F(MapCamera, TheScaleButtonTwiceGlidesOutAndBackToTheNearHeight) {
 
 TEST_F(MapCamera, AGlideToAPlaceEndsNearAndATouchDropsIt) {
     follow->y_diff = 180;
-    hub.modeScaleMap = 2;
+    hub.setScaleMapMode(2);
     follow->moveToObject(nullptr, 0, 0);
     EXPECT_FALSE(follow->started);
 
@@ -174,7 +175,7 @@ TEST_F(MapCamera, AGlideToAPlaceEndsNearAndATouchDropsIt) {
     EXPECT_TRUE(follow->started);
     EXPECT_EQ(follow->objectMove_position, (plat::Vec3{105, 100, 40}));  // the shifts, then the glide offset
     EXPECT_EQ(follow->y_diff, 100);
-    EXPECT_EQ(hub.modeScaleMap, 2) << "the scale is the HUD's to change";
+    EXPECT_EQ(hub.scaleMapMode(), 2) << "the scale is the HUD's to change";
 
     harness.stepFrames(10, kFrame);
     const plat::Vec3 midway = at();

@@ -16,8 +16,8 @@ TEST_F(Dealership, OpeningAtTheDealershipShowsTheCheapestCarForSaleWithItsPrevie
     EXPECT_TRUE(hudAt("Panel_CarDealership")->activeSelf());
     EXPECT_EQ(dealership->build, place(kDealership));
     EXPECT_EQ(mode(), modeGame::openedMenu);
-    EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraCarDealership && hub->cameraCarDealership->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
+    EXPECT_TRUE(hub->carDealershipCamera() && hub->carDealershipCamera()->enabled());
     EXPECT_FALSE(testAccess(*ui).UpperUI()->activeSelf());
 
     EXPECT_EQ(text(dealership->text_NameCar), "Old Sedan");
@@ -152,8 +152,8 @@ TEST_F(Dealership, ClosingGivesTheMapBack) {
     harness.stepFrames(1);
     EXPECT_FALSE(hudAt("Panel_CarDealership")->activeSelf());
     EXPECT_EQ(mode(), modeGame::none);
-    EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraCarDealership->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
+    EXPECT_FALSE(hub->carDealershipCamera()->enabled());
     for (plat::GameObject* o : {testAccess(*ui).UpperUI(), testAccess(*ui).LowerUI(), testAccess(*ui).MyPlayerUI(), testAccess(*ui).ControlUI()}) EXPECT_TRUE(o->activeSelf());
     // The apps opener comes back only with the apps panel folded away; with it out it would lie under it.
     EXPECT_FALSE(ui->controlPanelHidden());

@@ -63,9 +63,8 @@ Hsv hsv(const plat::Color& c) {
 TEST_F(CarModels, EveryCatalogueModelIsAFigureWithFourDrawnWheelsLightsAndExhaust) {
     ASSERT_FALSE(DataGame::dict_Cars.empty());
     for (const auto& [idCar, car] : DataGame::dict_Cars) {
-        plat::GameObject* const* found = hub->dict_cars.find(idCar);
-        ASSERT_TRUE(found && *found) << idCar << " has no model in the scene";
-        const plat::GameObject* model = *found;
+        const plat::GameObject* model = hub->carModel(idCar);
+        ASSERT_TRUE(model) << idCar << " has no model in the scene";
         const auto body = drawn(model->findChild("Body"));
         std::set<std::string> colours;
         for (const plat::Renderer* r : body) colours.insert(r->color.toHex());
@@ -100,7 +99,7 @@ TEST_F(CarModels, TheModelsOnSaleCanBeToldApart) {
     std::map<std::string, std::string> seen;
     for (const auto& [idCar, car] : DataGame::dict_Cars) {
         if (!car->forSale) continue;
-        const plat::GameObject* model = *hub->dict_cars.find(idCar);
+        const plat::GameObject* model = hub->carModel(idCar);
         std::string look;
         for (const plat::Renderer* r : drawn(model->findChild("Body"))) {
             const plat::Vec3 s = r->transform().localScale();
@@ -129,7 +128,7 @@ TEST_F(CarModels, APaintNamedInTheModelsNameIsThePaint) {
         for (const Word& w : words) {
             if (name.find(w.word) == std::string::npos) continue;
             ++named;
-            const plat::Color paint = paintOf(*hub->dict_cars.find(idCar));
+            const plat::Color paint = paintOf(hub->carModel(idCar));
             EXPECT_TRUE(w.is(hsv(paint))) << name << " is painted " << paint.toHex();
         }
     }
@@ -138,7 +137,7 @@ TEST_F(CarModels, APaintNamedInTheModelsNameIsThePaint) {
 
 TEST_F(CarModels, ARaceCarsWheelsTurnWithTheDrivingCodeAndTheBodyStaysPut) {
     for (const char* idCar : {"Car_1A", "Car_5A", "Car_18A", "Car_19B"}) {
-        plat::GameObject* car = plat::instantiate(**hub->dict_cars.find(idCar), harness.scene().root(),
+        plat::GameObject* car = plat::instantiate(*hub->carModel(idCar), harness.scene().root(),
                                                   plat::Vec3{0, 0, 500});
         car->setActive(true);
         plat::GameObject* finish = harness.scene().createObject("Finish");

@@ -21,12 +21,12 @@ protected:
         RecordingHubsWorld::SetUp();
         newGame();
         for (const auto& [idCar, car] : DataGame::dict_Cars) {
-            if (hub->dict_cars.contains(idCar)) continue;
+            if (hub->carModel(idCar)) continue;
             auto model = plat::GameObject::create(idCar);
             model->addComponent<plat::Rigidbody>();
             model->addComponent<plat::BoxCollider>();
             model->setActive(false);
-            hub->dict_cars.set(idCar, model.get());
+            testAccess(*hub).dict_cars().set(idCar, model.get());
             models_.push_back(model);
         }
         dealership = hudAt("Panel_CarDealership")->getComponent<Panel_CarDealership>();

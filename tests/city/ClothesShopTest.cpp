@@ -146,9 +146,9 @@ TEST_F(ClothesShop, OpeningDressesAPreviewCopyWithTheShopsCameraAndNoHud) {
     EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(shop->build, place("build_butik_1"));
     EXPECT_EQ(shop->myPlayer, player);
-    ASSERT_TRUE(hub->cameraButik) << "the shop camera is found by name";
-    EXPECT_TRUE(hub->cameraButik->enabled());
-    EXPECT_FALSE(hub->cameraScene->enabled());
+    ASSERT_TRUE(hub->butikCamera()) << "the shop camera is found by name";
+    EXPECT_TRUE(hub->butikCamera()->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
     for (const char* group : {"UpperUI", "LowerUI", "ControlUI", "MyPlayerUI"}) EXPECT_FALSE(hudAt(group)->activeSelf());
 
     ASSERT_TRUE(preview());
@@ -158,7 +158,7 @@ TEST_F(ClothesShop, OpeningDressesAPreviewCopyWithTheShopsCameraAndNoHud) {
     EXPECT_EQ(preview()->transform.localPosition().x, 0);
     harness.stepFrames(1);
     EXPECT_FALSE(preview()->getComponent<MyPlayer>()) << "the copy is no second player";
-    EXPECT_EQ(hub->myPlayer, player);
+    EXPECT_EQ(hub->livePlayer(), player);
 
     // A level-1 shop dresses a man in one of its four sets, one piece per group, head and skin on.
     const Sets offered = ClothesShopStock::setsFor(::sex::male, 1);
@@ -408,8 +408,8 @@ TEST_F(ClothesShop, TryingLooksOnLeavesTheHeroAsItWasWhenLeaving) {
     EXPECT_EQ(player->clothes.size(), 1u);
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_EQ(mode(), modeGame::none);
-    EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraButik->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
+    EXPECT_FALSE(hub->butikCamera()->enabled());
     for (const char* group : {"UpperUI", "LowerUI", "ControlUI", "MyPlayerUI"}) EXPECT_TRUE(hudAt(group)->activeSelf());
     EXPECT_EQ(richList->uploads, uploads + 1) << "leaving sends the balance to the rich list";
 }

@@ -58,8 +58,8 @@ TEST_F(Garage, ShowsTheCheapestCarWithItsSellPriceTankGainsAndParkingPlace) {
     ownCar("Car_1A", "build_apartments_1")->petrol = 30;  // Blue Juke 4000, at home
     openGarage();
     EXPECT_EQ(mode(), modeGame::openedMenu);
-    EXPECT_FALSE(hub->cameraScene->enabled());
-    EXPECT_TRUE(hub->cameraMyCars && hub->cameraMyCars->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
+    EXPECT_TRUE(hub->myCarsCamera() && hub->myCarsCamera()->enabled());
 
     EXPECT_EQ(text(garage->text_NameCar), "Blue Juke");
     EXPECT_EQ(text(garage->text_PriceSell), "2800$");
@@ -251,8 +251,8 @@ TEST_F(Garage, FindOnMapGlidesToTheParkingPlaceAndCloses) {
     EXPECT_EQ(hub->cameraTargets, std::vector<std::string>{"build_apartments_1"});
     EXPECT_FALSE(hudAt("Panel_MyCars")->activeSelf());
     EXPECT_EQ(mode(), modeGame::none);
-    EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraMyCars->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
+    EXPECT_FALSE(hub->myCarsCamera()->enabled());
 
     // A car without a parking place cannot be found: the screen stays.
     player->cars.values().front()->idBuild = std::string();

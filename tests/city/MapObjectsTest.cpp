@@ -214,7 +214,7 @@ TEST_F(EventMarkers, TappingAMarkerOpensItsEventAndACompletedEventLeavesTheMap) 
     ASSERT_TRUE(m);
 
     // The city camera held looking at the marker from the south.
-    plat::Camera* cam = hub->cameraScene;
+    plat::Camera* cam = hub->sceneCamera();
     if (auto* follow = cam->gameObject()->getComponent<FollowCamera>()) follow->setEnabled(false);
     const plat::Vec3 at = m->transform.position() + plat::Vec3{0, 5, 0};
     cam->transform().setPosition(at + plat::Vec3{0, 40, -80});
@@ -222,7 +222,7 @@ TEST_F(EventMarkers, TappingAMarkerOpensItsEventAndACompletedEventLeavesTheMap) 
     const plat::Vec3 screen = cam->worldToScreenPoint(at);
     harness.tapAt(screen.x, static_cast<float>(plat::Input::get().screenHeight) - screen.y);
     EXPECT_TRUE(game->findChild("HUD/Panel_EventBegin")->activeSelf());
-    EXPECT_EQ(hub->mode, modeGame::openedMenu);
+    EXPECT_EQ(hub->mode(), modeGame::openedMenu);
 
     // Carried out: gone from the day's list and the map, and counted for the three event tasks.
     auto countOf = [&](typeTask t) {

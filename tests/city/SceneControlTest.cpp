@@ -54,10 +54,10 @@ TEST_F(SceneHub, NoGiftWhileAScreenIsOpenOrAfterANewGame) {
     harness.stepSeconds(12.0, 0.05f);
     EXPECT_EQ(ui->gifts, 0);  // a new game gives none until Continue
     hub->setFirstLaunchGame(false);
-    hub->mode = modeGame::openedMenu;
+    hub->setMode(modeGame::openedMenu);
     harness.stepFrames(3);
     EXPECT_EQ(ui->gifts, 0);
-    hub->mode = modeGame::none;
+    hub->setMode(modeGame::none);
     harness.stepFrames(1);
     EXPECT_EQ(ui->gifts, 1);
     EXPECT_EQ(testAccess(*hub).endTimeShowGift(), 0);
@@ -72,7 +72,7 @@ protected:
         ASSERT_TRUE(target);
         // The city camera close enough for the 200-unit ray, held there: the
         // map camera's own glides are not what these taps are about.
-        cam = hub->cameraScene;
+        cam = hub->sceneCamera();
         ASSERT_TRUE(cam);
         if (auto* follow = cam->gameObject()->getComponent<FollowCamera>()) follow->setEnabled(false);
         const plat::Vec3 at = target->gameObject()->transform.position() + plat::Vec3{0, 10, 0};
@@ -207,8 +207,8 @@ TEST_F(MapTap, ATapIsIgnoredOverAControlAndOutsideAFreeMap) {
         std::function<void(bool)> set;
     };
     const Gate gates[] = {
-        {"screen open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
-        {"race", [&](bool on) { hub->mode = on ? modeGame::race : modeGame::none; }},
+        {"screen open", [&](bool on) { hub->setMode(on ? modeGame::openedMenu : modeGame::none); }},
+        {"race", [&](bool on) { hub->setMode(on ? modeGame::race : modeGame::none); }},
         {"night", [&](bool on) { testAccess(*ui).nextDayStart() = on; }},
         {"intro", [&](bool on) { testAccess(*hub).introMode() = on; testAccess(*hub).endTimeIntro() = 1e9f; }},
         {"title menu", [&](bool on) { DataGame::mainMenuMode = on; }},

@@ -145,7 +145,7 @@ TEST_F(StorySteps, TheLastStepCompletesAtTheNextTickAndPaysItsBonusOnce) {
 TEST_F(StorySteps, EnoughFoodCompletesStepSevenEvenWithAScreenOpen) {
     player->currentNumberStoryTask = 7;
     player->food = 85;
-    hub->mode = modeGame::openedMenu;
+    hub->setMode(modeGame::openedMenu);
     hub->timer();
     EXPECT_EQ(player->currentNumberStoryTask, 8);
 }
@@ -189,13 +189,13 @@ TEST_F(StorySteps, AfterContinueTheCurrentLineIsSaidOnceWhenTheMapIsFree) {
     player->saveData(false);
     ASSERT_TRUE(MainMenu::exitInMainMenu(*hub));
     harness.stepFrames(1);
-    hub->mode = modeGame::openedMenu;  // a screen open at the first tick: the line waits
+    hub->setMode(modeGame::openedMenu);  // a screen open at the first tick: the line waits
     menu->continueAction();
     EXPECT_EQ(player->currentNumberStoryTask, 5);
     EXPECT_TRUE(player->textInfo_1.empty());
     EXPECT_TRUE(hub->firstLaunch());
 
-    hub->mode = modeGame::none;
+    hub->setMode(modeGame::none);
     hub->timer();
     const std::string& line = DataGame::dict_StoryTasks.at(5)->textOfTask.front();
     EXPECT_EQ(player->textInfo_1.rfind(line, 0), 0u);
@@ -233,7 +233,7 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
     EXPECT_TRUE(hub->firstLaunchGame());
     EXPECT_LT(testAccess(*hub).timeValue(), 1.5f) << "the clock runs from 0";
     EXPECT_FALSE(testAccess(*ui).UpperUI()->activeSelf() || testAccess(*ui).ControlUI()->activeSelf() || testAccess(*ui).LowerUI()->activeSelf());
-    EXPECT_FALSE(hub->cameraScene->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
     EXPECT_TRUE(testAccess(*hub).cameraIntro_1()->enabled());
 
     plat::GameObject* car = testAccess(*hub).currentCarIntroObject();
@@ -263,7 +263,7 @@ TEST_F(Intro, ANewGameDrivesTheIntroCarForTwentyFiveSecondsThenStartsTheTutorial
 
     EXPECT_FALSE(hub->introRunning());
     EXPECT_TRUE(hudShown());
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
     EXPECT_FALSE(testAccess(*hub).cameraIntro_1()->enabled());
     EXPECT_EQ(testAccess(*hub).currentCarIntroObject(), nullptr);
     EXPECT_EQ(object("Intro_Start1")->childCount(), 0u);
@@ -316,7 +316,7 @@ TEST_F(Intro, ContinuingASavedGamePlaysNoIntro) {
     EXPECT_FALSE(hub->introRunning());
     EXPECT_EQ(testAccess(*hub).currentCarIntroObject(), nullptr);
     EXPECT_TRUE(hudShown());
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
     EXPECT_EQ(player->currentNumberStoryTask, 1) << "the saved step";
 }
 

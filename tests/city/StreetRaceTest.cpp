@@ -52,12 +52,12 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
     auto e = race("Car_1A");
     ASSERT_TRUE(hub->beginRace(e, mine));
 
-    EXPECT_EQ(hub->mode, modeGame::race);
+    EXPECT_EQ(hub->mode(), modeGame::race);
     EXPECT_EQ(raceText(), "3");
     EXPECT_FALSE(testAccess(*ui).panel_Main()->activeSelf());
     EXPECT_TRUE(testAccess(*ui).textRace()->gameObject()->activeSelf());
     EXPECT_FALSE(hub->trafficFolder()->activeSelf());
-    EXPECT_FALSE(hub->cameraScene->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
     EXPECT_TRUE(testAccess(*hub).cameraRaceCar()->enabled());
     EXPECT_EQ(testAccess(*hub).cameraRaceCar()->gameObject()->getComponent<CameraRace>()->objectFollow.get(), testAccess(*hub).myCarRace());
     ASSERT_TRUE(testAccess(*hub).myCarRace() && testAccess(*hub).playerCarRace());
@@ -90,13 +90,13 @@ TEST_F(StreetRace, CountdownStartAndAWinWhenThePlayersCarArrivesFirst) {
     EXPECT_DOUBLE_EQ(mine->petrol, 30) << "the race's petrol comes off the player's own car";
 
     // The map is given back under the result screen.
-    EXPECT_EQ(hub->mode, modeGame::openedMenu);
+    EXPECT_EQ(hub->mode(), modeGame::openedMenu);
     EXPECT_EQ(testAccess(*hub).startCounterRace(), 0);
     EXPECT_TRUE(testAccess(*ui).panel_eventFinish()->activeSelf());
     EXPECT_TRUE(testAccess(*ui).panel_Main()->activeSelf());
     EXPECT_FALSE(testAccess(*ui).textRace()->gameObject()->activeSelf());
     EXPECT_TRUE(hub->trafficFolder()->activeSelf());
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
     EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
     EXPECT_FALSE(testAccess(*hub).currentFinish()->activeSelf());
     harness.stepFrames(1);
@@ -117,7 +117,7 @@ TEST_F(StreetRace, TwoRacesInOneRunEachCountDownOneSecondApart) {
     auto mine = ownCar("Car_6A", "build_apartments_1");
     for (int run = 0; run < 2; ++run) {
         probe->shown.clear();
-        hub->mode = modeGame::none;  // the result screen's booking frees the map
+        hub->setMode(modeGame::none);  // the result screen's booking frees the map
         auto e = race("Car_1A");
         ASSERT_TRUE(hub->beginRace(e, mine)) << run;
         std::vector<std::string> texts{raceText()};
@@ -148,11 +148,11 @@ TEST_F(StreetRace, ARaceThatCannotPlaceItsCarsLeavesTheMapAsItWas) {
     auto mine = ownCar("Car_6A", "build_apartments_1");
     mine->idCar = "Car_Unknown";
     ASSERT_FALSE(hub->beginRace(race("Car_1A"), mine));
-    EXPECT_EQ(hub->mode, modeGame::none);
+    EXPECT_EQ(hub->mode(), modeGame::none);
     EXPECT_TRUE(testAccess(*ui).panel_Main()->activeSelf());
     EXPECT_FALSE(testAccess(*ui).textRace()->gameObject()->activeSelf());
     EXPECT_TRUE(hub->trafficFolder()->activeSelf());
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
     EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
     harness.stepFrames(1);
     EXPECT_EQ(object("Race1_Start2")->childCount(), 0u) << "the opponent made before the failure is gone";

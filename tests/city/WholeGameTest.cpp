@@ -37,14 +37,14 @@ protected:
 };
 
 TEST_F(CityInPlay, TheScaleButtonTogglesNearAndFarAndTheCameraFollows) {
-    const plat::GameObject* camera = hub->cameraScene->gameObject();
+    const plat::GameObject* camera = hub->sceneCamera()->gameObject();
     const struct {
         int32_t scale;
         float height;
     } presses[] = {{2, FollowCamera::kFarHeight}, {1, FollowCamera::kNearHeight}, {2, FollowCamera::kFarHeight}};
     for (const auto& p : presses) {
         ASSERT_TRUE(press("LowerUI/Button_ScaleMap"));
-        EXPECT_EQ(hub->modeScaleMap, p.scale);
+        EXPECT_EQ(hub->scaleMapMode(), p.scale);
         harness.stepSeconds(4);
         EXPECT_NEAR(camera->transform.position().y, p.height, 1.5f) << "scale " << p.scale;
     }
@@ -63,11 +63,11 @@ TEST_F(CityInPlay, TheSummaryClosedOverTheCharacterScreenLeavesItsMenuMode) {
     ASSERT_TRUE(up("Panel_MenuMyPlayer"));
     ASSERT_TRUE(harness.scene().runUntil([&] { return up("Panel_InfoEndDay"); }, 3, 0.02f));
     ASSERT_TRUE(press("Panel_InfoEndDay/Button_Close"));
-    EXPECT_EQ(hub->mode, modeGame::openedMenu) << "the character screen is still open";
+    EXPECT_EQ(hub->mode(), modeGame::openedMenu) << "the character screen is still open";
     ASSERT_TRUE(harness.scene().runUntil([&] { return !ui->nightRunning(); }, 3, 0.02f));
-    EXPECT_EQ(hub->mode, modeGame::openedMenu);
+    EXPECT_EQ(hub->mode(), modeGame::openedMenu);
     ASSERT_TRUE(press("Panel_MenuMyPlayer/Button_Close"));
-    EXPECT_EQ(hub->mode, modeGame::none);
+    EXPECT_EQ(hub->mode(), modeGame::none);
 }
 
 // The bottom place panel takes the taps on it, its empty part too: a finger on
@@ -86,7 +86,7 @@ TEST_F(CityInPlay, ATapOnThePlacePanelSelectsNothingBehindIt) {
             auto hits = plat::uiRaycast(harness.scene(), p, 1280, 720);
             if (hits.empty() || hits.front().object != panel) continue;
             bool buildBehind = false;
-            for (const auto& hit : plat::Physics::raycastAll(hub->cameraScene->screenPointToRay(p.x, p.y), 200))
+            for (const auto& hit : plat::Physics::raycastAll(hub->sceneCamera()->screenPointToRay(p.x, p.y), 200))
                 buildBehind = buildBehind || (hit.object && hit.object->getComponent<Build>());
             if (!buildBehind) continue;
             ++tried;
@@ -195,7 +195,7 @@ protected:
         ASSERT_TRUE(press(std::string(kEvents) + "ScrollRect/Content/eventList_0"));
         ASSERT_TRUE(up("Panel_EventBegin"));
         ASSERT_TRUE(press("Panel_EventBegin/Panel_Dialog/Button_Begin"));
-        ASSERT_EQ(hub->mode, modeGame::race);
+        ASSERT_EQ(hub->mode(), modeGame::race);
         // Back to the apps grid, as the list stays open over the race.
         ASSERT_TRUE(press(std::string(kEvents) + "Button_Back"));
     }
@@ -205,10 +205,10 @@ protected:
             << "the race never showed its result (mode " << static_cast<int>(mode()) << ", count " << testAccess(*hub).startCounterRace()
             << ")";
         ASSERT_TRUE(press("Panel_EventFinish/Panel_Dialog/Button_Finish"));
-        EXPECT_EQ(hub->mode, modeGame::none);
+        EXPECT_EQ(hub->mode(), modeGame::none);
         EXPECT_TRUE(up("LowerUI"));
         EXPECT_FALSE(up("Text_Race"));
-        EXPECT_TRUE(hub->cameraScene->enabled());
+        EXPECT_TRUE(hub->sceneCamera()->enabled());
         EXPECT_FALSE(testAccess(*hub).cameraRaceCar()->enabled());
         EXPECT_TRUE(press("LowerUI/Button_ScaleMap")) << "the HUD takes presses again";
     }
@@ -233,7 +233,7 @@ TEST_F(RaceInPlay, NoHudScreenOpensDuringTheCountdown) {
         harness.stepSeconds(0.5);
         EXPECT_TRUE(press(o.button)) << "the button is there to press";
         EXPECT_FALSE(up(o.screen));
-        EXPECT_EQ(hub->mode, modeGame::race);
+        EXPECT_EQ(hub->mode(), modeGame::race);
         expectResultsAndTheHudBack();
     }
 }
@@ -259,7 +259,7 @@ TEST_F(RaceInPlay, TheGoalJudgeWaitsForTheRaceToEnd) {
     ASSERT_TRUE(harness.scene().runUntil([&] { return up("Popup_GetReward"); }, 16, 0.05f))
         << "the task completes at the first check after the race";
     ASSERT_TRUE(press("Popup_GetReward/Window/Button_Close"));
-    EXPECT_EQ(hub->mode, modeGame::none);
+    EXPECT_EQ(hub->mode(), modeGame::none);
 }
 
 TEST_F(RaceInPlay, TheTitleMenuExitWaitsForTheRaceToEnd) {
@@ -274,8 +274,8 @@ TEST_F(RaceInPlay, TheTitleMenuExitWaitsForTheRaceToEnd) {
     harness.stepSeconds(0.5);
     ASSERT_TRUE(harness.click("Game/MainMenu/Panel_Buttons/Button_Continue"));
     harness.stepSeconds(1);
-    EXPECT_EQ(hub->mode, modeGame::none);
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_EQ(hub->mode(), modeGame::none);
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
 }
 
 }  // namespace

@@ -32,7 +32,12 @@ struct AdHud : plat::ComponentOf<AdHud, HudHub> {
     void refreshCharacterScreen() override { calls->push_back("refreshCharacterScreen"); }
     void refreshGarageCarInfo() override { calls->push_back("refreshGarageCarInfo"); }
 };
-struct AdSceneHub : plat::ComponentOf<AdSceneHub, SceneHub> {};
+struct AdSceneHub : plat::ComponentOf<AdSceneHub, SceneHub> {
+    MyPlayer* playerLink = nullptr;
+    HudHub* hudLink = nullptr;
+    MyPlayer* livePlayer() const override { return playerLink; }
+    HudHub* wiredHud() const override { return hudLink; }
+};
 
 class AdsFixture : public PlayerFixture {
 protected:
@@ -94,8 +99,8 @@ public:
 
     // The scene hub with or without its player, with or without its HUD hub.
     void wire(bool playerThere, bool hudThere) {
-        adHub->myPlayer = playerThere ? player : nullptr;
-        adHub->gameUI = hudThere ? adHud : nullptr;
+        adHub->playerLink = playerThere ? player : nullptr;
+        adHub->hudLink = hudThere ? adHud : nullptr;
     }
 
     std::shared_ptr<plat::HeadlessAdNetwork> network;
@@ -402,7 +407,7 @@ TEST_F(AdsFixture, RewardsReachThePlayerAndTheHudThroughTheSceneHubOfTheirScene)
     EXPECT_DOUBLE_EQ(player->balance, 0);
 
     auto* sceneHub = scene.createObject("SceneControl")->addComponent<AdSceneHub>();
-    sceneHub->myPlayer = player;
+    sceneHub->playerLink = player;
     // The dropped reward loaded no new ad: the next one comes with the next enable.
     watch(cash);
     EXPECT_DOUBLE_EQ(player->balance, 0);
@@ -414,7 +419,7 @@ TEST_F(AdsFixture, RewardsReachThePlayerAndTheHudThroughTheSceneHubOfTheirScene)
     // No HUD hub in this scene: the boosters wait for one.
     watch(boosts);
     EXPECT_FALSE(settings->hasKey("Bomb"));
-    sceneHub->gameUI = adHud;
+    sceneHub->hudLink = adHud;
     boosts->setEnabled(false);
     boosts->setEnabled(true);
     watch(boosts);

@@ -180,10 +180,10 @@ TEST_F(HudTest, TheControlPanelRestsAtOneOfTwoPlacesWhateverIsPressed) {
 
     // An open screen holds the slide where it is.
     ui->hideControlPanelAction();
-    hub->mode = modeGame::openedMenu;
+    hub->setMode(modeGame::openedMenu);
     harness.stepSeconds(1.0);
     EXPECT_EQ(panel->transform.localPosition(), shown);
-    hub->mode = modeGame::none;
+    hub->setMode(modeGame::none);
     harness.stepSeconds(2.0);
     EXPECT_EQ(panel->transform.localPosition(), hidden);
 }

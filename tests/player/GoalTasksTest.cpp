@@ -21,7 +21,7 @@ protected:
         newGame();
         // The judge waits out the new-game intro; these tests start after it.
         testAccess(*hub).introMode() = false;
-        hub->mode = modeGame::none;
+        hub->setMode(modeGame::none);
         hub->storySteps.clear();
         popup = hudAt("Popup_GetReward")->getComponent<Popup_GetReward>();
         ASSERT_TRUE(popup);
@@ -221,7 +221,7 @@ TEST_F(GoalTasks, NoTaskCompletesWhileTheGameIsElsewhere) {
         std::function<void(bool)> set;
     };
     const Gate gates[] = {
-        {"a menu is open", [&](bool on) { hub->mode = on ? modeGame::openedMenu : modeGame::none; }},
+        {"a menu is open", [&](bool on) { hub->setMode(on ? modeGame::openedMenu : modeGame::none); }},
         {"the work game runs", [](bool on) { DataGame::loadMiniGame = on; }},
         {"the night runs", [&](bool on) { testAccess(*ui).nextDayStart() = on; }},
         {"the intro runs", [&](bool on) { testAccess(*hub).introMode() = on; }},

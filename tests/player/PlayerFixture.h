@@ -35,14 +35,17 @@ struct RecordingHud : plat::ComponentOf<RecordingHud, HudHub> {
 };
 
 struct RecordingHub : plat::ComponentOf<RecordingHub, SceneHub> {
-    RecordingHud hudHooks;
+    mutable RecordingHud hudHooks;
     std::vector<std::string> calls;
     std::vector<std::string> bubbleTitles;
     bool screen = false;
     bool intro = false;
     plat::GameObject* traffic = nullptr;
 
-    RecordingHub() { gameUI = &hudHooks; }
+    MyPlayer* player = nullptr;
+
+    HudHub* wiredHud() const override { return &hudHooks; }
+    MyPlayer* livePlayer() const override { return player; }
 
     bool screenOpen() const override { return screen; }
     bool introRunning() const override { return intro; }
@@ -82,7 +85,7 @@ protected:
         playerObject = scene.createObject("MyPlayerObject");
         player = playerObject->addComponent<MyPlayer>();
         player->sceneControl = &hub;
-        hub.myPlayer = player;
+        hub.player = player;
         scene.step(0.02f);
     }
     void TearDown() override {

@@ -111,7 +111,7 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     EXPECT_EQ(settings->getInt("OpenLevel"), 2);
     EXPECT_EQ(lm->currentLevel, 2);
     EXPECT_EQ(lm->ScoreTargetMiniGame, 200);
-    EXPECT_FALSE(hub->cameraScene->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
     EXPECT_TRUE(hub->workGameCamera()->enabled());
     EXPECT_TRUE(testAccess(*ui).panel_MiniGame()->activeSelf());
     EXPECT_TRUE(testAccess(*hub).levelMiniGameObject()->activeSelf());
@@ -129,7 +129,7 @@ TEST_F(WorkDay, NightStartsTheDaysLevelAndTheLevelPaysTheDay) {
     const double pay = std::min(200.0, std::trunc(200.0 / lm->star3 * r.score));
     EXPECT_EQ(player->balance, before + pay);
     EXPECT_TRUE(hasRow("Total profit", "+" + plat::numberText(pay) + "$"));
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
     EXPECT_FALSE(hub->workGameCamera()->enabled());
     EXPECT_FALSE(testAccess(*ui).panel_MiniGame()->activeSelf());
     EXPECT_FALSE(testAccess(*hub).levelMiniGameObject()->activeSelf());
@@ -375,7 +375,7 @@ TEST_F(WorkDay, ALevelThatDoesNotLoadPaysTheDayAndGivesTheCityBack) {
     EXPECT_TRUE(plat::Log::contains("level 61 does not load"));
     EXPECT_FALSE(DataGame::loadMiniGame);
     EXPECT_EQ(player->balance, before + 250);
-    EXPECT_TRUE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
     EXPECT_FALSE(testAccess(*ui).panel_MiniGame()->activeSelf());
     EXPECT_TRUE(testAccess(*ui).LowerUI()->activeSelf());
 }

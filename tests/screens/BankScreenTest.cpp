@@ -29,7 +29,7 @@ protected:
     }
     void open() {
         testAccess(*ui).panel_bank()->setActive(true);
-        hub->mode = modeGame::openedMenu;
+        hub->setMode(modeGame::openedMenu);
         screen->firstInit();
     }
     // Replaces what the field holds, as a player clearing it and typing would.

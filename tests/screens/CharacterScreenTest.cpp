@@ -82,8 +82,8 @@ TEST_F(CharacterScreen, ShowsNamePointsCharmWithItsBonusAndHealth) {
 
     EXPECT_EQ(mode(), modeGame::openedMenu);
     EXPECT_EQ(hub->storySteps.back(), 10);
-    EXPECT_TRUE(hub->cameraMenuPlayer && hub->cameraMenuPlayer->enabled());
-    EXPECT_FALSE(hub->cameraScene->enabled());
+    EXPECT_TRUE(hub->menuPlayerCamera() && hub->menuPlayerCamera()->enabled());
+    EXPECT_FALSE(hub->sceneCamera()->enabled());
     EXPECT_FALSE(shown("Panel_Info"));
     EXPECT_TRUE(ui->controlPanelHidden()) << "the apps panel slides away";
 
@@ -302,8 +302,8 @@ TEST_F(CharacterScreen, ClosingGivesBackTheCityAndUploadsTheBalance) {
     EXPECT_FALSE(harness.scene().find("MyPlayerMenu"));
     EXPECT_FALSE(screen->activeSelf());
     EXPECT_EQ(mode(), modeGame::none);
-    EXPECT_TRUE(hub->cameraScene->enabled());
-    EXPECT_FALSE(hub->cameraMenuPlayer->enabled());
+    EXPECT_TRUE(hub->sceneCamera()->enabled());
+    EXPECT_FALSE(hub->menuPlayerCamera()->enabled());
     for (const char* group : {"UpperUI", "LowerUI", "ControlUI", "MyPlayerUI"}) EXPECT_TRUE(hudAt(group)->activeSelf());
     EXPECT_EQ(hub->storySteps.back(), 11);
     EXPECT_EQ(richList->uploads, 1);

@@ -307,7 +307,7 @@ TEST_F(EventScreens, BeginningARaceSetsTheRaceUpAndPaysNothingYet) {
     open(e);
     begin->beginEventAction();
     EXPECT_EQ(mode(), modeGame::race);
-    EXPECT_EQ(hub->currentEvent, e);
+    EXPECT_EQ(testAccess(*hub).currentEvent(), e);
     EXPECT_TRUE(testAccess(*hub).myCarRace() && testAccess(*hub).playerCarRace());
     EXPECT_FALSE(hudAt("Panel_EventBegin")->activeSelf());
     EXPECT_DOUBLE_EQ(player->balance, 1000);
@@ -376,8 +376,8 @@ TEST_F(EventScreens, TheResultSlotShowsOnlyPositiveBonuses) {
 TEST_F(EventScreens, TheEndOfARaceOpensTheResultScreen) {
     auto e = race(1, 500, 0);
     e->mode = modeEvent::defeat;
-    hub->currentEvent = e;
-    hub->mode = modeGame::race;
+    testAccess(*hub).currentEvent() = e;
+    hub->setMode(modeGame::race);
     hub->finishRaceResults();
     EXPECT_TRUE(hudAt("Panel_EventFinish")->activeSelf());
     EXPECT_EQ(finish->cityEvent, e);

@@ -198,7 +198,7 @@ TEST_F(FindWorkScreen, ClosingFreesTheMapAndTheWorkplaceButtonNeedsACompany) {
     plat::GameObject* markerTemplate = harness.scene().createObject("MarkerTemplate");
     markerTemplate->tag = "locationTarget";
     markerTemplate->setActive(false);
-    hub->locationTarget = markerTemplate;
+    testAccess(*hub).locationTarget() = markerTemplate;
     auto offer = std::make_shared<Job>(*DataGame::dict_Jobs.get("job_2"));
     offer->idCompany = company->id;
     screen->selectJobSearch(true, offer);

@@ -52,7 +52,7 @@ TEST_F(Screens, ASecondQuestionReplacesTheFirstOnesYes) {
     auto* popup = hudAt("Popup_YesNo")->getComponent<Popup_YesNo>();
     int first = 0, second = 0;
     popup->ask("Buy?", "A flat", "100$", true, [&] { ++first; });
-    hub->mode = modeGame::openedMenu;
+    hub->setMode(modeGame::openedMenu);
     popup->ask("Visit?", "A club", "Yes", true, [&] { ++second; });
     ASSERT_TRUE(harness.click("Game/HUD/Popup_YesNo/Button_Yes"));
     EXPECT_EQ(first, 0);
@@ -62,7 +62,7 @@ TEST_F(Screens, ASecondQuestionReplacesTheFirstOnesYes) {
     // No and Close stay bound from the scene: they hide the popup and free the map.
     for (const char* button : {"Button_No", "Button_Cancel"}) {
         popup->ask("Q", "T", "Yes", false, [] {});
-        hub->mode = modeGame::openedMenu;
+        hub->setMode(modeGame::openedMenu);
         ASSERT_TRUE(harness.click(std::string("Game/HUD/Popup_YesNo/") + button));
         EXPECT_FALSE(hudAt("Popup_YesNo")->activeSelf()) << button;
         EXPECT_EQ(mode(), modeGame::none) << button;

@@ -18,7 +18,7 @@ protected:
         RecordingHubsWorld::SetUp();
         newGame();
         testAccess(*hub).introMode() = false;
-        hub->mode = modeGame::none;
+        hub->setMode(modeGame::none);
         list = hudAt("Panel_Tasks")->getComponent<Panel_Tasks>();
         popup = hudAt("Popup_GetReward")->getComponent<Popup_GetReward>();
         ASSERT_TRUE(list && popup);
@@ -192,7 +192,7 @@ TEST_F(TaskScreens, TheRewardIsPaidOnceWhenThePopupIsFilled) {
     EXPECT_EQ(player->points_totalWork, 2) << "points are paid with the multiplier";
 
     // A screen opened under the popup keeps the map blocked when the popup closes.
-    hub->mode = modeGame::openedMenu;
+    hub->setMode(modeGame::openedMenu);
     ASSERT_TRUE(harness.click("Game/HUD/Popup_GetReward/Window/Button_Get"));
     EXPECT_FALSE(hudAt("Popup_GetReward")->activeSelf());
     EXPECT_EQ(mode(), modeGame::openedMenu);

@@ -12,6 +12,12 @@
 struct SceneControlTestAccess {
     SceneControl& s;
 
+    MyPlayer*& myPlayer() const { return s.myPlayer; }
+    HudHub*& gameUI() const { return s.gameUI; }
+    plat::Camera*& cameraScene() const { return s.cameraScene; }
+    plat::GameObject*& locationTarget() const { return s.locationTarget; }
+    plat::OrderedDict<std::string, plat::GameObject*>& dict_cars() const { return s.dict_cars; }
+    std::shared_ptr<CityEvent>& currentEvent() const { return s.currentEvent; }
     plat::Camera*& cameraIntro_1() const { return s.cameraIntro_1; }
     plat::Camera*& cameraRaceCar() const { return s.cameraRaceCar; }
     plat::GameObject*& levelMiniGameObject() const { return s.levelMiniGameObject; }

@@ -105,7 +105,7 @@ protected:
         ui = dynamic_cast<HudHub*>(game->findChild("HUD")->getComponent<GameUI>());
         menu = game->findChild("MainMenu")->getComponent<MainMenu>();
         ASSERT_TRUE(hub && ui && menu);
-        player = hub->myPlayer;
+        player = hub->livePlayer();
         ASSERT_TRUE(player);
     }
     void TearDown() override {
@@ -136,7 +136,7 @@ protected:
     std::string text(const plat::Text* t) const { return t ? t->plainText() : std::string("<no text>"); }
     // Lets the night run its ticks (0.1 s each) until it is over or paused.
     void runNight(double seconds = 3.5) { harness.stepSeconds(seconds, 0.02f); }
-    modeGame mode() const { return hub->mode; }
+    modeGame mode() const { return hub->mode(); }
     // The count of the first task of that type the player holds; -1 when none.
     int32_t taskCount(typeTask type) const {
         for (const auto& [id, t] : player->tasks)
@@ -217,11 +217,11 @@ protected:
         lm = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
         ASSERT_TRUE(lm);
         newGame();
-        player = hub->myPlayer;
+        player = hub->livePlayer();
         ASSERT_TRUE(player);
         // These days start after the new-game intro, on the free map.
         testAccess(*hub).introMode() = false;
-        hub->mode = modeGame::none;
+        hub->setMode(modeGame::none);
         hub->storySteps.clear();
         ui->giftPopup()->setActive(false);
     }
