@@ -81,7 +81,7 @@ struct PlayedGame {
         plat::SettingsStore::current().setInt("firstLaunch", 0);
         menu->load_();
         frames(2);
-        player = hub->myPlayer;
+        player = hub->livePlayer();
         testAccess(*hub).introMode() = false;
         level = hub->workGameCamera()->gameObject()->getComponent<Tarnwick::LevelManager>();
         frames(180);  // three seconds of the city
