@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "city/CarDriverAI.h"
 #include "platform/Component.h"
 #include "platform/OrderedDict.h"
 #include "player/SceneHub.h"
