@@ -1,18 +1,16 @@
 #include "platform/desktop/HeapReserve.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <utility>
-#include <vector>
 
 namespace plat::desktop {
 
 void HeapReserve::start(std::size_t bytes) {
-    if (fence_ || filler_.joinable()) return;
+    if (fence_ || fillers_[0].joinable()) return;
     std::vector<void*> blocks;
     blocks.reserve(bytes / kBlock);
     for (std::size_t i = 0; i < bytes / kBlock; ++i)
@@ -21,39 +19,41 @@ void HeapReserve::start(std::size_t bytes) {
     // The last one made stands above the rest in the heap.
     fence_ = blocks.back();
     blocks.pop_back();
-    // The pages the blocks span, merged where they touch, lowest first: the
-    // order in which the heap hands them out again.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> runs;
-    for (void* b : blocks) {
-        const auto at = reinterpret_cast<std::uintptr_t>(b);
-        runs.emplace_back(at & ~(page - 1), (at + kBlock + page - 1) & ~(page - 1));
+    // Lowest first: the order in which the heap hands them out again.
+    std::sort(blocks.begin(), blocks.end(), std::less<void*>());
+    // A few threads, each on a stretch of its own: one alone takes longer
+    // than the shaders' warm-up, and the first frame would meet pages not yet filled.
+    filling_ = kFillers;
+    const std::size_t per = (blocks.size() + kFillers - 1) / kFillers;
+    for (std::size_t i = 0; i < kFillers; ++i) {
+        const std::size_t from = std::min(blocks.size(), i * per), to = std::min(blocks.size(), from + per);
+        fillers_[i] = std::thread([this, part = std::vector<void*>(blocks.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                    blocks.begin() + static_cast<std::ptrdiff_t>(to))] {
+            fill(part);
+            --filling_;
+        });
     }
-    std::sort(runs.begin(), runs.end());
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> merged;
-    for (const auto& r : runs)
-        if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
-        else merged.push_back(r);
-    for (void* b : blocks) std::free(b);
-    filled_ = false;
-    filler_ = std::thread([this, merged = std::move(merged)] {
-        fill(merged);
-        filled_ = true;
-    });
 }
 
-void HeapReserve::fill(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& runs) {
-    // Still heap memory after the frees: the fence keeps it from being given
-    // back. A little at a time, so that no call holds the address space long.
-    constexpr std::uintptr_t kStep = 256 * 1024;
-    for (const auto& [from, to] : runs)
-        for (std::uintptr_t at = from; at < to; at += kStep)
-            if (madvise(reinterpret_cast<void*>(at), std::min(kStep, to - at), MADV_POPULATE_WRITE) != 0)
-                return;  // a kernel without it: the main thread takes its faults as before
+void HeapReserve::fill(const std::vector<void*>& blocks) {
+    // Each block is still ours until it is freed, so writing to it races with
+    // nothing; each page's fault takes only its own mapping's lock, and the
+    // main thread's mmap and mprotect (the shader compiler makes dozens) go on
+    // meanwhile. (Filling the pages of blocks already freed needs the whole
+    // address space's lock, and a thread that takes it without a pause keeps
+    // those calls waiting for milliseconds each.) Freed at once, lowest
+    // first, so the main thread can take them while the rest is filled.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (void* b : blocks) {
+        auto* bytes = static_cast<volatile unsigned char*>(b);
+        for (std::size_t at = 0; at < kBlock; at += page) bytes[at] = 0;
+        std::free(b);
+    }
 }
 
 void HeapReserve::end() {
-    if (filler_.joinable()) filler_.join();
+    for (auto& f : fillers_)
+        if (f.joinable()) f.join();
     std::free(fence_);
     fence_ = nullptr;
 }
