@@ -21,21 +21,24 @@ void HeapReserve::start(std::size_t bytes) {
     blocks.pop_back();
     // Lowest first: the order in which the heap hands them out again.
     std::sort(blocks.begin(), blocks.end(), std::less<void*>());
-    // A few threads, each on a stretch of its own: one alone takes longer
-    // than the shaders' warm-up, and the first frame would meet pages not yet filled.
+    blocks_ = std::move(blocks);
+    next_ = 0;
+    // A few threads, as one alone takes longer than the shaders' warm-up and
+    // the first frame would meet pages not yet filled. They take the blocks
+    // in turn, lowest first, so that what is free grows as one stretch from
+    // the bottom: stretches of their own each left the main thread's lasting
+    // allocations in the middle of one, and the reserve in pieces too small
+    // for a frame's larger ones, which then came from the heap's top and went
+    // back to the system at each frame's end.
     filling_ = kFillers;
-    const std::size_t per = (blocks.size() + kFillers - 1) / kFillers;
-    for (std::size_t i = 0; i < kFillers; ++i) {
-        const std::size_t from = std::min(blocks.size(), i * per), to = std::min(blocks.size(), from + per);
-        fillers_[i] = std::thread([this, part = std::vector<void*>(blocks.begin() + static_cast<std::ptrdiff_t>(from),
-                                                                    blocks.begin() + static_cast<std::ptrdiff_t>(to))] {
-            fill(part);
+    for (auto& f : fillers_)
+        f = std::thread([this] {
+            fill();
             --filling_;
         });
-    }
 }
 
-void HeapReserve::fill(const std::vector<void*>& blocks) {
+void HeapReserve::fill() {
     // Each block is still ours until it is freed, so writing to it races with
     // nothing; each page's fault takes only its own mapping's lock, and the
     // main thread's mmap and mprotect (the shader compiler makes dozens) go on
@@ -44,16 +47,17 @@ void HeapReserve::fill(const std::vector<void*>& blocks) {
     // those calls waiting for milliseconds each.) Freed at once, lowest
     // first, so the main thread can take them while the rest is filled.
     const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    for (void* b : blocks) {
-        auto* bytes = static_cast<volatile unsigned char*>(b);
+    for (std::size_t i = next_++; i < blocks_.size(); i = next_++) {
+        auto* bytes = static_cast<volatile unsigned char*>(blocks_[i]);
         for (std::size_t at = 0; at < kBlock; at += page) bytes[at] = 0;
-        std::free(b);
+        std::free(blocks_[i]);
     }
 }
 
 void HeapReserve::end() {
     for (auto& f : fillers_)
         if (f.joinable()) f.join();
+    blocks_.clear();
     std::free(fence_);
     fence_ = nullptr;
 }

@@ -35,10 +35,12 @@ public:
     static constexpr std::size_t kBlock = 120 * 1024;
 
 private:
-    static void fill(const std::vector<void*>& blocks);
+    void fill();
 
     void* fence_ = nullptr;
     static constexpr std::size_t kFillers = 4;
+    std::vector<void*> blocks_;  // below the fence, lowest first; each freed once filled
+    std::atomic<std::size_t> next_{0};
     std::array<std::thread, kFillers> fillers_;
     std::atomic<std::size_t> filling_{0};
 };
