@@ -170,10 +170,6 @@ void GameWindow::warmUp() {
     renderer_->warmUp();
     warmUpUi(drawW_, drawH_);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    // Drawn now, not with the first frame: a software renderer draws at the
-    // flush, on threads of its own, and its first drawing there also takes the
-    // colour and depth buffers' page faults (some 3 ms of the first swap).
-    glFlush();
     StartTrace::mark("shaders warmed");
 }
 

@@ -36,8 +36,8 @@ if ! awk 'NR == 1 { print "the first frame took " $4 " page faults on the main t
   echo "FAILED: the first frame took its heap's page faults on the main thread"; exit 1
 fi
 # Nor do the title menu's next frames: a heap that gives its pages back at
-# each frame's end has every frame take them again (some 5000 faults a frame).
-if ! awk 'NR >= 2 && NR <= 20 && $4 + 0 >= 3000 { bad++; printf "frame %d took %d page faults\n", NR, $4 } END { exit bad > 0 }' \
+# each frame's end has every frame take them again (2500 to 5000 faults a frame).
+if ! awk 'NR >= 2 && NR <= 20 && $4 + 0 >= 1000 { bad++; printf "frame %d took %d page faults\n", NR, $4 } END { exit bad > 0 }' \
         "$work/frames.txt"; then
   echo "FAILED: the frames after the first took the heap's pages again"; exit 1
 fi
