@@ -1,7 +1,6 @@
 #include "app/App.h"
 
 #include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
@@ -177,10 +176,7 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
             return ok;
         });
         bool booted = true;
-        auto loading = [&] {
-            return booting.valid() && booting.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-        };
-        rc = windowRunner(o, host, [&] { return booted = booting.get(); }, loading);
+        rc = windowRunner(o, host, [&] { return booted = booting.get(); });
         if (booting.valid()) booting.wait();  // no window: the loading still ends before the host goes
         if (!booted) return 1;
         if (rc == 3) {

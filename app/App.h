@@ -49,10 +49,8 @@ struct ScriptSupport {
 };
 // Runs the game in a window; returns 3 when no window could be opened. The
 // start scene may still be loading when it is called: `ready` waits for it
-// and says whether it loaded, and is asked once the window is open;
-// `loading` says, without waiting, whether the scene is still loading.
-using WindowRunner = std::function<int(const Options&, GameHost&, const std::function<bool()>& ready,
-                                       const std::function<bool()>& loading)>;
+// and says whether it loaded, and is asked once the window is open.
+using WindowRunner = std::function<int(const Options&, GameHost&, const std::function<bool()>& ready)>;
 // Tells the player, in a window, why the game does not start.
 using StartErrorWindow = std::function<void(const std::string&)>;
 int runApp(int argc, char** argv, const WindowRunner& windowRunner = {}, const StartErrorWindow& startError = {},

@@ -6,8 +6,7 @@
 #include "platform/desktop/DesktopApp.h"
 
 namespace {
-int runWindow(const vantorel::Options& o, vantorel::GameHost& host, const std::function<bool()>& ready,
-              const std::function<bool()>& loading) {
+int runWindow(const vantorel::Options& o, vantorel::GameHost& host, const std::function<bool()>& ready) {
     plat::desktop::DesktopConfig cfg;
     cfg.seconds = o.seconds ? *o.seconds : -1.0;
     cfg.screenshotPath = o.screenshot;
@@ -15,7 +14,6 @@ int runWindow(const vantorel::Options& o, vantorel::GameHost& host, const std::f
     plat::desktop::DesktopHooks hooks;
     hooks.scene = &host.scene();
     hooks.ready = ready;
-    hooks.loading = loading;
     hooks.frame = [&host](float dt) { host.frame(dt); };
     hooks.quit = [&host] { host.requestQuit(); };
     hooks.quitRequested = [&host] { return host.scene().quitRequested(); };

@@ -78,8 +78,9 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
     GameWindow window;
     AudioOutput audio;  // closed before the window: the device's thread stops first
     if (!window.open(config.width, config.height, config.fullscreen)) return 3;
-    // Work the first frame would do, done while the window would only wait.
-    if (hooks.loading && hooks.loading()) window.warmUp();
+    // Work the first frame would do, done while the scene may still load; a
+    // scene loaded already would only have the first frame pay for it instead.
+    window.warmUp();
     if (hooks.ready && !hooks.ready()) return 1;
     StartTrace::mark("scene ready");
     Input& input = Input::get();

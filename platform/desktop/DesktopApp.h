@@ -27,7 +27,6 @@ void showStartError(const std::string& text);
 struct DesktopHooks {
     Scene* scene = nullptr;
     std::function<bool()> ready;             // waits for the scene once the window is open; false: no game
-    std::function<bool()> loading;           // whether the scene is still loading, without waiting
     std::function<void(float)> frame;        // advance the game one frame
     std::function<void()> quit;              // run the quit hooks
     std::function<bool()> quitRequested;

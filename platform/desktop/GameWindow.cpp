@@ -25,8 +25,12 @@ namespace plat::desktop {
 namespace {
 
 // What the shaders' compiling and warming up and llvmpipe's first frame of the
-// city at 1280x720 take from the heap (about 40 MB).
-constexpr std::size_t kSoftwareStartHeap = 48u << 20;
+// city at 1280x720 take from the heap (about 40 MB), with room for each later
+// frame's some 20 MB beside what stays. Kept until the window closes: what a
+// frame takes from above the reserve, or from a reserve whose top was let go,
+// the heap hands back to the system at the frame's end, and every frame then
+// takes those pages again (some 5000 faults).
+constexpr std::size_t kSoftwareStartHeap = 64u << 20;
 
 void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -184,10 +188,6 @@ void GameWindow::toggleFullscreen() {
 }
 
 void GameWindow::draw(Scene* scene) {
-    // The start's heap has served once the first frame has taken what it
-    // needs; it is let go once its filling is over, never waited for.
-    if (drawnOnce_ && startHeap_.filled()) startHeap_.end();
-    drawnOnce_ = true;
     glViewport(0, 0, drawW_, drawH_);
     Camera* cam = scene ? Camera::main() : nullptr;
     renderer_->draw3D(scene, cam, drawW_, drawH_);

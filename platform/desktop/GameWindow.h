@@ -64,8 +64,7 @@ private:
     bool fullscreen_ = false;
     bool imgui_ = false;
     std::vector<std::future<bool>> pendingShots_;
-    HeapReserve startHeap_;  // see open and draw
-    bool drawnOnce_ = false;
+    HeapReserve startHeap_;  // see open
 };
 
 }  // namespace plat::desktop

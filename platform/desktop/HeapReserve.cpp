@@ -1,18 +1,16 @@
 #include "platform/desktop/HeapReserve.h"
 
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <utility>
-#include <vector>
 
 namespace plat::desktop {
 
 void HeapReserve::start(std::size_t bytes) {
-    if (fence_ || filler_.joinable()) return;
+    if (fence_ || fillers_[0].joinable()) return;
     std::vector<void*> blocks;
     blocks.reserve(bytes / kBlock);
     for (std::size_t i = 0; i < bytes / kBlock; ++i)
@@ -21,39 +19,45 @@ void HeapReserve::start(std::size_t bytes) {
     // The last one made stands above the rest in the heap.
     fence_ = blocks.back();
     blocks.pop_back();
-    // The pages the blocks span, merged where they touch, lowest first: the
-    // order in which the heap hands them out again.
-    const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> runs;
-    for (void* b : blocks) {
-        const auto at = reinterpret_cast<std::uintptr_t>(b);
-        runs.emplace_back(at & ~(page - 1), (at + kBlock + page - 1) & ~(page - 1));
-    }
-    std::sort(runs.begin(), runs.end());
-    std::vector<std::pair<std::uintptr_t, std::uintptr_t>> merged;
-    for (const auto& r : runs)
-        if (!merged.empty() && r.first <= merged.back().second) merged.back().second = std::max(merged.back().second, r.second);
-        else merged.push_back(r);
-    for (void* b : blocks) std::free(b);
-    filled_ = false;
-    filler_ = std::thread([this, merged = std::move(merged)] {
-        fill(merged);
-        filled_ = true;
-    });
+    // Lowest first: the order in which the heap hands them out again.
+    std::sort(blocks.begin(), blocks.end(), std::less<void*>());
+    blocks_ = std::move(blocks);
+    next_ = 0;
+    // A few threads, as one alone takes longer than the shaders' warm-up and
+    // the first frame would meet pages not yet filled. They take the blocks
+    // in turn, lowest first, so that what is free grows as one stretch from
+    // the bottom: stretches of their own each left the main thread's lasting
+    // allocations in the middle of one, and the reserve in pieces too small
+    // for a frame's larger ones, which then came from the heap's top and went
+    // back to the system at each frame's end.
+    filling_ = kFillers;
+    for (auto& f : fillers_)
+        f = std::thread([this] {
+            fill();
+            --filling_;
+        });
 }
 
-void HeapReserve::fill(const std::vector<std::pair<std::uintptr_t, std::uintptr_t>>& runs) {
-    // Still heap memory after the frees: the fence keeps it from being given
-    // back. A little at a time, so that no call holds the address space long.
-    constexpr std::uintptr_t kStep = 256 * 1024;
-    for (const auto& [from, to] : runs)
-        for (std::uintptr_t at = from; at < to; at += kStep)
-            if (madvise(reinterpret_cast<void*>(at), std::min(kStep, to - at), MADV_POPULATE_WRITE) != 0)
-                return;  // a kernel without it: the main thread takes its faults as before
+void HeapReserve::fill() {
+    // Each block is still ours until it is freed, so writing to it races with
+    // nothing; each page's fault takes only its own mapping's lock, and the
+    // main thread's mmap and mprotect (the shader compiler makes dozens) go on
+    // meanwhile. (Filling the pages of blocks already freed needs the whole
+    // address space's lock, and a thread that takes it without a pause keeps
+    // those calls waiting for milliseconds each.) Freed at once, lowest
+    // first, so the main thread can take them while the rest is filled.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    for (std::size_t i = next_++; i < blocks_.size(); i = next_++) {
+        auto* bytes = static_cast<volatile unsigned char*>(blocks_[i]);
+        for (std::size_t at = 0; at < kBlock; at += page) bytes[at] = 0;
+        std::free(blocks_[i]);
+    }
 }
 
 void HeapReserve::end() {
-    if (filler_.joinable()) filler_.join();
+    for (auto& f : fillers_)
+        if (f.joinable()) f.join();
+    blocks_.clear();
     std::free(fence_);
     fence_ = nullptr;
 }

@@ -22,7 +22,6 @@ struct StartRun {
     bool asked = false;
     bool ready = false;
     bool sceneThere = false;
-    bool loadingAfterWait = true;
     std::string said;
 };
 
@@ -35,12 +34,10 @@ StartRun startWith(bool askForScene, int windowRc) {
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     StartRun r;
-    auto window = [&](const vantorel::Options&, vantorel::GameHost& host, const std::function<bool()>& ready,
-                      const std::function<bool()>& loading) {
+    auto window = [&](const vantorel::Options&, vantorel::GameHost& host, const std::function<bool()>& ready) {
         if (askForScene) {
             r.asked = true;
             r.ready = ready();
-            r.loadingAfterWait = loading();
             r.sceneThere = host.scene().find("Game") != nullptr;
         }
         return windowRc;
@@ -61,7 +58,6 @@ TEST(StartUp, TheWindowIsGivenTheSceneOnceItHasLoaded) {
     EXPECT_EQ(r.rc, 0) << r.said;
     EXPECT_TRUE(r.ready);
     EXPECT_TRUE(r.sceneThere) << "the scene's objects are there when the wait returns";
-    EXPECT_FALSE(r.loadingAfterWait) << "once the wait has returned the scene no longer loads";
 }
 
 TEST(StartUp, NoWindowEndsTheRunAfterTheLoadingHasEnded) {

@@ -35,6 +35,12 @@ echo "ok (window, optimised build): tests/scenarios/first_session.txt"
 if ! awk 'NR == 1 { print "the first frame took " $4 " page faults on the main thread"; exit !($4 != "" && $4 + 0 < 3000) }' "$work/frames.txt"; then
   echo "FAILED: the first frame took its heap's page faults on the main thread"; exit 1
 fi
+# Nor do the title menu's next frames: a heap that gives its pages back at
+# each frame's end has every frame take them again (2500 to 5000 faults a frame).
+if ! awk 'NR >= 2 && NR <= 20 && $4 + 0 >= 1000 { bad++; printf "frame %d took %d page faults\n", NR, $4 } END { exit bad > 0 }' \
+        "$work/frames.txt"; then
+  echo "FAILED: the frames after the first took the heap's pages again"; exit 1
+fi
 
 # Once the city has loaded (2 s of game time in), no frame may keep the main thread over 33 ms.
 if ! awk '$3 > 2 && $1 > 33 { bad++; printf "slow frame at %.2f s of game time: %.1f ms\n", $3, $1 } END { exit bad > 0 }' \

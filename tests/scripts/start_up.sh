@@ -2,8 +2,9 @@
 # The window's start as a player sees it: with --seconds 0 the game quits
 # after its first frame, and --trace-start prints when each step ended. The
 # window is made while the scene loads, the GL driver is loaded on a thread
-# before the window needs it, the first frame comes only after both, and that
-# first frame already shows the whole title menu. No process is forked once
+# before the window needs it, the shaders are warmed up before the first frame
+# even when the scene was there first, the first frame comes only after both,
+# and that first frame already shows the whole title menu. No process is forked once
 # the game's first thread runs (a fork then can leave the child on a lock).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -25,9 +26,15 @@ scene=$(at "scene loaded")
 window=$(at "window made")
 driver=$(at "GL driver loaded")
 ready=$(at "scene ready")
+warmed=$(at "shaders warmed")
+step=$(at "first game step")
 first=$(at "first frame on the screen")
 awk -v s="$scene" -v w="$window" -v r="$ready" -v f="$first" 'BEGIN {
   if (!(s <= r && w <= r && r <= f)) { print "FAILED: the first frame came before the scene and the window were ready"; exit 1 } }' ||
+  { cat "$work/trace.txt"; exit 1; }
+# The shaders are warmed before the first frame whether the scene or the window was ready first.
+awk -v h="$warmed" -v s="$step" 'BEGIN {
+  if (!(h <= s)) { print "FAILED: the first frame was begun before the shaders were warmed"; exit 1 } }' ||
   { cat "$work/trace.txt"; exit 1; }
 awk -v d="$driver" -v w="$window" 'BEGIN {
   if (!(d <= w)) { print "FAILED: the window was made before the GL driver had loaded"; exit 1 } }' ||
