@@ -72,11 +72,23 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
         ::close(fd);
         return std::nullopt;
     }
-    std::string out;
-    if (st.st_size > 0) out.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes));
-    char buf[65536];
+    // The size the folder reports is read in one call into the final buffer;
+    // a file that grew since (or reports no size, like /proc's) goes on in steps.
+    const auto reported = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    if (reported > maxBytes) {
+        setError(error, "File too large: " + file.string());
+        ::close(fd);
+        return std::nullopt;
+    }
+    std::string out(reported, '\0');
+    std::size_t used = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        char spill[4096];
+        const bool full = used == out.size();
+        // Once full, a small read tells the end from a file that grew.
+        char* into = full ? spill : out.data() + used;
+        const std::size_t room = full ? sizeof spill : out.size() - used;
+        ssize_t n = ::read(fd, into, room);
         if (n < 0) {
             if (errno == EINTR) continue;
             setError(error, errnoText("Cannot read", file));
@@ -84,13 +96,19 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
             return std::nullopt;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+        if (used + static_cast<std::size_t>(n) > maxBytes) {
             setError(error, "File too large: " + file.string());
             ::close(fd);
             return std::nullopt;
         }
-        out.append(buf, static_cast<std::size_t>(n));
+        if (full) {
+            out.append(spill, static_cast<std::size_t>(n));
+            // Room for the rest at once, not a spill read per 4 KB.
+            out.resize(std::min(std::max(out.size() * 2, sizeof spill), maxBytes));
+        }
+        used += static_cast<std::size_t>(n);
     }
+    out.resize(used);
     ::close(fd);
     return out;
 }

@@ -83,6 +83,22 @@ TEST(Files, CrashBeforeRenameKeepsThePreviousFileAndTheTemporaryIsSweptLater) {
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"player.fun", "playerReserve.fun"}));
 }
 
+// The size a file reports is a hint: one that reports none (the kernel's own
+// files) or is larger than a spill of the read's small buffer reads whole.
+TEST(Files, ReadsFilesWhoseSizeIsNotWhatTheyHold) {
+    const auto status = Files::read("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_EQ(status->back(), '\n');
+    EXPECT_FALSE(Files::read("/proc/self/status", nullptr, 8));
+
+    fs::path dir = freshDir("sizes");
+    std::string bytes(3 * 65536 + 17, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+    ASSERT_TRUE(Files::writeAtomic(dir / "odd", bytes));
+    EXPECT_EQ(Files::read(dir / "odd"), bytes);
+}
+
 TEST(Files, FailuresReportAndLeaveNothingBehind) {
     fs::path dir = freshDir("fail");
     std::string error;
