@@ -121,6 +121,12 @@ void LoadReferenceSave(benchmark::State& state) {
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
         if (!back) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(back.get());
+        file.reset();  // the game's load lets go of the file's bytes before it returns
+        // The game's load frees no earlier player: the loaded one is kept (copied
+        // into the scene's player, and let go of afterwards, outside the load).
+        state.PauseTiming();
+        back.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(LoadReferenceSave)->Unit(benchmark::kMicrosecond);
