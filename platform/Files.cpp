@@ -59,7 +59,29 @@ bool Files::exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ec);
 }
 
-std::optional<std::string> Files::read(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+void Files::Bytes::resize(std::size_t n) {
+    if (n > room_) {
+        // Doubled, so that a file that grows while read is not copied per step.
+        const std::size_t room = std::max(n, room_ * 2);
+        auto grown = std::make_unique_for_overwrite<char[]>(room);
+        if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        room_ = room;
+    }
+    size_ = n;
+}
+
+void Files::Bytes::append(const char* bytes, std::size_t n) {
+    const std::size_t at = size_;
+    resize(at + n);
+    if (n > 0) std::memcpy(data_.get() + at, bytes, n);
+}
+
+namespace {
+
+// The read of a whole file into a string or a byte buffer (size, data, resize, append).
+template <class Buffer>
+std::optional<Buffer> readInto(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
     // Non-blocking: opening a FIFO would otherwise wait for a writer for ever.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
@@ -80,7 +102,8 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
         ::close(fd);
         return std::nullopt;
     }
-    std::string out(reported, '\0');
+    Buffer out;
+    out.resize(reported);
     std::size_t used = 0;
     for (;;) {
         char spill[4096];
@@ -111,6 +134,17 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
     out.resize(used);
     ::close(fd);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::read(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+    return readInto<std::string>(file, error, maxBytes);
+}
+
+std::optional<Files::Bytes> Files::readBytes(const std::filesystem::path& file, std::string* error,
+                                             std::size_t maxBytes) {
+    return readInto<Bytes>(file, error, maxBytes);
 }
 
 bool Files::writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error, unsigned mode,
