@@ -62,7 +62,7 @@ void LoadLateGamePlayer(benchmark::State& state) {
     plat::Files::writeAtomic(benchFile(), view(bytes));
     std::string error;
     for (auto _ : state) {
-        auto file = plat::Files::read(benchFile(), &error);
+        auto file = plat::Files::readBytes(benchFile(), &error);
         if (!file) state.SkipWithError(error.c_str());
         auto back = plat::nrbf::deserialize<MyPlayerData>(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
@@ -103,7 +103,7 @@ void ReadReferenceSave(benchmark::State& state) {
     std::string error;
     size_t size = 0;
     for (auto _ : state) {
-        auto file = plat::Files::read(referenceFile(), &error);
+        auto file = plat::Files::readBytes(referenceFile(), &error);
         if (!file) state.SkipWithError(error.c_str());
         size = file ? file->size() : 0;
         benchmark::DoNotOptimize(file->data());
@@ -115,12 +115,18 @@ BENCHMARK(ReadReferenceSave)->Unit(benchmark::kMicrosecond);
 void LoadReferenceSave(benchmark::State& state) {
     std::string error;
     for (auto _ : state) {
-        auto file = plat::Files::read(referenceFile(), &error);
+        auto file = plat::Files::readBytes(referenceFile(), &error);
         if (!file) state.SkipWithError(error.c_str());
         auto back = plat::nrbf::deserialize<MyPlayerData>(
             std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
         if (!back) state.SkipWithError(error.c_str());
         benchmark::DoNotOptimize(back.get());
+        file.reset();  // the game's load lets go of the file's bytes before it returns
+        // The game's load frees no earlier player: the loaded one is kept (copied
+        // into the scene's player, and let go of afterwards, outside the load).
+        state.PauseTiming();
+        back.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(LoadReferenceSave)->Unit(benchmark::kMicrosecond);

@@ -59,7 +59,29 @@ bool Files::exists(const std::filesystem::path& file) {
     return std::filesystem::exists(file, ec);
 }
 
-std::optional<std::string> Files::read(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+void Files::Bytes::resize(std::size_t n) {
+    if (n > room_) {
+        // Doubled, so that a file that grows while read is not copied per step.
+        const std::size_t room = std::max(n, room_ * 2);
+        auto grown = std::make_unique_for_overwrite<char[]>(room);
+        if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
+        data_ = std::move(grown);
+        room_ = room;
+    }
+    size_ = n;
+}
+
+void Files::Bytes::append(const char* bytes, std::size_t n) {
+    const std::size_t at = size_;
+    resize(at + n);
+    if (n > 0) std::memcpy(data_.get() + at, bytes, n);
+}
+
+namespace {
+
+// The read of a whole file into a string or a byte buffer (size, data, resize, append).
+template <class Buffer>
+std::optional<Buffer> readInto(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
     // Non-blocking: opening a FIFO would otherwise wait for a writer for ever.
     int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
@@ -72,11 +94,24 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
         ::close(fd);
         return std::nullopt;
     }
-    std::string out;
-    if (st.st_size > 0) out.reserve(std::min<std::size_t>(static_cast<std::size_t>(st.st_size), maxBytes));
-    char buf[65536];
+    // The size the folder reports is read in one call into the final buffer;
+    // a file that grew since (or reports no size, like /proc's) goes on in steps.
+    const auto reported = static_cast<std::size_t>(std::max<off_t>(st.st_size, 0));
+    if (reported > maxBytes) {
+        setError(error, "File too large: " + file.string());
+        ::close(fd);
+        return std::nullopt;
+    }
+    Buffer out;
+    out.resize(reported);
+    std::size_t used = 0;
     for (;;) {
-        ssize_t n = ::read(fd, buf, sizeof buf);
+        char spill[4096];
+        const bool full = used == out.size();
+        // Once full, a small read tells the end from a file that grew.
+        char* into = full ? spill : out.data() + used;
+        const std::size_t room = full ? sizeof spill : out.size() - used;
+        ssize_t n = ::read(fd, into, room);
         if (n < 0) {
             if (errno == EINTR) continue;
             setError(error, errnoText("Cannot read", file));
@@ -84,15 +119,32 @@ std::optional<std::string> Files::read(const std::filesystem::path& file, std::s
             return std::nullopt;
         }
         if (n == 0) break;
-        if (out.size() + static_cast<std::size_t>(n) > maxBytes) {
+        if (used + static_cast<std::size_t>(n) > maxBytes) {
             setError(error, "File too large: " + file.string());
             ::close(fd);
             return std::nullopt;
         }
-        out.append(buf, static_cast<std::size_t>(n));
+        if (full) {
+            out.append(spill, static_cast<std::size_t>(n));
+            // Room for the rest at once, not a spill read per 4 KB.
+            out.resize(std::min(std::max(out.size() * 2, sizeof spill), maxBytes));
+        }
+        used += static_cast<std::size_t>(n);
     }
+    out.resize(used);
     ::close(fd);
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> Files::read(const std::filesystem::path& file, std::string* error, std::size_t maxBytes) {
+    return readInto<std::string>(file, error, maxBytes);
+}
+
+std::optional<Files::Bytes> Files::readBytes(const std::filesystem::path& file, std::string* error,
+                                             std::size_t maxBytes) {
+    return readInto<Bytes>(file, error, maxBytes);
 }
 
 bool Files::writeAtomic(const std::filesystem::path& file, std::string_view bytes, std::string* error, unsigned mode,

@@ -5,6 +5,7 @@
 // one. A file that cannot be read is moved aside, never overwritten.
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,6 +22,27 @@ public:
     // missing, unreadable, not a regular file or larger than maxBytes.
     static std::optional<std::string> read(const std::filesystem::path& file, std::string* error = nullptr,
                                            std::size_t maxBytes = kDefaultMaxRead);
+
+    // A file's bytes in a buffer that is not filled before the read: a save
+    // is read whole and parsed in place, and zeroing it first costs a pass.
+    class Bytes {
+    public:
+        const char* data() const { return data_.get(); }
+        char* data() { return data_.get(); }
+        std::size_t size() const { return size_; }
+        std::string_view view() const { return {data_.get(), size_}; }
+        // Bytes past the old size are unset; those before it are kept.
+        void resize(std::size_t n);
+        void append(const char* bytes, std::size_t n);
+
+    private:
+        std::unique_ptr<char[]> data_;
+        std::size_t size_ = 0;
+        std::size_t room_ = 0;
+    };
+    // As read, the same checks and reasons.
+    static std::optional<Bytes> readBytes(const std::filesystem::path& file, std::string* error = nullptr,
+                                          std::size_t maxBytes = kDefaultMaxRead);
 
     // Creates the folder when needed, writes a temporary sibling, syncs it
     // and renames it over `file`. On failure the old file is untouched and

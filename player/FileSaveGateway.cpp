@@ -58,7 +58,7 @@ bool FileSaveGateway::write(const std::string& fileName, const MyPlayerData& rec
 }
 
 std::optional<MyPlayerData> FileSaveGateway::readFile(const std::filesystem::path& file, std::string* why) {
-    auto bytes = plat::Files::read(file, why, kMaxFileBytes);
+    auto bytes = plat::Files::readBytes(file, why, kMaxFileBytes);
     if (!bytes) return std::nullopt;
     auto record = plat::nrbf::deserialize<MyPlayerData>(
         std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size()), why);

@@ -423,6 +423,47 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
             takePrimitive(p, code.size, code.prim, slots[i]);
             continue;
         }
+        // References, nulls and texts, most of a record's other members, are
+        // read here rather than through the record reader's loop and switch;
+        // the checks and reasons are the reader's own.
+        if (end - p >= 5 && depth + 1 <= kMaxDepth) {
+            const auto type = static_cast<RecordType>(*p);
+            if (type == RecordType::MemberReference) {
+                int32_t id = 0;
+                std::memcpy(&id, p + 1, 4);
+                if (id == 0) return fail("reference to id 0");
+                p += 5;
+                Value& dst = slots[i];
+                dst.kind = ValueKind::Reference;
+                dst.prim = PrimitiveType::None;
+                dst.n = id;
+                dst.bits = 0;
+                continue;
+            }
+            if (type == RecordType::BinaryObjectString) {
+                int32_t id = 0;
+                std::memcpy(&id, p + 1, 4);
+                c.p = p + 5;
+                std::string_view text;
+                if (!readString(c, text)) return false;
+                p = c.p;
+                uint32_t index = 0;
+                Object* o = newObject(ObjectKind::String, id, index);
+                if (!o) return false;
+                o->setView(text);
+                Value& dst = slots[i];
+                dst.kind = ValueKind::Object;
+                dst.prim = PrimitiveType::None;
+                dst.n = static_cast<int32_t>(index);
+                dst.bits = 0;
+                continue;
+            }
+        }
+        if (p != end && static_cast<RecordType>(*p) == RecordType::ObjectNull && depth + 1 <= kMaxDepth) {
+            ++p;
+            slots[i] = Value{};
+            continue;
+        }
         c.p = p;
         Value v;
         if (!readRecord(c, depth + 1, v, false)) return false;

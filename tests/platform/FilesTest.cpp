@@ -83,6 +83,54 @@ TEST(Files, CrashBeforeRenameKeepsThePreviousFileAndTheTemporaryIsSweptLater) {
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"player.fun", "playerReserve.fun"}));
 }
 
+// The size a file reports is a hint: one that reports none (the kernel's own
+// files) or is larger than a spill of the read's small buffer reads whole.
+TEST(Files, ReadsFilesWhoseSizeIsNotWhatTheyHold) {
+    const auto status = Files::read("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("Name:"), std::string::npos);
+    EXPECT_EQ(status->back(), '\n');
+    EXPECT_FALSE(Files::read("/proc/self/status", nullptr, 8));
+
+    fs::path dir = freshDir("sizes");
+    std::string bytes(3 * 65536 + 17, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7 + i / 251);
+    ASSERT_TRUE(Files::writeAtomic(dir / "odd", bytes));
+    EXPECT_EQ(Files::read(dir / "odd"), bytes);
+}
+
+// The save's read, into a buffer not zeroed first, holds and refuses what the text read does.
+TEST(Files, TheUnfilledReadHoldsWhatTheTextReadHolds) {
+    fs::path dir = freshDir("bytes");
+    std::string odd(3 * 65536 + 17, '\0');
+    for (size_t i = 0; i < odd.size(); ++i) odd[i] = static_cast<char>(i * 7 + i / 251);
+    ASSERT_TRUE(Files::writeAtomic(dir / "odd", odd));
+    ASSERT_TRUE(Files::writeAtomic(dir / "empty", ""));
+    ASSERT_TRUE(Files::writeAtomic(dir / "big", std::string(100, 'x')));
+    struct Case {
+        fs::path file;
+        size_t maxBytes;
+    };
+    for (const Case& c : {Case{dir / "odd", Files::kDefaultMaxRead}, Case{dir / "empty", Files::kDefaultMaxRead},
+                          Case{dir / "big", 100}, Case{dir / "big", 99}, Case{dir / "missing", Files::kDefaultMaxRead},
+                          Case{dir, Files::kDefaultMaxRead}}) {
+        std::string textError, bytesError;
+        const auto text = Files::read(c.file, &textError, c.maxBytes);
+        const auto bytes = Files::readBytes(c.file, &bytesError, c.maxBytes);
+        ASSERT_EQ(text.has_value(), bytes.has_value()) << c.file;
+        if (text) {
+            EXPECT_EQ(bytes->view(), *text) << c.file;
+        }
+        EXPECT_EQ(bytesError, textError) << c.file;
+    }
+    // A kernel file reports no size: the buffer grows as it is read, keeping what came before.
+    const auto status = Files::readBytes("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_TRUE(status->view().starts_with("Name:"));
+    EXPECT_EQ(status->view().back(), '\n');
+    EXPECT_FALSE(Files::readBytes("/proc/self/status", nullptr, 8));
+}
+
 TEST(Files, FailuresReportAndLeaveNothingBehind) {
     fs::path dir = freshDir("fail");
     std::string error;

@@ -146,6 +146,29 @@ TEST(NrbfSafety, HandMadeStreamsAreRefusedWithAReason) {
         cases.push_back({"deep nesting", s.end(), "nested too deep"});
     }
     {
+        // Only the null member lies past the nesting limit: a leaf is held to it too.
+        Stream s;
+        s.holderClass(1, "Holder", "g", BinaryType::Class, "Holder");
+        for (int i = 0; i < plat::nrbf::Document::kMaxDepth; ++i) s.rec(RecordType::ClassWithId).i32(-2 - i).i32(1);
+        s.rec(RecordType::ObjectNull);
+        cases.push_back({"a null member one past the nesting limit", s.end(), "nested too deep"});
+    }
+    cases.push_back({"a member reference to id 0",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::Class, "Gadget")
+                         .rec(RecordType::MemberReference).i32(0)
+                         .end(),
+                     "reference to id 0"});
+    cases.push_back({"a text member longer than the file",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::String, "")
+                         .rec(RecordType::BinaryObjectString).i32(2).u8(0xff).u8(0x7f)
+                         .end(),
+                     "past the end"});
+    cases.push_back({"a text member with the holder's id",
+                     Stream().holderClass(1, "Holder", "g", BinaryType::String, "")
+                         .rec(RecordType::BinaryObjectString).i32(1).str("again")
+                         .end(),
+                     "used twice"});
+    {
         Stream s;
         for (int i = 0; i < 100; ++i) s.rec(RecordType::BinaryLibrary).i32(100 + i).str("lib");
         cases.push_back({"a library record per class", s.end(), "too many libraries"});
