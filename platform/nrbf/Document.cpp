@@ -403,6 +403,40 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
     return true;
 }
 
+// A reference record after its type byte: the id it names.
+bool Document::readReference(Cursor& c, Value& out) {
+    NRBF_NEED(c, 4);
+    int32_t id = 0;
+    std::memcpy(&id, c.p, 4);
+    c.p += 4;
+    if (id == 0) return fail("reference to id 0");
+    // Field by field: a member's slot is written in place, not copied from a local.
+    out.kind = ValueKind::Reference;
+    out.prim = PrimitiveType::None;
+    out.n = id;
+    out.bits = 0;
+    return true;
+}
+
+// A text record after its type byte: its id and its text, a view into the input.
+bool Document::readStringRecord(Cursor& c, Value& out) {
+    NRBF_NEED(c, 4);
+    int32_t id = 0;
+    std::memcpy(&id, c.p, 4);
+    c.p += 4;
+    std::string_view text;
+    if (!readString(c, text)) return false;
+    uint32_t index = 0;
+    Object* o = newObject(ObjectKind::String, id, index);
+    if (!o) return false;
+    o->setView(text);
+    out.kind = ValueKind::Object;
+    out.prim = PrimitiveType::None;
+    out.n = static_cast<int32_t>(index);
+    out.bits = 0;
+    return true;
+}
+
 bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) {
     const uint32_t count = classes_[cls].memberCount;
     if (count > c.left()) return fail("members run past the end of the stream");
@@ -424,45 +458,22 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
             continue;
         }
         // References, nulls and texts, most of a record's other members, are
-        // read here rather than through the record reader's loop and switch;
-        // the checks and reasons are the reader's own.
-        if (end - p >= 5 && depth + 1 <= kMaxDepth) {
+        // read here rather than through the record reader's loop and switch,
+        // by the same readers.
+        if (p != end && depth + 1 <= kMaxDepth) {
             const auto type = static_cast<RecordType>(*p);
-            if (type == RecordType::MemberReference) {
-                int32_t id = 0;
-                std::memcpy(&id, p + 1, 4);
-                if (id == 0) return fail("reference to id 0");
-                p += 5;
-                Value& dst = slots[i];
-                dst.kind = ValueKind::Reference;
-                dst.prim = PrimitiveType::None;
-                dst.n = id;
-                dst.bits = 0;
+            if (type == RecordType::ObjectNull) {
+                ++p;
+                slots[i] = Value{};
                 continue;
             }
-            if (type == RecordType::BinaryObjectString) {
-                int32_t id = 0;
-                std::memcpy(&id, p + 1, 4);
-                c.p = p + 5;
-                std::string_view text;
-                if (!readString(c, text)) return false;
+            if (type == RecordType::MemberReference || type == RecordType::BinaryObjectString) {
+                c.p = p + 1;
+                if (!(type == RecordType::MemberReference ? readReference(c, slots[i]) : readStringRecord(c, slots[i])))
+                    return false;
                 p = c.p;
-                uint32_t index = 0;
-                Object* o = newObject(ObjectKind::String, id, index);
-                if (!o) return false;
-                o->setView(text);
-                Value& dst = slots[i];
-                dst.kind = ValueKind::Object;
-                dst.prim = PrimitiveType::None;
-                dst.n = static_cast<int32_t>(index);
-                dst.bits = 0;
                 continue;
             }
-        }
-        if (p != end && static_cast<RecordType>(*p) == RecordType::ObjectNull && depth + 1 <= kMaxDepth) {
-            ++p;
-            slots[i] = Value{};
-            continue;
         }
         c.p = p;
         Value v;
@@ -597,13 +608,7 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
                 out = Value{ValueKind::NullRun, PrimitiveType::None, n, 0};
                 return true;
             }
-            case RecordType::MemberReference: {
-                int32_t id = 0;
-                if (!readI32(id)) return false;
-                if (id == 0) return fail("reference to id 0");
-                out = Value{ValueKind::Reference, PrimitiveType::None, id, 0};
-                return true;
-            }
+            case RecordType::MemberReference: return readReference(c, out);
             case RecordType::MemberPrimitiveTyped: {
                 NRBF_NEED(c, 1);
                 auto prim = static_cast<PrimitiveType>(*c.p++);
@@ -615,19 +620,7 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
                 c.p += size;
                 return true;
             }
-            case RecordType::BinaryObjectString: {
-                int32_t id = 0;
-                if (!readI32(id)) return false;
-                MemberInfo tmp;
-                tmp.type = BinaryType::SystemClass;
-                if (!readTypeInfo(c, tmp)) return false;
-                uint32_t index = 0;
-                Object* o = newObject(ObjectKind::String, id, index);
-                if (!o) return false;
-                o->setView(tmp.typeName);
-                out = Value{ValueKind::Object, PrimitiveType::None, static_cast<int32_t>(index), 0};
-                return true;
-            }
+            case RecordType::BinaryObjectString: return readStringRecord(c, out);
             case RecordType::ClassWithId:
             case RecordType::SystemClassWithMembersAndTypes:
             case RecordType::ClassWithMembersAndTypes: return readClass(c, type, depth, out);

@@ -126,6 +126,8 @@ private:
     bool readElements(Cursor& c, int32_t length, BinaryType elem, PrimitiveType prim, int depth, Object& arr);
     bool readTypeInfo(Cursor& c, MemberInfo& m);
     bool readString(Cursor& c, std::string_view& s);
+    bool readReference(Cursor& c, Value& out);
+    bool readStringRecord(Cursor& c, Value& out);
     bool addObject(const Object& o, uint32_t& index);
     // A fresh record in the table under id; null (and a reason) when the id is taken.
     Object* newObject(ObjectKind kind, int32_t id, uint32_t& index);
