@@ -57,18 +57,36 @@ void SaveLateGamePlayerDurable(benchmark::State& state) {
 }
 BENCHMARK(SaveLateGamePlayerDurable)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+// A load as the game makes one: the file read, its bytes let go of before
+// the load returns, the player kept. The game's load frees no earlier player
+// (the loaded one is copied into the scene's player and let go of afterwards,
+// outside the load), so the loaded one is freed with the clock stopped.
+void timeLoad(benchmark::State& state, const std::filesystem::path& path) {
+    std::string error;
+    for (auto _ : state) {
+        auto file = plat::Files::readBytes(path, &error);
+        if (!file) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        auto back = plat::nrbf::deserialize<MyPlayerData>(
+            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
+        if (!back) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(back.get());
+        file.reset();
+        state.PauseTiming();
+        back.reset();
+        state.ResumeTiming();
+    }
+}
+
 void LoadLateGamePlayer(benchmark::State& state) {
     const auto bytes = plat::nrbf::serialize(*savetest::buildLateGamePlayer());
     plat::Files::writeAtomic(benchFile(), view(bytes));
-    std::string error;
-    for (auto _ : state) {
-        auto file = plat::Files::readBytes(benchFile(), &error);
-        if (!file) state.SkipWithError(error.c_str());
-        auto back = plat::nrbf::deserialize<MyPlayerData>(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
-        if (!back) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(back.get());
-    }
+    timeLoad(state, benchFile());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.size()));
 }
 BENCHMARK(LoadLateGamePlayer)->Unit(benchmark::kMicrosecond);
@@ -112,23 +130,7 @@ void ReadReferenceSave(benchmark::State& state) {
 }
 BENCHMARK(ReadReferenceSave)->Unit(benchmark::kMicrosecond);
 
-void LoadReferenceSave(benchmark::State& state) {
-    std::string error;
-    for (auto _ : state) {
-        auto file = plat::Files::readBytes(referenceFile(), &error);
-        if (!file) state.SkipWithError(error.c_str());
-        auto back = plat::nrbf::deserialize<MyPlayerData>(
-            std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(file->data()), file->size()), &error);
-        if (!back) state.SkipWithError(error.c_str());
-        benchmark::DoNotOptimize(back.get());
-        file.reset();  // the game's load lets go of the file's bytes before it returns
-        // The game's load frees no earlier player: the loaded one is kept (copied
-        // into the scene's player, and let go of afterwards, outside the load).
-        state.PauseTiming();
-        back.reset();
-        state.ResumeTiming();
-    }
-}
+void LoadReferenceSave(benchmark::State& state) { timeLoad(state, referenceFile()); }
 BENCHMARK(LoadReferenceSave)->Unit(benchmark::kMicrosecond);
 
 void ParseReferenceSave(benchmark::State& state) {
