@@ -403,12 +403,17 @@ bool Document::readClass(Cursor& c, RecordType type, int depth, Value& out) {
     return true;
 }
 
+bool Document::readI32(Cursor& c, int32_t& v) {
+    NRBF_NEED(c, 4);
+    std::memcpy(&v, c.p, 4);
+    c.p += 4;
+    return true;
+}
+
 // A reference record after its type byte: the id it names.
 bool Document::readReference(Cursor& c, Value& out) {
-    NRBF_NEED(c, 4);
     int32_t id = 0;
-    std::memcpy(&id, c.p, 4);
-    c.p += 4;
+    if (!readI32(c, id)) return false;
     if (id == 0) return fail("reference to id 0");
     // Field by field: a member's slot is written in place, not copied from a local.
     out.kind = ValueKind::Reference;
@@ -420,10 +425,8 @@ bool Document::readReference(Cursor& c, Value& out) {
 
 // A text record after its type byte: its id and its text, a view into the input.
 bool Document::readStringRecord(Cursor& c, Value& out) {
-    NRBF_NEED(c, 4);
     int32_t id = 0;
-    std::memcpy(&id, c.p, 4);
-    c.p += 4;
+    if (!readI32(c, id)) return false;
     std::string_view text;
     if (!readString(c, text)) return false;
     uint32_t index = 0;
@@ -570,19 +573,13 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
 
 bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
     if (depth > kMaxDepth) return fail("records nested too deep");
-    auto readI32 = [&](int32_t& v) -> bool {
-        NRBF_NEED(c, 4);
-        std::memcpy(&v, c.p, 4);
-        c.p += 4;
-        return true;
-    };
     for (;;) {
         NRBF_NEED(c, 1);
         auto type = static_cast<RecordType>(*c.p++);
         switch (type) {
             case RecordType::BinaryLibrary: {
                 int32_t id = 0;
-                if (!readI32(id)) return false;
+                if (!readI32(c, id)) return false;
                 MemberInfo tmp;
                 tmp.type = BinaryType::SystemClass;
                 if (!readTypeInfo(c, tmp)) return false;
@@ -601,7 +598,7 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
                 if (type == RecordType::ObjectNullMultiple256) {
                     NRBF_NEED(c, 1);
                     n = *c.p++;
-                } else if (!readI32(n)) {
+                } else if (!readI32(c, n)) {
                     return false;
                 }
                 if (n <= 0) return fail("empty null run");
@@ -630,16 +627,16 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
             case RecordType::BinaryArray: {
                 Object arr;
                 int32_t length = 0;
-                if (!readI32(arr.id)) return false;
+                if (!readI32(c, arr.id)) return false;
                 BinaryType elem = BinaryType::Object;
                 PrimitiveType prim = PrimitiveType::None;
                 if (type == RecordType::BinaryArray) {
                     NRBF_NEED(c, 1);
                     if (*c.p++ != 0) return fail("only single-dimension arrays are read");
                     int32_t rank = 0;
-                    if (!readI32(rank)) return false;
+                    if (!readI32(c, rank)) return false;
                     if (rank != 1) return fail("only single-dimension arrays are read");
-                    if (!readI32(length)) return false;
+                    if (!readI32(c, length)) return false;
                     NRBF_NEED(c, 1);
                     uint8_t bt = *c.p++;
                     if (bt > static_cast<uint8_t>(BinaryType::PrimitiveArray)) return fail("unknown element type");
@@ -651,7 +648,7 @@ bool Document::readRecord(Cursor& c, int depth, Value& out, bool inArray) {
                     arr.setView(info.typeName);
                     arr.elemLibrary = info.library;
                 } else {
-                    if (!readI32(length)) return false;
+                    if (!readI32(c, length)) return false;
                     if (type == RecordType::ArraySinglePrimitive) {
                         NRBF_NEED(c, 1);
                         prim = static_cast<PrimitiveType>(*c.p++);

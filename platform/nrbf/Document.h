@@ -126,6 +126,7 @@ private:
     bool readElements(Cursor& c, int32_t length, BinaryType elem, PrimitiveType prim, int depth, Object& arr);
     bool readTypeInfo(Cursor& c, MemberInfo& m);
     bool readString(Cursor& c, std::string_view& s);
+    [[gnu::always_inline]] inline bool readI32(Cursor& c, int32_t& v);
     bool readReference(Cursor& c, Value& out);
     bool readStringRecord(Cursor& c, Value& out);
     bool addObject(const Object& o, uint32_t& index);
