@@ -126,6 +126,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         return false;
     }
     StartTrace::mark("window made");
+    if (const std::string note = driverOptionsNote(); !note.empty()) Log::info(note);
     finishGlDriverPreload();  // long over: the window's own loading of the driver waited for it
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {

@@ -41,6 +41,19 @@ awk -v d="$driver" -v w="$window" 'BEGIN {
   { cat "$work/trace.txt"; exit 1; }
 echo "ok (window): the first frame was on the screen after ${first} ms (scene loaded ${scene} ms, window made ${window} ms)"
 
+# Mesa's 10-bit colour configs, which the 8-bit window never takes, are left
+# out where the user has not chosen, and the game's log says so rather than
+# Mesa announcing the option as the user's override.
+grep -q "asks Mesa for 8-bit colour configs only (allow_rgb10_configs=false, MESA_DEBUG=silent)" "$work/run.log" ||
+  { echo "FAILED: the window did not ask for 8-bit colour configs only"; tail -20 "$work/run.log"; exit 1; }
+if grep -q "ATTENTION" "$work/run.log"; then echo "FAILED: Mesa announced an option"; grep ATTENTION "$work/run.log"; exit 1; fi
+if ! (cd "$work" && allow_rgb10_configs=true xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --seconds 0 --seed 5 --data-dir "$work" \
+        >/dev/null 2>"$work/run-own.log"); then
+  echo "FAILED: the window did not start with the user's own driver option"; tail -20 "$work/run-own.log"; exit 1
+fi
+if grep -q "8-bit colour configs" "$work/run-own.log"; then echo "FAILED: the user's allow_rgb10_configs was overridden"; exit 1; fi
+echo "ok (window): 8-bit colour configs asked for unless the user chose"
+
 # The first frame is the title menu whole: its buttons where the menu's scene data puts them, the city behind.
 "$check" "$work/first.png" --min-colors 32 --pixel 640 380 2E3A59 16 --pixel 640 480 2E3A59 16
 
