@@ -2,8 +2,9 @@
 # The window's start as a player sees it: with --seconds 0 the game quits
 # after its first frame, and --trace-start prints when each step ended. The
 # window is made while the scene loads, the GL driver is loaded on a thread
-# before the window needs it, the shaders are warmed up before the first frame
-# even when the scene was there first, the first frame comes only after both,
+# before the window needs it, a software renderer asked for has its heap made
+# before the window, the shaders are warmed up before the first frame even
+# when the scene was there first, the first frame comes only after both,
 # and that first frame already shows the whole title menu. No process is forked once
 # the game's first thread runs (a fork then can leave the child on a lock).
 set -euo pipefail
@@ -19,7 +20,8 @@ fi
 at() {
   local n
   n=$(grep -c "^start-up: [0-9.]* ms $1\$" "$work/trace.txt" || true)
-  [ "$n" = 1 ] || { echo "FAILED: '$1' printed $n times"; cat "$work/trace.txt"; exit 1; }
+  # On stderr: the caller takes the time from the standard output.
+  [ "$n" = 1 ] || { echo "FAILED: '$1' printed $n times" >&2; cat "$work/trace.txt" >&2; exit 1; }
   grep "^start-up: [0-9.]* ms $1\$" "$work/trace.txt" | awk '{ print $2 }'
 }
 scene=$(at "scene loaded")
@@ -35,6 +37,12 @@ awk -v s="$scene" -v w="$window" -v r="$ready" -v f="$first" 'BEGIN {
 # The shaders are warmed before the first frame whether the scene or the window was ready first.
 awk -v h="$warmed" -v s="$step" 'BEGIN {
   if (!(h <= s)) { print "FAILED: the first frame was begun before the shaders were warmed"; exit 1 } }' ||
+  { cat "$work/trace.txt"; exit 1; }
+# Asked for (LIBGL_ALWAYS_SOFTWARE), the software renderer's heap is made
+# before the window, so the window's and the context's making draw on it too.
+heap=$(at "software heap made")
+awk -v h="$heap" -v w="$window" 'BEGIN {
+  if (!(h <= w)) { print "FAILED: the heap of the software renderer was made only after the window"; exit 1 } }' ||
   { cat "$work/trace.txt"; exit 1; }
 awk -v d="$driver" -v w="$window" 'BEGIN {
   if (!(d <= w)) { print "FAILED: the window was made before the GL driver had loaded"; exit 1 } }' ||
