@@ -16,6 +16,7 @@
 #include "platform/StandInAdNetwork.h"
 #include "platform/Random.h"
 #include "platform/StartTrace.h"
+#include "platform/ThreadHeap.h"
 #include "platform/ui/Font.h"
 
 namespace vantorel {
@@ -167,6 +168,8 @@ int runApp(int argc, char** argv, const WindowRunner& windowRunner, const StartE
     if (windowed && windowRunner) {
         // The start scene loads while the window opens; neither needs the other.
         std::future<bool> booting = std::async(std::launch::async, [&host] {
+            // The start scene's tree and the city's data (some 7 MB).
+            plat::growThreadHeap(8u << 20);
             const bool ok = host.boot();
             plat::StartTrace::mark("scene loaded");
             // What the first frame's UI reads, read here instead of on that frame.

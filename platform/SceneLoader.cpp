@@ -10,6 +10,7 @@
 #include "platform/Assets.h"
 #include "platform/Log.h"
 #include "platform/SceneInterface.h"
+#include "platform/ThreadHeap.h"
 
 namespace plat {
 
@@ -50,7 +51,11 @@ public:
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const unsigned helpers = std::min<unsigned>({kMaxHelpers, cores - 1, static_cast<unsigned>(queue_.size())});
         std::vector<std::thread> threads;
-        for (unsigned i = 0; i < helpers; ++i) threads.emplace_back([this] { work(); });
+        for (unsigned i = 0; i < helpers; ++i)
+            threads.emplace_back([this] {
+                growThreadHeap(kHelperHeap);
+                work();
+            });
         work();
         for (auto& t : threads) t.join();
     }
@@ -63,6 +68,8 @@ public:
 
 private:
     static constexpr unsigned kMaxHelpers = 3;
+    // Room for a helper's share of the city's files (2 to 6 MB of trees).
+    static constexpr std::size_t kHelperHeap = 8u << 20;
 
     void enqueue(const std::string& path) {
         if (docs_.try_emplace(path).second) queue_.push_back(path);

@@ -5,9 +5,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/Environment.h"
 #include "platform/Log.h"
-
-extern char** environ;
 
 namespace plat {
 namespace {
@@ -68,7 +67,8 @@ bool SystemUrlOpener::launch(const std::string& url) {
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
     pid_t pid = 0;
-    int rc = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ);
+    std::vector<char*> env = Environment::forChildren();
+    int rc = ::posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, env.data());
     if (rc != 0) {
         Log::error("Cannot open link " + shown(url) + ": xdg-open did not start (" + std::strerror(rc) + ")");
         return false;

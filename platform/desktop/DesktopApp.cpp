@@ -199,6 +199,7 @@ int runDesktop(const DesktopConfig& config, DesktopHooks& hooks) {
 }
 
 void startWindowSystem() {
+    chooseDriverOptions();
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0) return;
     preloadGlDriver();
 }

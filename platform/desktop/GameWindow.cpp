@@ -1,6 +1,7 @@
 #include "platform/desktop/GameWindow.h"
 
 #include <SDL.h>
+#include <strings.h>
 #include <epoxy/gl.h>
 #include <imgui.h>
 #include <backends/imgui_impl_opengl3.h>
@@ -8,6 +9,7 @@
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -31,6 +33,17 @@ namespace {
 // the heap hands back to the system at the frame's end, and every frame then
 // takes those pages again (some 5000 faults).
 constexpr std::size_t kSoftwareStartHeap = 64u << 20;
+
+// Whether the user asked Mesa for its software renderer, read as Mesa reads
+// LIBGL_ALWAYS_SOFTWARE and GALLIUM_DRIVER.
+bool softwareRendererAsked() {
+    if (const char* v = std::getenv("LIBGL_ALWAYS_SOFTWARE")) {
+        for (const char* yes : {"1", "true", "y", "yes"})
+            if (strcasecmp(v, yes) == 0) return true;
+    }
+    const char* driver = std::getenv("GALLIUM_DRIVER");
+    return driver && std::strcmp(driver, "llvmpipe") == 0;
+}
 
 void loadFonts(ImFontAtlas& fonts, float scale) {
     const char* text = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -110,6 +123,19 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         return false;
     }
     StartTrace::mark("SDL video");
+    // Asked for, the software renderer's heap is made now, while the driver
+    // may still load: the window's making and the context's then draw on it
+    // too, and its filling is further on by the warm-up. (Made after the
+    // driver had loaded, the threads filling it slowed the window's making.)
+    bool heapMade = false;
+    auto makeSoftwareHeap = [&] {
+        if (heapMade) return;
+        startHeap_.start(kSoftwareStartHeap);
+        heapMade = true;
+        StartTrace::mark("software heap made");
+    };
+    const bool software = softwareRendererAsked();
+    if (software) makeSoftwareHeap();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -126,6 +152,7 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
         return false;
     }
     StartTrace::mark("window made");
+    if (const std::string note = driverOptionsNote(); !note.empty()) Log::info(note);
     finishGlDriverPreload();  // long over: the window's own loading of the driver waited for it
     gl_ = SDL_GL_CreateContext(window_);
     if (!gl_) {
@@ -138,9 +165,12 @@ bool GameWindow::open(int width, int height, bool fullscreen, bool hidden) {
     SDL_GL_MakeCurrent(window_, gl_);
     SDL_GL_SetSwapInterval(1);
     dpiScale_ = updateSize();
-    // Mesa's software renderer compiles and bins the first frame's triangles on this thread's heap.
-    if (const auto* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER)); r && std::strstr(r, "llvmpipe"))
-        startHeap_.start(kSoftwareStartHeap);
+    // Mesa's software renderer compiles and bins the first frame's triangles
+    // on this thread's heap; one asked for but not given (a driver that does
+    // not take Mesa's variables) needs none.
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer && std::strstr(renderer, "llvmpipe")) makeSoftwareHeap();
+    else if (software) startHeap_.end();
     StartTrace::mark("GL context");
 
     IMGUI_CHECKVERSION();

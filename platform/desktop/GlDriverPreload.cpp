@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/Environment.h"
 #include "platform/StartTrace.h"
 
 namespace plat::desktop {
@@ -53,6 +54,16 @@ void load() {
 }
 
 }  // namespace
+
+void chooseDriverOptions() {
+    if (Environment::setDefault("allow_rgb10_configs", "false")) Environment::setDefault("MESA_DEBUG", "silent");
+}
+
+std::string driverOptionsNote() {
+    if (!Environment::setHere("allow_rgb10_configs")) return "";
+    return std::string("The window asks Mesa for 8-bit colour configs only (allow_rgb10_configs=false") +
+           (Environment::setHere("MESA_DEBUG") ? ", MESA_DEBUG=silent)" : ")");
+}
 
 void preloadGlDriver() {
     const char* display = std::getenv("DISPLAY");

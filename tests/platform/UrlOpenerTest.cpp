@@ -8,6 +8,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "platform/Environment.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/UrlOpener.h"
@@ -67,5 +68,29 @@ TEST(SystemUrlOpener, HandsTheLinkOverAsOneArgumentWithoutAShell) {
     ::setenv("PATH", oldPath.c_str(), 1);
     EXPECT_EQ(Files::read(out), "1|" + url);
     EXPECT_FALSE(fs::exists(marker));
+    fs::remove_all(dir);
+}
+
+TEST(SystemUrlOpener, TheLinksProgramGetsTheEnvironmentTheGameWasStartedWith) {
+    // What the game set for its own libraries (a driver option) stays with the game.
+    const fs::path dir = fs::temp_directory_path() / ("vantorel-xdg-env-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const fs::path out = dir / "env.txt";
+    ASSERT_TRUE(Files::writeAtomic(dir / "xdg-open",
+                                   "#!/bin/sh\nprintf '%s|%s' \"${VANTOREL_URL_TEST_USERS-unset}\" \"${VANTOREL_URL_TEST_GAMES-unset}\" > \"" +
+                                       out.string() + ".tmp\"\nmv \"" + out.string() + ".tmp\" \"" + out.string() + "\"\n",
+                                   nullptr, 0755));
+    const std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir.string() + ":" + oldPath).c_str(), 1);
+    ::setenv("VANTOREL_URL_TEST_USERS", "users", 1);
+    ::unsetenv("VANTOREL_URL_TEST_GAMES");
+    ASSERT_TRUE(Environment::setDefault("VANTOREL_URL_TEST_GAMES", "games"));
+    {
+        SystemUrlOpener opener;
+        EXPECT_TRUE(opener.open("https://example.org/"));
+        for (int i = 0; i < 500 && !fs::exists(out); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ::setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_EQ(Files::read(out), "users|unset");
     fs::remove_all(dir);
 }

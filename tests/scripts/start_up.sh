@@ -2,8 +2,9 @@
 # The window's start as a player sees it: with --seconds 0 the game quits
 # after its first frame, and --trace-start prints when each step ended. The
 # window is made while the scene loads, the GL driver is loaded on a thread
-# before the window needs it, the shaders are warmed up before the first frame
-# even when the scene was there first, the first frame comes only after both,
+# before the window needs it, a software renderer asked for has its heap made
+# before the window, the shaders are warmed up before the first frame even
+# when the scene was there first, the first frame comes only after both,
 # and that first frame already shows the whole title menu. No process is forked once
 # the game's first thread runs (a fork then can leave the child on a lock).
 set -euo pipefail
@@ -19,7 +20,8 @@ fi
 at() {
   local n
   n=$(grep -c "^start-up: [0-9.]* ms $1\$" "$work/trace.txt" || true)
-  [ "$n" = 1 ] || { echo "FAILED: '$1' printed $n times"; cat "$work/trace.txt"; exit 1; }
+  # On stderr: the caller takes the time from the standard output.
+  [ "$n" = 1 ] || { echo "FAILED: '$1' printed $n times" >&2; cat "$work/trace.txt" >&2; exit 1; }
   grep "^start-up: [0-9.]* ms $1\$" "$work/trace.txt" | awk '{ print $2 }'
 }
 scene=$(at "scene loaded")
@@ -36,10 +38,29 @@ awk -v s="$scene" -v w="$window" -v r="$ready" -v f="$first" 'BEGIN {
 awk -v h="$warmed" -v s="$step" 'BEGIN {
   if (!(h <= s)) { print "FAILED: the first frame was begun before the shaders were warmed"; exit 1 } }' ||
   { cat "$work/trace.txt"; exit 1; }
+# Asked for (LIBGL_ALWAYS_SOFTWARE), the software renderer's heap is made
+# before the window, so the window's and the context's making draw on it too.
+heap=$(at "software heap made")
+awk -v h="$heap" -v w="$window" 'BEGIN {
+  if (!(h <= w)) { print "FAILED: the heap of the software renderer was made only after the window"; exit 1 } }' ||
+  { cat "$work/trace.txt"; exit 1; }
 awk -v d="$driver" -v w="$window" 'BEGIN {
   if (!(d <= w)) { print "FAILED: the window was made before the GL driver had loaded"; exit 1 } }' ||
   { cat "$work/trace.txt"; exit 1; }
 echo "ok (window): the first frame was on the screen after ${first} ms (scene loaded ${scene} ms, window made ${window} ms)"
+
+# Mesa's 10-bit colour configs, which the 8-bit window never takes, are left
+# out where the user has not chosen, and the game's log says so rather than
+# Mesa announcing the option as the user's override.
+grep -q "asks Mesa for 8-bit colour configs only (allow_rgb10_configs=false, MESA_DEBUG=silent)" "$work/run.log" ||
+  { echo "FAILED: the window did not ask for 8-bit colour configs only"; tail -20 "$work/run.log"; exit 1; }
+if grep -q "ATTENTION" "$work/run.log"; then echo "FAILED: Mesa announced an option"; grep ATTENTION "$work/run.log"; exit 1; fi
+if ! (cd "$work" && allow_rgb10_configs=true xvfb-run -a -s "-screen 0 1280x720x24" "$bin" --seconds 0 --seed 5 --data-dir "$work" \
+        >/dev/null 2>"$work/run-own.log"); then
+  echo "FAILED: the window did not start with the user's own driver option"; tail -20 "$work/run-own.log"; exit 1
+fi
+if grep -q "8-bit colour configs" "$work/run-own.log"; then echo "FAILED: the user's allow_rgb10_configs was overridden"; exit 1; fi
+echo "ok (window): 8-bit colour configs asked for unless the user chose"
 
 # The first frame is the title menu whole: its buttons where the menu's scene data puts them, the city behind.
 "$check" "$work/first.png" --min-colors 32 --pixel 640 380 2E3A59 16 --pixel 640 480 2E3A59 16
