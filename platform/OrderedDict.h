@@ -64,20 +64,54 @@ public:
     // fills its index in one pass instead of one add per entry.
     template <class Make>
     bool appendUnique(std::size_t n, Make&& make) {
+        return appendAll(n, [&](Appender& to) {
+            for (std::size_t i = 0; i < n; ++i) to.add(make(i));
+            return true;
+        });
+    }
+
+    // Where a table filled as a whole puts its entries: at the end, not yet indexed.
+    class Appender {
+    public:
+        // A default entry to fill in place.
+        value_type& add() { return entries_.emplace_back(); }
+        void add(value_type entry) { entries_.push_back(std::move(entry)); }
+        void add(const K& key, V value) { entries_.emplace_back(key, std::move(value)); }
+
+    private:
+        friend class OrderedDict;
+        explicit Appender(std::vector<value_type>& entries) : entries_(entries) {}
+        std::vector<value_type>& entries_;
+    };
+
+    // A table filled as a whole: fill(Appender&) adds its entries (room for
+    // about n is there), false on a fault of its own. Once all are in, the
+    // index is sized for them and they are indexed in one pass. False (and
+    // nothing changed) when fill failed or a key is there already or came twice.
+    template <class Fill>
+    bool appendAll(std::size_t n, Fill&& fill) {
         const std::size_t old = entries_.size();
-        reserve(old + n);
-        for (std::size_t i = 0; i < n; ++i) entries_.push_back(make(i));
+        entries_.reserve(old + n);
+        Appender to(entries_);
+        if (!fill(to)) {
+            entries_.resize(old);
+            return false;
+        }
+        if (entries_.size() * 2 > slots_.size()) resizeIndex(entries_.size(), old);
         const std::size_t mask = slots_.size() - 1;
+        uint32_t* const slots = slots_.data();
+        const value_type* const entries = entries_.data();
         for (std::size_t pos = old; pos < entries_.size(); ++pos) {
-            std::size_t i = home(entries_[pos].first);
-            for (; slots_[i] != 0; i = (i + 1) & mask) {
-                if (entries_[slots_[i] - 1].first == entries_[pos].first) {
+            const K& key = entries[pos].first;
+            std::size_t i = home(key, mask);
+            for (; slots[i] != 0; i = (i + 1) & mask) {
+                if (entries[slots[i] - 1].first == key) {
                     entries_.resize(old);
                     rehash(old);
                     return false;
                 }
             }
-            slots_[i] = static_cast<uint32_t>(pos + 1);
+            slots[i] = static_cast<uint32_t>(pos + 1);
         }
         return true;
     }
@@ -157,9 +191,10 @@ private:
     // The index is one flat open-addressed table of entry positions + 1 (0 is an
     // empty slot), kept at most half full: no allocation per entry, and a lookup
     // touches a few neighbouring slots.
-    std::size_t home(const K& key) const {
+    std::size_t home(const K& key) const { return home(key, slots_.size() - 1); }
+    static std::size_t home(const K& key, std::size_t mask) {
         const uint64_t h = static_cast<uint64_t>(Hash{}(key)) * 0x9E3779B97F4A7C15ull;
-        return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+        return static_cast<std::size_t>(h >> 32) & mask;
     }
 
     std::size_t slotOf(const K& key) const {
@@ -187,7 +222,10 @@ private:
     }
 
     // A table for at least n entries, refilled from the entries held.
-    void rehash(std::size_t n) {
+    void rehash(std::size_t n) { resizeIndex(n, entries_.size()); }
+
+    // An index for at least n entries holding the first `indexed` entries.
+    void resizeIndex(std::size_t n, std::size_t indexed) {
         std::size_t want = kMinSlots;
         while (want < n * 2) want *= 2;
         if (want < slots_.size()) want = slots_.size();
@@ -195,7 +233,7 @@ private:
         // value is a loop of single stores, a regrown table one memset.
         slots_.clear();
         slots_.resize(want);
-        for (std::size_t pos = 0; pos < entries_.size(); ++pos) place(pos);
+        for (std::size_t pos = 0; pos < indexed; ++pos) place(pos);
     }
 
     std::vector<value_type> entries_;

@@ -926,60 +926,78 @@ struct Codec<OrderedDict<K, V>> {
         constexpr int64_t kEntryBytes = static_cast<int64_t>(sizeof(typename Dict::value_type)) + 16;
         if (!b.spend(static_cast<int64_t>(arr->length) * kEntryBytes)) return false;
         const Document& doc = b.doc();
-        // Every entry that is there takes at least a record header of the input.
-        out.reserve(std::min<size_t>(static_cast<size_t>(arr->length), doc.inputSize() / Document::kPackedHeader + 1));
         const detail::Meta& pairClass = pairMeta();
         const void* pairTag = detail::tag<detail::PairOf<K, V>>();
         constexpr bool kNumbers = std::is_arithmetic_v<K> && std::is_arithmetic_v<V> && !std::is_same_v<K, bool> &&
                                   !std::is_same_v<V, bool>;
-        int64_t done = 0;
-        for (uint32_t i = 0; i < arr->count; ++i) {
-            const Value& e = doc.value(arr->first + i);
-            if (e.kind == ValueKind::PackedRun) {
-                // Entries read where they lie in the file: one class check per run.
-                const Document::PackedRun run = doc.packed(e);
-                if (!b.checkClassInfo(run.cls, pairClass, pairTag)) return false;
-                const ClassInfo& info = doc.classInfo(run.cls);
-                const uint8_t* p = run.first + Document::kPackedHeader;
-                if constexpr (kNumbers) {
-                    static_assert(primitiveSize(Codec<K>::kPrim) == sizeof(K) &&
-                                  primitiveSize(Codec<V>::kPrim) == sizeof(V));
-                    const bool unique = out.appendUnique(static_cast<size_t>(e.n), [&](size_t k) {
-                        const uint8_t* at = p + k * run.stride;
-                        typename Dict::value_type entry;
-                        std::memcpy(&entry.first, at, sizeof(K));
-                        std::memcpy(&entry.second, at + sizeof(K), sizeof(V));
-                        return entry;
-                    });
-                    if (!unique) return b.fail("dictionary key twice");
-                } else {
-                    for (int32_t k = 0; k < e.n; ++k, p += run.stride) {
-                        Value kv{ValueKind::Primitive, info.fastPrim[0], 0, 0};
-                        Value vv{ValueKind::Primitive, info.fastPrim[1], 0, 0};
-                        std::memcpy(&kv.bits, p, info.fastSize[0]);
-                        std::memcpy(&vv.bits, p + info.fastSize[0], info.fastSize[1]);
-                        K key{};
-                        V value{};
-                        if (!Codec<K>::read(b, kv, key) || !Codec<V>::read(b, vv, value)) return false;
-                        if (!out.add(key, std::move(value))) return b.fail("dictionary key twice");
+        // The whole table is read first and indexed once at the end, where a
+        // key met twice is refused; a fault on the way keeps nothing.
+        bool faulted = false;  // the reason is given
+        auto fault = [&] {
+            faulted = true;
+            return false;
+        };
+        // Every entry that is there takes at least a record header of the input.
+        const size_t room = std::min<size_t>(static_cast<size_t>(arr->length), doc.inputSize() / Document::kPackedHeader + 1);
+        const bool added = out.appendAll(room, [&](typename Dict::Appender& to) {
+            int64_t done = 0;
+            for (uint32_t i = 0; i < arr->count; ++i) {
+                const Value& e = doc.value(arr->first + i);
+                if (e.kind == ValueKind::PackedRun) {
+                    // Entries read where they lie in the file: one class check per run.
+                    const Document::PackedRun run = doc.packed(e);
+                    if (!b.checkClassInfo(run.cls, pairClass, pairTag)) return fault();
+                    const uint8_t* p = run.first + Document::kPackedHeader;
+                    const int32_t n = e.n;
+                    if constexpr (kNumbers) {
+                        static_assert(primitiveSize(Codec<K>::kPrim) == sizeof(K) &&
+                                      primitiveSize(Codec<V>::kPrim) == sizeof(V));
+                        const size_t stride = run.stride;
+                        for (int32_t k = 0; k < n; ++k, p += stride) {
+                            K key;
+                            V value;
+                            std::memcpy(&key, p, sizeof(K));
+                            std::memcpy(&value, p + sizeof(K), sizeof(V));
+                            to.add(key, value);
+                        }
+                    } else {
+                        const ClassInfo& info = doc.classInfo(run.cls);
+                        for (int32_t k = 0; k < n; ++k, p += run.stride) {
+                            Value kv{ValueKind::Primitive, info.fastPrim[0], 0, 0};
+                            Value vv{ValueKind::Primitive, info.fastPrim[1], 0, 0};
+                            std::memcpy(&kv.bits, p, info.fastSize[0]);
+                            std::memcpy(&vv.bits, p + info.fastSize[0], info.fastSize[1]);
+                            auto& entry = to.add();
+                            if (!Codec<K>::read(b, kv, entry.first) || !Codec<V>::read(b, vv, entry.second))
+                                return fault();
+                        }
                     }
+                    done += n;
+                    continue;
                 }
-                done += e.n;
-                continue;
+                if (e.kind != ValueKind::Object) {
+                    b.fail("dictionary entry missing");
+                    return fault();
+                }
+                const Object& pair = doc.object(static_cast<uint32_t>(e.n));
+                if (!b.checkClass(pair, pairClass, pairTag)) return fault();
+                const Value& kv = doc.value(pair.first);
+                const Value& vv = doc.value(pair.first + 1);
+                if (kv.kind == ValueKind::Null) {
+                    b.fail("dictionary key is null");
+                    return fault();
+                }
+                auto& entry = to.add();
+                if (!Codec<K>::read(b, kv, entry.first) || !Codec<V>::read(b, vv, entry.second)) return fault();
+                ++done;
             }
-            if (e.kind != ValueKind::Object) return b.fail("dictionary entry missing");
-            const Object& pair = doc.object(static_cast<uint32_t>(e.n));
-            if (!b.checkClass(pair, pairClass, pairTag)) return false;
-            const Value& kv = doc.value(pair.first);
-            const Value& vv = doc.value(pair.first + 1);
-            if (kv.kind == ValueKind::Null) return b.fail("dictionary key is null");
-            K key{};
-            V value{};
-            if (!Codec<K>::read(b, kv, key) || !Codec<V>::read(b, vv, value)) return false;
-            if (!out.add(key, std::move(value))) return b.fail("dictionary key twice");
-            ++done;
-        }
-        return done == arr->length || b.fail("array shorter than its length");
+            if (done != arr->length) {
+                b.fail("array shorter than its length");
+                return fault();
+            }
+            return true;
+        });
+        return added || (!faulted && b.fail("dictionary key twice"));
     }
 };
 

@@ -246,6 +246,48 @@ TEST(NrbfSafety, FaultsAmongNumberTableEntriesAreRefused) {
     }
 }
 
+struct Names {
+    static constexpr std::string_view kTypeName = "Names";
+    plat::OrderedDict<std::string, int32_t> byName;
+    static constexpr auto fields() { return std::tuple{plat::field("byName", &Names::byName)}; }
+};
+
+// A table is read whole and its keys checked once all are in: a key met
+// twice is refused wherever the two stand, in a run of number entries, in
+// the table's first entry (written with its class) or among entry records.
+TEST(NrbfSafety, AKeyTwiceAnywhereInATableIsRefused) {
+    Prices prices;
+    for (int32_t day = 1001; day <= 1006; ++day) prices.byDay.add(day, day * 0.5);
+    const auto numbers = plat::nrbf::serialize(prices);
+    Names names;
+    for (const char* name : {"alpha", "bravo", "delta", "gamma"}) names.byName.add(name, 7);
+    const auto texts = plat::nrbf::serialize(names);
+    ASSERT_EQ(refusal<Prices>(numbers), "read a record");
+    ASSERT_EQ(refusal<Names>(texts), "read a record");
+    // The bytes with the n bytes of a key as written overwritten by another's.
+    auto replaced = [](std::vector<uint8_t> b, const void* from, const void* to, size_t n) {
+        const auto* f = static_cast<const uint8_t*>(from);
+        auto it = std::search(b.begin(), b.end(), f, f + n);
+        EXPECT_NE(it, b.end());
+        if (it != b.end()) std::memcpy(&*it, to, n);
+        return b;
+    };
+    auto day = [&](int32_t from, int32_t to) { return replaced(numbers, &from, &to, 4); };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool numbers;
+    };
+    for (const Case& c : {Case{"the first entry's key again in the run", day(1005, 1001), true},
+                          Case{"the run's last key as the first entry's", day(1001, 1006), true},
+                          Case{"two neighbours in the run", day(1003, 1002), true},
+                          Case{"the run's first key again at its end", day(1006, 1002), true},
+                          Case{"two entry records with one text key", replaced(texts, "gamma", "bravo", 5), false},
+                          Case{"the first entry's text key again", replaced(texts, "delta", "alpha", 5), false}}) {
+        EXPECT_EQ(c.numbers ? refusal<Prices>(c.bytes) : refusal<Names>(c.bytes), "dictionary key twice") << c.name;
+    }
+}
+
 TEST(NrbfSafety, AFileOfAnotherRootTypeIsNoRecord) {
     auto other = readFile(std::string(VANTOREL_TESTS_DIR) + "/fixtures/nrbf/other.bin");
     ASSERT_FALSE(other.empty());

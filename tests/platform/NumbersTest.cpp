@@ -133,6 +133,42 @@ TEST(OrderedDict, AppendsABatchOfNewKeysOrNothing) {
     }
 }
 
+// A table filled as a whole indexes its entries once they are all in: more
+// than announced still index, and a fault of the filler keeps nothing.
+TEST(OrderedDict, FillsAsAWholeOrNothing) {
+    struct Case {
+        const char* name;
+        size_t announced;
+        std::vector<int> batch;
+        bool fillFails;
+        bool added;
+    };
+    for (const Case& c : {Case{"as announced", 4, {5, 40, 1, 2}, false, true},
+                          Case{"more than announced, the index grows", 2, {5, 40, 1, 2, 3, 4, 6, 7, 8, 9, 11, 12}, false, true},
+                          Case{"fewer than announced", 50, {5}, false, true},
+                          Case{"the filler fails", 3, {5, 40, 1}, true, false},
+                          Case{"a key of the batch already there", 3, {5, 30, 1}, false, false},
+                          Case{"the batch's first key again at its end", 20, {5, 1, 2, 3, 4, 6, 7, 8, 9, 11, 5}, false, false}}) {
+        OrderedDict<int, double> d;
+        for (int k : {10, 20, 30}) d.add(k, k * 0.5);
+        const bool added = d.appendAll(c.announced, [&](OrderedDict<int, double>::Appender& to) {
+            for (size_t i = 0; i < c.batch.size(); ++i) {
+                if (i % 2) to.add(c.batch[i], c.batch[i] * 2.0);
+                else to.add() = {c.batch[i], c.batch[i] * 2.0};
+            }
+            return !c.fillFails;
+        });
+        EXPECT_EQ(added, c.added) << c.name;
+        std::vector<int> want{10, 20, 30};
+        if (c.added) want.insert(want.end(), c.batch.begin(), c.batch.end());
+        EXPECT_EQ(d.keys(), want) << c.name;
+        for (int k : want) EXPECT_EQ(d.get(k, -1), k <= 30 && k % 10 == 0 ? k * 0.5 : k * 2.0) << c.name << " " << k;
+        EXPECT_EQ(d.contains(5), c.added) << c.name;
+        EXPECT_TRUE(d.add(1000, 1.0)) << c.name;
+        EXPECT_FALSE(d.add(20, 1.0)) << c.name;
+    }
+}
+
 TEST(Random, RangesAndSeeding) {
     Random r;
     r.seed(42);
