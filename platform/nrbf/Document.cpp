@@ -477,6 +477,40 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
                 p = c.p;
                 continue;
             }
+            // A value record of a class met before whose members are all
+            // primitives (an enum, a small struct): read here in one go, with
+            // the record reader's id claim; a short one is left to it to report.
+            if (type == RecordType::ClassWithId && static_cast<size_t>(end - p) >= 9) {
+                int32_t metaId = 0;
+                std::memcpy(&metaId, p + 5, 4);
+                const MetaSeen seen = metaSeen_[static_cast<uint32_t>(metaId) % kMetaSeen];
+                if (metaId != 0 && seen.metaId == metaId) {
+                    const ClassInfo& info = classes_[seen.cls];
+                    if (info.allPrimitive && static_cast<size_t>(end - p) - 9 >= info.primBytes) {
+                        const uint32_t n = info.memberCount;
+                        const MemberCode* inner = codes_.data() + info.firstMember;
+                        int32_t id = 0;
+                        std::memcpy(&id, p + 1, 4);
+                        uint32_t index = 0;
+                        Object* o = newObject(ObjectKind::Class, id, index);
+                        if (!o) return false;
+                        const uint32_t at = takeValues(n);
+                        o->cls = seen.cls;
+                        o->first = at;
+                        o->count = n;
+                        p += 9;
+                        Value* fields = values_.data() + at;
+                        for (uint32_t k = 0; k < n; ++k) takePrimitive(p, inner[k].size, inner[k].prim, fields[k]);
+                        slots = values_.data() + base;
+                        Value& dst = slots[i];
+                        dst.kind = ValueKind::Object;
+                        dst.prim = PrimitiveType::None;
+                        dst.n = static_cast<int32_t>(index);
+                        dst.bits = 0;
+                        continue;
+                    }
+                }
+            }
         }
         c.p = p;
         Value v;
