@@ -128,6 +128,17 @@ TEST(NrbfSafety, HandMadeStreamsAreRefusedWithAReason) {
                          .rec(RecordType::BinaryObjectString).i32(1).str("again")
                          .end(),
                      "used twice"});
+    {
+        // A holder in a holder in a holder: the inner ones name the class by its metadata id.
+        auto nested = [](Stream&& s) -> Stream& {
+            s.holderClass(1, "Holder", "g", BinaryType::Class, "Holder");
+            return s.rec(RecordType::ClassWithId).i32(-2).i32(1).rec(RecordType::ClassWithId).i32(-3).i32(1);
+        };
+        cases.push_back({"a record inside a record of its class with its id",
+                         nested(Stream()).rec(RecordType::ClassWithId).i32(-2).i32(1).rec(RecordType::ObjectNull).end(),
+                         "used twice"});
+        cases.push_back({"a record inside a record of its class cut short", nested(Stream()).raw(), "past the end"});
+    }
     cases.push_back({"class from an unknown library",
                      Stream().rec(RecordType::ClassWithMembersAndTypes).i32(1).str("Holder").i32(0).i32(7).end(),
                      "unknown library"});
