@@ -477,6 +477,48 @@ bool Document::readMembers(Cursor& c, uint32_t cls, int depth, uint32_t& first) 
                 p = c.p;
                 continue;
             }
+            // A record of a class met before is read here as the class reader
+            // would read it, with its id claim: one whose members are all
+            // primitives (an enum, a small struct) in one go, others member
+            // by member; a short one of numbers is left to the member reader to refuse.
+            if (type == RecordType::ClassWithId && static_cast<size_t>(end - p) >= 9) {
+                int32_t metaId = 0;
+                std::memcpy(&metaId, p + 5, 4);
+                const MetaSeen seen = metaSeen_[static_cast<uint32_t>(metaId) % kMetaSeen];
+                if (metaId != 0 && seen.metaId == metaId) {
+                    int32_t id = 0;
+                    std::memcpy(&id, p + 1, 4);
+                    uint32_t index = 0;
+                    Object* o = newObject(ObjectKind::Class, id, index);
+                    if (!o) return false;
+                    o->cls = seen.cls;
+                    p += 9;
+                    const ClassInfo& info = classes_[seen.cls];
+                    const uint32_t n = info.memberCount;
+                    if (info.allPrimitive && static_cast<size_t>(end - p) >= info.primBytes) {
+                        const MemberCode* inner = codes_.data() + info.firstMember;
+                        const uint32_t at = takeValues(n);
+                        o->first = at;
+                        Value* fields = values_.data() + at;
+                        for (uint32_t k = 0; k < n; ++k) takePrimitive(p, inner[k].size, inner[k].prim, fields[k]);
+                    } else {
+                        c.p = p;
+                        uint32_t at = 0;
+                        if (!readMembers(c, seen.cls, depth + 1, at)) return false;
+                        objects_[index].first = at;
+                        p = c.p;
+                        codes = codes_.data() + firstMember;
+                    }
+                    objects_[index].count = n;
+                    slots = values_.data() + base;
+                    Value& dst = slots[i];
+                    dst.kind = ValueKind::Object;
+                    dst.prim = PrimitiveType::None;
+                    dst.n = static_cast<int32_t>(index);
+                    dst.bits = 0;
+                    continue;
+                }
+            }
         }
         c.p = p;
         Value v;

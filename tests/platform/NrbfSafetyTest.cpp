@@ -128,6 +128,17 @@ TEST(NrbfSafety, HandMadeStreamsAreRefusedWithAReason) {
                          .rec(RecordType::BinaryObjectString).i32(1).str("again")
                          .end(),
                      "used twice"});
+    {
+        // A holder in a holder in a holder: the inner ones name the class by its metadata id.
+        auto nested = [](Stream&& s) -> Stream& {
+            s.holderClass(1, "Holder", "g", BinaryType::Class, "Holder");
+            return s.rec(RecordType::ClassWithId).i32(-2).i32(1).rec(RecordType::ClassWithId).i32(-3).i32(1);
+        };
+        cases.push_back({"a record inside a record of its class with its id",
+                         nested(Stream()).rec(RecordType::ClassWithId).i32(-2).i32(1).rec(RecordType::ObjectNull).end(),
+                         "used twice"});
+        cases.push_back({"a record inside a record of its class cut short", nested(Stream()).raw(), "past the end"});
+    }
     cases.push_back({"class from an unknown library",
                      Stream().rec(RecordType::ClassWithMembersAndTypes).i32(1).str("Holder").i32(0).i32(7).end(),
                      "unknown library"});
@@ -243,6 +254,58 @@ TEST(NrbfSafety, FaultsAmongNumberTableEntriesAreRefused) {
         std::string why = refusal<Prices>(c.bytes);
         EXPECT_NE(why, "read a record") << c.name;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    }
+}
+
+struct Shades {
+    static constexpr std::string_view kTypeName = "Shades";
+    Shade a = Shade::none;
+    Shade b = Shade::none;
+    Shade c = Shade::none;
+    int32_t after = 0;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("a", &Shades::a), plat::field("b", &Shades::b), plat::field("c", &Shades::c),
+                          plat::field("after", &Shades::after)};
+    }
+};
+
+// A member that is a small record of numbers only (an enum's value record)
+// is read apart from the record reader once its class is known: it still
+// claims its id, and a record cut short is refused as the reader refuses it.
+TEST(NrbfSafety, SmallValueRecordsInAClassKeepTheReadersChecks) {
+    Shades shades{Shade::red, Shade::green, Shade::blue, 0x5eed1234};
+    const auto good = plat::nrbf::serialize(shades);
+    auto back = plat::nrbf::deserialize<Shades>(good, nullptr);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->a, Shade::red);
+    EXPECT_EQ(back->b, Shade::green);
+    EXPECT_EQ(back->c, Shade::blue);
+    EXPECT_EQ(back->after, 0x5eed1234);
+    // b's and c's records lie just before the number after them: type, id, metadata id, value.
+    const int32_t mark = 0x5eed1234;
+    const auto* m = reinterpret_cast<const uint8_t*>(&mark);
+    const size_t at = static_cast<size_t>(std::search(good.begin(), good.end(), m, m + 4) - good.begin());
+    ASSERT_LT(at, good.size());
+    const size_t c = at - 13, b = c - 13;
+    ASSERT_EQ(good[b], static_cast<uint8_t>(RecordType::ClassWithId));
+    ASSERT_EQ(good[c], static_cast<uint8_t>(RecordType::ClassWithId));
+    {
+        auto bytes = good;
+        std::memcpy(bytes.data() + c + 1, good.data() + b + 1, 4);
+        EXPECT_NE(refusal<Shades>(bytes).find("used twice"), std::string::npos) << refusal<Shades>(bytes);
+    }
+    {
+        auto bytes = good;
+        const int32_t root = 1;
+        std::memcpy(bytes.data() + c + 1, &root, 4);
+        EXPECT_NE(refusal<Shades>(bytes).find("used twice"), std::string::npos) << refusal<Shades>(bytes);
+    }
+    // Cut anywhere inside c's record: a refusal, never a read past the end.
+    for (size_t keep = c + 1; keep < at; ++keep) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep));
+        const std::string why = refusal<Shades>(cut);
+        EXPECT_TRUE(why.find("ends inside") != std::string::npos || why.find("past the end") != std::string::npos)
+            << keep - c << " bytes of the record: " << why;
     }
 }
 
