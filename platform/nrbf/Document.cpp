@@ -212,20 +212,16 @@ int64_t Document::readPackedRun(Cursor& c, int64_t max) {
 }
 
 void Document::learnShape(const Object& entry) {
-    const int32_t metaId = classes_[entry.cls].metaId;
-    for (const Shape& known : shapes_)
-        if (known.metaId[0] == metaId) return;
     if (shapes_.size() >= kMaxShapes) return;
     Shape s;
     uint32_t at = 0;
-    if (shapeOf(entry, s, at, 0)) {
-        s.cls = entry.cls;
-        s.stride = at;
-    } else {
-        // Kept, so that the entries after it are not looked at again.
-        s = Shape{};
-        s.metaId[0] = metaId;
-    }
+    if (!shapeOf(entry, s, at, 0)) return;
+    s.cls = entry.cls;
+    s.stride = at;
+    // One class of entry may come in more than one layout (its members'
+    // classes written anew midway); each is kept once.
+    for (const Shape& known : shapes_)
+        if (known.records == s.records && std::equal(known.metaId, known.metaId + s.records, s.metaId)) return;
     shapes_.push_back(s);
 }
 
@@ -261,10 +257,16 @@ int32_t Document::shapeAhead(const Cursor& c, int depth) const {
     std::memcpy(&metaId, c.p + 5, 4);
     for (size_t k = 0; k < shapes_.size(); ++k) {
         const Shape& s = shapes_[k];
-        if (s.metaId[0] != metaId) continue;
         // An entry nested deeper than the record reader allows is left to it to refuse.
-        if (s.records == 0 || depth + 1 + s.depth > kMaxDepth) return -1;
-        return static_cast<int32_t>(k);
+        if (s.metaId[0] != metaId || c.left() < s.stride || depth + 1 + s.depth > kMaxDepth) continue;
+        bool same = true;
+        for (uint32_t r = 1; r < s.records && same; ++r) {
+            const uint8_t* h = c.p + s.recordAt[r];
+            int32_t inner = 0;
+            std::memcpy(&inner, h + 5, 4);
+            same = static_cast<RecordType>(*h) == RecordType::ClassWithId && inner == s.metaId[r];
+        }
+        if (same) return static_cast<int32_t>(k);
     }
     return -1;
 }

@@ -105,7 +105,7 @@ public:
     struct Shape {
         uint32_t cls = 0;     // the entry's class
         uint32_t stride = 0;  // bytes of one entry, its records' headers and numbers
-        uint8_t records = 0;  // class records in an entry, the entry's own first; 0: no shape
+        uint8_t records = 0;  // class records in an entry, the entry's own first
         uint8_t leaves = 0;
         uint8_t depth = 0;  // records nested below the entry's, at most
         int32_t metaId[kShapeRecords] = {};
@@ -208,8 +208,8 @@ private:
     };
     static constexpr uint32_t kMetaSeen = 16;
     MetaSeen metaSeen_[kMetaSeen];
-    // Shapes of entries met in this stream (a save has one or two), the
-    // classes that have none among them; a packed run names its shape by index.
+    // Shapes of entries met in this stream (a save has one or two); a packed
+    // run names its shape by index.
     static constexpr uint32_t kShapeRunBit = 0x80000000u;
     static constexpr size_t kMaxShapes = 16;
     std::vector<Shape> shapes_;
