@@ -675,3 +675,66 @@ TEST(NrbfSafety, FaultsInsideARunOfValueRecordEntriesAreRefused) {
             << keep - mid << " bytes of the entry: " << why;
     }
 }
+
+// A layout learnt from a table near the top still meets the depth limit in a
+// table nested far below: its entries are the record reader's to refuse.
+TEST(NrbfSafety, EntriesOfAKnownLayoutNestedTooDeepAreRefused) {
+    constexpr auto kPrim = static_cast<uint8_t>(BinaryType::Primitive);
+    constexpr auto kInt32 = static_cast<uint8_t>(plat::nrbf::PrimitiveType::Int32);
+    const std::string pairName = "System.Collections.Generic.KeyValuePair`2[[Int32],[E]]";
+    int32_t next = -1;  // inline records' ids
+    int32_t pairMeta = 0, enumMeta = 0;
+    auto pairsArray = [&](Stream& s, int32_t id) {
+        s.rec(RecordType::BinaryArray).i32(id).u8(0).i32(1).i32(3).u8(static_cast<uint8_t>(BinaryType::SystemClass));
+        s.str(pairName);
+        for (int32_t k = 0; k < 3; ++k) {
+            if (pairMeta == 0) {
+                pairMeta = next;
+                s.rec(RecordType::SystemClassWithMembersAndTypes).i32(next--).str(pairName).i32(2).str("key").str("value");
+                s.u8(kPrim).u8(static_cast<uint8_t>(BinaryType::Class)).u8(kInt32).str("E").i32(plat::nrbf::kGameLibraryId);
+                s.i32(k);
+                enumMeta = next;
+                s.rec(RecordType::ClassWithMembersAndTypes).i32(next--).str("E").i32(1).str("value__").u8(kPrim).u8(kInt32);
+                s.i32(plat::nrbf::kGameLibraryId).i32(7);
+                continue;
+            }
+            s.rec(RecordType::ClassWithId).i32(next--).i32(pairMeta).i32(k);
+            s.rec(RecordType::ClassWithId).i32(next--).i32(enumMeta).i32(7);
+        }
+    };
+    // A root of two members: a table, and a chain of links whose last holds another.
+    auto stream = [&](int links) {
+        next = -1;
+        pairMeta = enumMeta = 0;
+        Stream s;
+        s.rec(RecordType::ClassWithMembersAndTypes).i32(1).str("Chain").i32(2).str("near").str("far");
+        s.u8(static_cast<uint8_t>(BinaryType::Object)).u8(static_cast<uint8_t>(BinaryType::Object));
+        s.i32(plat::nrbf::kGameLibraryId);
+        pairsArray(s, 2);
+        const int32_t linkMeta = next;
+        for (int k = 0; k < links; ++k) {
+            if (k == 0) {
+                s.rec(RecordType::ClassWithMembersAndTypes).i32(next--).str("Link").i32(1).str("next");
+                s.u8(static_cast<uint8_t>(BinaryType::Object)).i32(plat::nrbf::kGameLibraryId);
+            } else {
+                s.rec(RecordType::ClassWithId).i32(next--).i32(linkMeta);
+            }
+        }
+        pairsArray(s, 3);
+        return s.end();
+    };
+    // The root at depth 0 and link k at depth k: the far table's entries
+    // sit at links + 2, their enums at links + 3.
+    const int deepest = plat::nrbf::Document::kMaxDepth - 3;
+    plat::nrbf::Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.parse(stream(deepest), &error)) << error;
+    bool inRuns = false;
+    for (uint32_t i = 0; i < doc.objectCount(); ++i)
+        if (doc.object(i).kind == plat::nrbf::ObjectKind::ElementArray && doc.object(i).id == 3)
+            inRuns = doc.value(doc.object(i).first).kind == plat::nrbf::ValueKind::PackedRun;
+    EXPECT_TRUE(inRuns) << "the far table's entries are read as a run";
+    error.clear();
+    EXPECT_FALSE(doc.parse(stream(deepest + 1), &error));
+    EXPECT_EQ(error, "records nested too deep");
+}
