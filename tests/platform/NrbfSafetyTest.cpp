@@ -738,3 +738,37 @@ TEST(NrbfSafety, EntriesOfAKnownLayoutNestedTooDeepAreRefused) {
     EXPECT_FALSE(doc.parse(stream(deepest + 1), &error));
     EXPECT_EQ(error, "records nested too deep");
 }
+
+namespace {
+
+struct Node {
+    static constexpr std::string_view kTypeName = "Node";
+    plat::OrderedDict<int32_t, Upgrade> table;
+    std::shared_ptr<Node> next;
+    static constexpr auto fields() { return std::tuple{plat::field("table", &Node::table), plat::field("next", &Node::next)}; }
+};
+
+}  // namespace
+
+// Tables read as runs are bound within the same depth limit: the records of
+// a chain are bound one inside the other, and every table after the first
+// is a run from its first entry on.
+TEST(NrbfSafety, RunsOfEntriesBoundTooDeepAreRefused) {
+    auto chain = [](int nodes) {
+        Node root;
+        Node* at = &root;
+        for (int k = 0; k < nodes; ++k) {
+            at->table.add(1, Upgrade{true, 2.5, Shade::red, 1, 2, 3});
+            at->table.add(2, Upgrade{false, 3.5, Shade::blue, 4, 5, 6});
+            if (k + 1 < nodes) {
+                at->next = std::make_shared<Node>();
+                at = at->next.get();
+            }
+        }
+        return plat::nrbf::serialize(root);
+    };
+    // Node k's members at depth k + 1, its table's at k + 2, an entry's tuple at k + 3.
+    const int most = plat::nrbf::Binder::kMaxDepth - 2;
+    EXPECT_EQ(refusal<Node>(chain(most)), "read a record");
+    EXPECT_EQ(refusal<Node>(chain(most + 1)), "records nested too deep");
+}
