@@ -212,10 +212,18 @@ int64_t Document::readPackedRun(Cursor& c, int64_t max) {
 }
 
 void Document::learnShape(const Object& entry) {
-    if (shapes_.size() >= kMaxShapes) return;
+    const int32_t metaId = classes_[entry.cls].metaId;
+    if (shapes_.size() >= kMaxShapes ||
+        std::find(shapeless_.begin(), shapeless_.end(), metaId) != shapeless_.end())
+        return;
     Shape s;
     uint32_t at = 0;
-    if (!shapeOf(entry, s, at, 0)) return;
+    if (!shapeOf(entry, s, at, 0)) {
+        // Entries with texts or shared records (most tables that are not
+        // numbers): not looked at again.
+        if (shapeless_.size() < kMaxShapes) shapeless_.push_back(metaId);
+        return;
+    }
     s.cls = entry.cls;
     s.stride = at;
     // One class of entry may come in more than one layout (its members'
@@ -348,6 +356,7 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     fastMetaId_ = 0;
     fastCls_ = 0;
     shapes_.clear();
+    shapeless_.clear();
     std::fill(std::begin(metaSeen_), std::end(metaSeen_), MetaSeen{});
     scratch_.clear();
     byId_.clear();

@@ -213,6 +213,7 @@ private:
     static constexpr uint32_t kShapeRunBit = 0x80000000u;
     static constexpr size_t kMaxShapes = 16;
     std::vector<Shape> shapes_;
+    std::vector<int32_t> shapeless_;  // metadata ids of entry classes whose first entry had no shape
     std::vector<Value> scratch_;  // elements of the arrays being read, innermost last
     // Object index by zigzagged id, valid where the slot's stream number is
     // this stream's: a document read again starts afresh without clearing it.
