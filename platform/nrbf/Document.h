@@ -43,8 +43,9 @@ enum class ValueKind : uint8_t { Null, NullRun, Primitive, Reference, Object, Pa
 
 // One member or array element. Object points at an inline record (value types,
 // first strings); Reference holds an object id resolved through the document.
-// PackedRun stands for n dictionary entries of one two-number class, one after
-// the other in the input: they are read from the file's bytes where they lie
+// PackedRun stands for n dictionary entries of one two-number class, or of
+// one layout of value records (Document::Shape), one after the other in the
+// input: they are read from the file's bytes where they lie
 // (Document::packed), not copied into records of their own.
 struct Value {
     ValueKind kind = ValueKind::Null;
