@@ -247,6 +247,10 @@ public:
         return budget_ >= 0 || fail("stream expands beyond its size");
     }
 
+    // Whether records nested levels below the current one stay within the
+    // depth limit, as the guards of each level would find.
+    bool roomBelow(int levels) { return depth_ + levels <= kMaxDepth || fail("records nested too deep"); }
+
     struct DepthGuard {
         Binder& b;
         bool ok;
@@ -770,6 +774,12 @@ struct Codec<std::vector<T>> {
     }
 };
 
+namespace detail {
+// How dictionary entries of a fixed layout, left in the file's bytes, are bound (below).
+template <class K, class V>
+struct ShapePlan;
+}  // namespace detail
+
 // --- Dictionary`2
 
 template <class K, class V>
@@ -947,6 +957,12 @@ struct Codec<OrderedDict<K, V>> {
                     // Entries read where they lie in the file: one class check per run.
                     const Document::PackedRun run = doc.packed(e);
                     if (!b.checkClassInfo(run.cls, pairClass, pairTag)) return fault();
+                    if (run.shape) {
+                        // Entries holding value records: read through a plan of the C++ types.
+                        if (!detail::ShapePlan<K, V>::read(b, *run.shape, run.first, e.n, to)) return fault();
+                        done += e.n;
+                        continue;
+                    }
                     const uint8_t* p = run.first + Document::kPackedHeader;
                     const int32_t n = e.n;
                     if constexpr (kNumbers) {
@@ -1127,6 +1143,167 @@ struct Codec<T, std::enable_if_t<TupleRecord<T>>> {
         return guard.ok && detail::readFields(b, o, out);
     }
 };
+
+// --- dictionary entries of a fixed layout
+//
+// A packed run of a shape (Document::Shape) holds entries whose records are
+// all value records of numbers and of other such records. Their classes are
+// checked against the C++ types once per run, in the order the record
+// reader would meet them; then each entry's numbers are copied from where
+// they lie, in field order, which is the order of the shape's numbers.
+
+namespace detail {
+
+template <class T>
+constexpr bool isLeaf() {
+    return std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int32_t> ||
+           std::is_same_v<T, int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
+           std::is_same_v<T, DateTime>;
+}
+
+template <class T>
+struct IsStdTuple : std::false_type {};
+template <class... A>
+struct IsStdTuple<std::tuple<A...>> : std::true_type {};
+template <class A, class B>
+struct IsStdTuple<std::pair<A, B>> : std::true_type {};
+
+// The member types of a record or tuple, as a std::tuple.
+template <class T>
+struct PartsOf {
+    using type = MemberTuple<T>;
+};
+template <class... A>
+struct PartsOf<std::tuple<A...>> {
+    using type = std::tuple<A...>;
+};
+template <class A, class B>
+struct PartsOf<std::pair<A, B>> {
+    using type = std::tuple<A, B>;
+};
+template <class T>
+using Parts = typename PartsOf<T>::type;
+
+// A value record of numbers and such records, bound from its bytes.
+template <class T>
+constexpr bool fixedShape();
+template <class... A>
+constexpr bool allFixed(std::tuple<A...>*) {
+    return (fixedShape<A>() && ...);
+}
+template <class T>
+constexpr bool fixedShape() {
+    if constexpr (isLeaf<T>() || NamedEnum<T>) return true;
+    else if constexpr (IsStdTuple<T>::value || TupleRecord<T> || (Reflected<T> && isValueRecord<T>()))
+        return allFixed(static_cast<Parts<T>*>(nullptr));
+    else return false;
+}
+
+// Levels of depth guards the codecs take below a member of type T.
+template <class T>
+constexpr int guardDepth();
+template <class... A>
+constexpr int maxGuardDepth(std::tuple<A...>*) {
+    int d = 0;
+    ((d = std::max(d, guardDepth<A>())), ...);
+    return d;
+}
+template <class T>
+constexpr int guardDepth() {
+    if constexpr (isLeaf<T>() || NamedEnum<T>) return 0;
+    else return 1 + maxGuardDepth(static_cast<Parts<T>*>(nullptr));
+}
+
+// The class a record of type T is checked against, and the mark of that check.
+template <class T>
+const Meta& classMetaOf() {
+    if constexpr (NamedEnum<T>) return Codec<T>::meta();
+    else if constexpr (IsStdTuple<T>::value) return Codec<T>::meta();
+    else if constexpr (TupleRecord<T>) return Codec<T>::Shape::meta();
+    else return recordMeta<T>();
+}
+template <class T>
+const void* classTagOf() {
+    if constexpr (TupleRecord<T> && !IsStdTuple<T>::value) return tag<MemberTuple<T>>();
+    else return tag<T>();
+}
+
+struct ShapeWalk {
+    Binder& b;
+    const Document::Shape& s;
+    uint32_t record = 1;  // the entry's own class is checked by the dictionary
+    uint32_t leaf = 0;
+};
+
+template <class T>
+bool checkShape(ShapeWalk& w);
+template <class... A>
+bool checkParts(ShapeWalk& w, std::tuple<A...>*) {
+    return (checkShape<A>(w) && ...);
+}
+template <class T>
+bool checkShape(ShapeWalk& w) {
+    if constexpr (isLeaf<T>()) {
+        if (w.leaf >= w.s.leaves || w.s.leafPrim[w.leaf] != Codec<T>::kPrim)
+            return w.b.fail("dictionary entries of another type");
+        ++w.leaf;
+        return true;
+    } else {
+        if (w.record >= w.s.records) return w.b.fail("dictionary entries of another type");
+        if (!w.b.checkClassInfo(w.s.recordCls[w.record++], classMetaOf<T>(), classTagOf<T>())) return false;
+        if constexpr (NamedEnum<T>) return checkShape<int32_t>(w);
+        else return checkParts(w, static_cast<Parts<T>*>(nullptr));
+    }
+}
+
+// T's numbers from an entry's bytes, at the shape's offsets in turn.
+template <class T>
+inline void readShaped(const uint8_t* entry, const uint16_t*& at, T& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+        out = entry[*at++] != 0;
+    } else if constexpr (std::is_same_v<T, DateTime>) {
+        uint64_t bits = 0;
+        std::memcpy(&bits, entry + *at++, 8);
+        out.ticks = static_cast<int64_t>(bits & 0x3FFFFFFFFFFFFFFFull);
+        out.kind = static_cast<int32_t>(bits >> 62);
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        std::memcpy(&out, entry + *at++, sizeof(T));
+    } else if constexpr (NamedEnum<T>) {
+        int32_t raw = 0;
+        std::memcpy(&raw, entry + *at++, 4);
+        out = static_cast<T>(raw);
+    } else if constexpr (IsStdTuple<T>::value) {
+        std::apply([&](auto&... items) { (readShaped(entry, at, items), ...); }, out);
+    } else {
+        forEachField<T>([&](auto f) { readShaped(entry, at, out.*(f.member)); });
+    }
+}
+
+template <class K, class V>
+struct ShapePlan {
+    template <class Appender>
+    static bool read(Binder& b, const Document::Shape& s, const uint8_t* first, int32_t n, Appender& to) {
+        if constexpr (fixedShape<K>() && fixedShape<V>()) {
+            if (!b.roomBelow(std::max(guardDepth<K>(), guardDepth<V>()))) return false;
+            ShapeWalk w{b, s};
+            if (!checkShape<K>(w) || !checkShape<V>(w)) return false;
+            if (w.record != s.records || w.leaf != s.leaves) return b.fail("dictionary entries of another type");
+            const uint8_t* p = first;
+            for (int32_t k = 0; k < n; ++k, p += s.stride) {
+                auto& entry = to.add();
+                const uint16_t* at = s.leafAt;
+                readShaped(p, at, entry.first);
+                readShaped(p, at, entry.second);
+            }
+            return true;
+        } else {
+            // Entries of shared records or texts are never written inline in a run.
+            return b.fail("dictionary entries of another type");
+        }
+    }
+};
+
+}  // namespace detail
 
 // --- entry points
 

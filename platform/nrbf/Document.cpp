@@ -211,6 +211,117 @@ int64_t Document::readPackedRun(Cursor& c, int64_t max) {
     return n;
 }
 
+void Document::learnShape(const Object& entry) {
+    const int32_t metaId = classes_[entry.cls].metaId;
+    if (shapes_.size() >= kMaxShapes ||
+        std::find(shapeless_.begin(), shapeless_.end(), metaId) != shapeless_.end())
+        return;
+    Shape s;
+    uint32_t at = 0;
+    if (!shapeOf(entry, s, at, 0)) {
+        // Entries with texts or shared records (most tables that are not
+        // numbers): not looked at again.
+        if (shapeless_.size() < kMaxShapes) shapeless_.push_back(metaId);
+        return;
+    }
+    s.cls = entry.cls;
+    s.stride = at;
+    // One class of entry may come in more than one layout (its members'
+    // classes written anew midway); each is kept once.
+    for (const Shape& known : shapes_)
+        if (known.records == s.records && std::equal(known.metaId, known.metaId + s.records, s.metaId)) return;
+    shapes_.push_back(s);
+}
+
+bool Document::shapeOf(const Object& o, Shape& s, uint32_t& at, int level) {
+    if (o.kind != ObjectKind::Class || s.records >= kShapeRecords) return false;
+    const ClassInfo& info = classes_[o.cls];
+    s.metaId[s.records] = info.metaId;
+    s.recordCls[s.records] = o.cls;
+    s.recordAt[s.records] = static_cast<uint16_t>(at);
+    ++s.records;
+    s.depth = static_cast<uint8_t>(std::max<int>(s.depth, level));
+    at += kPackedHeader;
+    for (uint32_t i = 0; i < info.memberCount; ++i) {
+        const MemberCode code = codes_[info.firstMember + i];
+        if (code.size != 0) {
+            if (s.leaves >= kShapeLeaves) return false;
+            s.leafAt[s.leaves] = static_cast<uint16_t>(at);
+            s.leafPrim[s.leaves] = code.prim;
+            ++s.leaves;
+            at += code.size;
+            continue;
+        }
+        const Value& v = values_[o.first + i];
+        if (v.kind != ValueKind::Object || level + 1 > kShapeDepth) return false;
+        if (!shapeOf(objects_[static_cast<uint32_t>(v.n)], s, at, level + 1)) return false;
+    }
+    return true;
+}
+
+int32_t Document::shapeAhead(const Cursor& c, int depth) const {
+    if (c.left() < kPackedHeader || static_cast<RecordType>(*c.p) != RecordType::ClassWithId) return -1;
+    int32_t metaId = 0;
+    std::memcpy(&metaId, c.p + 5, 4);
+    for (size_t k = 0; k < shapes_.size(); ++k) {
+        const Shape& s = shapes_[k];
+        // An entry nested deeper than the record reader allows is left to it to refuse.
+        if (s.metaId[0] != metaId || c.left() < s.stride || depth + 1 + s.depth > kMaxDepth) continue;
+        bool same = true;
+        for (uint32_t r = 1; r < s.records && same; ++r) {
+            const uint8_t* h = c.p + s.recordAt[r];
+            int32_t inner = 0;
+            std::memcpy(&inner, h + 5, 4);
+            same = static_cast<RecordType>(*h) == RecordType::ClassWithId && inner == s.metaId[r];
+        }
+        if (same) return static_cast<int32_t>(k);
+    }
+    return -1;
+}
+
+int64_t Document::readShapeRun(Cursor& c, const Shape& s, int64_t max) {
+    const uint32_t stride = s.stride;
+    const uint32_t records = s.records;
+    const uint8_t* const start = c.p;
+    const uint8_t* p = c.p;
+    int32_t firstId = 0;
+    int64_t lastId = 0;
+    bool steps = true;  // every id one below the one before, entry by entry and record by record
+    int64_t n = 0;
+    // An entry laid out otherwise (another class, a null, a reference, a
+    // record cut short) ends the run: the general path reads or refuses it.
+    while (n < max && static_cast<size_t>(c.end - p) >= stride) {
+        bool same = true;
+        for (uint32_t r = 0; r < records && same; ++r) {
+            const uint8_t* h = p + s.recordAt[r];
+            int32_t metaId = 0;
+            std::memcpy(&metaId, h + 5, 4);
+            same = static_cast<RecordType>(*h) == RecordType::ClassWithId && metaId == s.metaId[r];
+        }
+        if (!same) break;
+        for (uint32_t r = 0; r < records; ++r) {
+            int32_t id = 0;
+            std::memcpy(&id, p + s.recordAt[r] + 1, 4);
+            if (n == 0 && r == 0) firstId = id;
+            else steps &= id == lastId - 1;
+            lastId = id;
+        }
+        p += stride;
+        ++n;
+    }
+    c.p = p;
+    if (n == 0 || (steps && claimDescending(firstId, n * records))) return n;
+    // Ids in another order, or one taken already: one at a time in stream
+    // order, which names the id the record reader would have named.
+    for (const uint8_t* q = start; q != p; q += stride)
+        for (uint32_t r = 0; r < records; ++r) {
+            int32_t id = 0;
+            std::memcpy(&id, q + s.recordAt[r] + 1, 4);
+            if (!claimId(id, kPackedObject)) return -1;
+        }
+    return n;
+}
+
 bool Document::claimDescending(int32_t first, int64_t n) {
     if (first >= 0) return false;
     // -a, -(a+1), ... sit on every other slot: 2a-1, 2a+1, ...
@@ -244,6 +355,8 @@ bool Document::parse(std::span<const uint8_t> bytes, std::string* error) {
     valuesUsed_ = 0;
     fastMetaId_ = 0;
     fastCls_ = 0;
+    shapes_.clear();
+    shapeless_.clear();
     std::fill(std::begin(metaSeen_), std::end(metaSeen_), MetaSeen{});
     scratch_.clear();
     byId_.clear();
@@ -572,6 +685,21 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
                 continue;
             }
         }
+        if (pairs && !shapes_.empty()) {
+            const int32_t k = shapeAhead(c, depth);
+            if (k >= 0) {
+                const uint8_t* start = c.p;
+                const int64_t run = readShapeRun(c, shapes_[static_cast<size_t>(k)], length - i);
+                if (run < 0) return false;
+                if (run > 0) {
+                    const uint64_t at = (static_cast<uint64_t>(kShapeRunBit | static_cast<uint32_t>(k)) << 32) |
+                                        static_cast<uint64_t>(start - base_);
+                    scratch_.push_back(Value{ValueKind::PackedRun, PrimitiveType::None, static_cast<int32_t>(run), at});
+                    i += run;
+                    continue;
+                }
+            }
+        }
         const int64_t fast = readFastElement(c);
         if (fast >= 0) {
             scratch_.push_back(Value{ValueKind::Object, PrimitiveType::None, static_cast<int32_t>(fast), 0});
@@ -587,6 +715,8 @@ bool Document::readElements(Cursor& c, int32_t length, BinaryType elem, Primitiv
                 classes_[o.cls].memberCount <= ClassInfo::kFastMembers) {
                 fastMetaId_ = classes_[o.cls].metaId;
                 fastCls_ = o.cls;
+            } else if (pairs && o.kind == ObjectKind::Class && !classes_[o.cls].allPrimitive) {
+                learnShape(o);
             }
         }
         i += v.kind == ValueKind::NullRun ? v.n : 1;

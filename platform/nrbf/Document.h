@@ -43,8 +43,9 @@ enum class ValueKind : uint8_t { Null, NullRun, Primitive, Reference, Object, Pa
 
 // One member or array element. Object points at an inline record (value types,
 // first strings); Reference holds an object id resolved through the document.
-// PackedRun stands for n dictionary entries of one two-number class, one after
-// the other in the input: they are read from the file's bytes where they lie
+// PackedRun stands for n dictionary entries of one two-number class, or of
+// one layout of value records (Document::Shape), one after the other in the
+// input: they are read from the file's bytes where they lie
 // (Document::packed), not copied into records of their own.
 struct Value {
     ValueKind kind = ValueKind::Null;
@@ -94,16 +95,42 @@ public:
     const ClassInfo& classInfo(uint32_t index) const { return classes_[index]; }
     const MemberInfo& member(const ClassInfo& c, uint32_t i) const { return members_[c.firstMember + i]; }
     const Value& value(uint32_t index) const { return values_[index]; }
+    // The layout of a dictionary entry whose record holds, besides numbers,
+    // value records of classes met before (an enum, a struct of numbers), up
+    // to a small depth: every entry after the first of such a class that is
+    // laid out the same way is left in the file's bytes. Records and numbers
+    // are in stream order (a record before its members).
+    static constexpr uint32_t kShapeRecords = 8;
+    static constexpr uint32_t kShapeLeaves = 32;
+    static constexpr int kShapeDepth = 3;
+    struct Shape {
+        uint32_t cls = 0;     // the entry's class
+        uint32_t stride = 0;  // bytes of one entry, its records' headers and numbers
+        uint8_t records = 0;  // class records in an entry, the entry's own first
+        uint8_t leaves = 0;
+        uint8_t depth = 0;  // records nested below the entry's, at most
+        int32_t metaId[kShapeRecords] = {};
+        uint32_t recordCls[kShapeRecords] = {};
+        uint16_t recordAt[kShapeRecords] = {};  // offset of each record's header in the entry
+        uint16_t leafAt[kShapeLeaves] = {};     // offset of each number
+        PrimitiveType leafPrim[kShapeLeaves] = {};
+    };
     // A run of packed entries: its class, its first record's bytes and the
-    // size of each record (header and both numbers).
+    // size of each entry; for entries of a shape (and not of two numbers), the shape.
     struct PackedRun {
         uint32_t cls;
         const uint8_t* first;
         uint32_t stride;
+        const Shape* shape;
     };
     PackedRun packed(const Value& run) const {
-        const auto cls = static_cast<uint32_t>(run.bits >> 32);
-        return {cls, base_ + (run.bits & 0xffffffffu), kPackedHeader + classes_[cls].primBytes};
+        const auto high = static_cast<uint32_t>(run.bits >> 32);
+        const uint8_t* first = base_ + (run.bits & 0xffffffffu);
+        if (high & kShapeRunBit) {
+            const Shape& s = shapes_[high & ~kShapeRunBit];
+            return {s.cls, first, s.stride, &s};
+        }
+        return {high, first, kPackedHeader + classes_[high].primBytes, nullptr};
     }
     // The header of a packed record: its type byte, its id and its metadata id.
     static constexpr uint32_t kPackedHeader = 9;
@@ -149,6 +176,14 @@ private:
     // Entries of the fast class, up to max of them, left where they lie; how
     // many, or -1 on a fault.
     int64_t readPackedRun(Cursor& c, int64_t max);
+    // The shape of a fully read entry, kept for the entries after it.
+    void learnShape(const Object& entry);
+    bool shapeOf(const Object& o, Shape& s, uint32_t& at, int level);
+    // The shape the next record starts, -1 when none.
+    int32_t shapeAhead(const Cursor& c, int depth) const;
+    // Entries of a shape, up to max of them, left where they lie; how many,
+    // or -1 on a fault.
+    int64_t readShapeRun(Cursor& c, const Shape& s, int64_t max);
 
     std::vector<Object> objects_;
     std::vector<ClassInfo> classes_;
@@ -174,6 +209,12 @@ private:
     };
     static constexpr uint32_t kMetaSeen = 16;
     MetaSeen metaSeen_[kMetaSeen];
+    // Shapes of entries met in this stream (a save has one or two); a packed
+    // run names its shape by index.
+    static constexpr uint32_t kShapeRunBit = 0x80000000u;
+    static constexpr size_t kMaxShapes = 16;
+    std::vector<Shape> shapes_;
+    std::vector<int32_t> shapeless_;  // metadata ids of entry classes whose first entry had no shape
     std::vector<Value> scratch_;  // elements of the arrays being read, innermost last
     // Object index by zigzagged id, valid where the slot's stream number is
     // this stream's: a document read again starts afresh without clearing it.

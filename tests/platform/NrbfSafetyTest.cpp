@@ -476,3 +476,299 @@ TEST(NrbfSafety, ADocumentReadAgainKnowsOnlyTheIdsOfTheNewStream) {
     EXPECT_FALSE(doc.parse(second.end(), &error));
     EXPECT_NE(error.find("unknown metadata 9"), std::string::npos) << error;
 }
+
+// --- tables whose entries hold value records (an upgrade's tuple and its enum)
+
+enum class Tone : int32_t { low = 0, high = 1 };
+template <>
+struct plat::EnumInfo<Tone> {
+    static constexpr std::string_view name = "Tone";
+};
+
+namespace {
+
+// A value record two records deep below its entry.
+struct Tier {
+    static constexpr std::string_view kTypeName = "Tier";
+    static constexpr bool kValueType = true;
+    Shade shade = Shade::none;
+    std::pair<int32_t, Shade> step;
+    double rate = 0;
+    bool operator==(const Tier&) const = default;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("shade", &Tier::shade), plat::field("step", &Tier::step),
+                          plat::field("rate", &Tier::rate)};
+    }
+};
+
+struct Levels {
+    static constexpr std::string_view kTypeName = "Levels";
+    Tone tone = Tone::high;  // a one-number class of another name, met before the tables
+    plat::OrderedDict<int32_t, Upgrade> byLevel;
+    plat::OrderedDict<int32_t, Tier> tiers;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("tone", &Levels::tone), plat::field("byLevel", &Levels::byLevel),
+                          plat::field("tiers", &Levels::tiers)};
+    }
+};
+
+// Keys no other number of the stream spells.
+constexpr int32_t kLevelKey = 0x70A0B001;
+constexpr int32_t kTierKey = 0x71C0D001;
+
+Levels sampleLevels(int levels, int tiers) {
+    Levels lv;
+    for (int k = 0; k < levels; ++k)
+        lv.byLevel.add(kLevelKey + k, Upgrade{k % 2 == 0, 1000.25 * (k + 1), static_cast<Shade>(k % 4), 2.5 * k,
+                                              10 + k, 20 - k});
+    for (int k = 0; k < tiers; ++k)
+        lv.tiers.add(kTierKey + k, Tier{static_cast<Shade>((k + 1) % 4), {k * 3, static_cast<Shade>(k % 4)}, 0.5 * k});
+    return lv;
+}
+
+// Where an entry record starts: its key follows its header. Offsets within
+// an entry (all but a table's first, whose records carry their classes):
+// an upgrade's tuple at 13 and its enum at 31, 60 bytes in all; a tier's own
+// enum at 22, its pair at 35, the pair's enum at 48.
+size_t entryAt(const std::vector<uint8_t>& b, int32_t key) {
+    const auto* k = reinterpret_cast<const uint8_t*>(&key);
+    auto it = std::search(b.begin(), b.end(), k, k + 4);
+    EXPECT_NE(it, b.end()) << key;
+    return static_cast<size_t>(it - b.begin()) - 9;
+}
+constexpr size_t kUpgradeTuple = 13, kUpgradeShade = 31, kUpgradeEntry = 60, kTierShade = 22;
+
+int32_t i32At(const std::vector<uint8_t>& b, size_t at) {
+    int32_t v = 0;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+void putI32(std::vector<uint8_t>& b, size_t at, int32_t v) { std::memcpy(b.data() + at, &v, 4); }
+
+// The Shade record at `at`, written as a record that carries its class anew:
+// a valid stream in which that entry is laid out unlike the ones before.
+// The record's id becomes the id of the new metadata.
+int32_t spellShade(std::vector<uint8_t>& b, size_t at) {
+    EXPECT_EQ(b[at], static_cast<uint8_t>(RecordType::ClassWithId));
+    const int32_t id = i32At(b, at + 1);
+    std::vector<uint8_t> full;
+    plat::nrbf::Writer w(full);
+    w.record(RecordType::ClassWithMembersAndTypes);
+    w.i32(id);
+    w.lengthPrefixed("Shade");
+    w.i32(1);
+    w.lengthPrefixed("value__");
+    w.u8(static_cast<uint8_t>(BinaryType::Primitive));
+    w.u8(static_cast<uint8_t>(plat::nrbf::PrimitiveType::Int32));
+    w.i32(plat::nrbf::kGameLibraryId);
+    w.trim();
+    b.erase(b.begin() + static_cast<std::ptrdiff_t>(at), b.begin() + static_cast<std::ptrdiff_t>(at + 9));
+    b.insert(b.begin() + static_cast<std::ptrdiff_t>(at), full.begin(), full.end());
+    return id;
+}
+
+// The lengths of the runs of entries read in place, over all tables, sorted.
+std::vector<int32_t> runsOf(const std::vector<uint8_t>& bytes) {
+    plat::nrbf::Document doc;
+    std::string error;
+    EXPECT_TRUE(doc.parse(bytes, &error)) << error;
+    std::vector<int32_t> runs;
+    for (uint32_t i = 0; i < doc.objectCount(); ++i) {
+        const plat::nrbf::Object& o = doc.object(i);
+        if (o.kind != plat::nrbf::ObjectKind::ElementArray) continue;
+        for (uint32_t k = 0; k < o.count; ++k)
+            if (doc.value(o.first + k).kind == plat::nrbf::ValueKind::PackedRun) runs.push_back(doc.value(o.first + k).n);
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs;
+}
+
+}  // namespace
+
+// Entries laid out as the entry before them are read from the file's bytes
+// as a run; the table they make is the one the record reader makes of the
+// same entries one by one, and a run ends where the layout changes.
+TEST(NrbfSafety, ATableReadAsRunsEqualsTheSameTableReadRecordByRecord) {
+    const Levels want = sampleLevels(8, 5);
+    const auto asRuns = plat::nrbf::serialize(want);
+    // Every entry's enum written with its class: no two entries alike.
+    auto oneByOne = asRuns;
+    for (int k = 7; k >= 1; --k) spellShade(oneByOne, entryAt(oneByOne, kLevelKey + k) + kUpgradeShade);
+    for (int k = 4; k >= 1; --k) spellShade(oneByOne, entryAt(oneByOne, kTierKey + k) + kTierShade);
+    // Midway the enum's class is written anew and the entries after name it.
+    auto midway = asRuns;
+    {
+        const int32_t meta = spellShade(midway, entryAt(midway, kLevelKey + 4) + kUpgradeShade);
+        for (int k = 5; k < 8; ++k) putI32(midway, entryAt(midway, kLevelKey + k) + kUpgradeShade + 5, meta);
+        const int32_t tierMeta = spellShade(midway, entryAt(midway, kTierKey + 2) + kTierShade);
+        for (int k = 3; k < 5; ++k) putI32(midway, entryAt(midway, kTierKey + k) + kTierShade + 5, tierMeta);
+    }
+    EXPECT_EQ(runsOf(asRuns), (std::vector<int32_t>{4, 7}));
+    EXPECT_EQ(runsOf(oneByOne), std::vector<int32_t>{});
+    EXPECT_EQ(runsOf(midway), (std::vector<int32_t>{1, 2, 3, 3}));
+    for (const std::vector<uint8_t>* bytes : std::initializer_list<const std::vector<uint8_t>*>{&asRuns, &oneByOne, &midway}) {
+        std::string error;
+        auto got = plat::nrbf::deserialize<Levels>(*bytes, &error);
+        ASSERT_TRUE(got) << error;
+        EXPECT_EQ(got->tone, want.tone);
+        EXPECT_EQ(got->byLevel, want.byLevel);
+        EXPECT_EQ(got->tiers, want.tiers);
+    }
+}
+
+// A fault in an entry in the middle of a run is refused as the record
+// reader refuses it: ids claimed, metadata ids checked, classes checked
+// against the C++ type, a record cut short.
+TEST(NrbfSafety, FaultsInsideARunOfValueRecordEntriesAreRefused) {
+    const auto good = plat::nrbf::serialize(sampleLevels(6, 0));
+    ASSERT_EQ(refusal<Levels>(good), "read a record");
+    ASSERT_EQ(runsOf(good), std::vector<int32_t>{5});
+    const size_t mid = entryAt(good, kLevelKey + 3), before = entryAt(good, kLevelKey + 2);
+    ASSERT_EQ(mid - before, kUpgradeEntry);
+    int32_t toneMeta = 0;
+    {
+        plat::nrbf::Document doc;
+        std::string error;
+        ASSERT_TRUE(doc.parse(good, &error)) << error;
+        for (uint32_t i = 0; i < doc.objectCount(); ++i)
+            if (doc.object(i).kind == plat::nrbf::ObjectKind::Class && doc.classInfo(doc.object(i).cls).name == "Tone")
+                toneMeta = doc.classInfo(doc.object(i).cls).metaId;
+        ASSERT_NE(toneMeta, 0);
+    }
+    struct Case {
+        const char* name;
+        size_t at;  // where an id is put
+        int32_t value;
+        const char* reason;
+    };
+    const int32_t shadeMeta = i32At(good, mid + kUpgradeShade + 5);
+    for (const Case& c : {
+             Case{"the tuple with the enum id of the entry before", mid + kUpgradeTuple + 1,
+                  i32At(good, before + kUpgradeShade + 1), "used twice"},
+             Case{"the entry with the root's id", mid + 1, plat::nrbf::kRootId, "used twice"},
+             Case{"the enum with id 0", mid + kUpgradeShade + 1, 0, "object with id 0"},
+             Case{"the entry's key as the one before", mid + 9, kLevelKey + 2, "dictionary key twice"},
+             Case{"the enum naming unknown metadata", mid + kUpgradeShade + 5, 0x7777, "unknown metadata 30583"},
+             Case{"the enum of another class of one number", mid + kUpgradeShade + 5, toneMeta,
+                  "expected class Shade, found Tone"},
+             Case{"the tuple as an enum", mid + kUpgradeTuple + 5, shadeMeta, ""},
+         }) {
+        auto b = good;
+        putI32(b, c.at, c.value);
+        const std::string why = refusal<Levels>(b);
+        EXPECT_NE(why, "read a record") << c.name;
+        EXPECT_NE(why.find(c.reason), std::string::npos) << c.name << ": " << why;
+    }
+    {
+        // A null where the enum's record stands.
+        auto b = good;
+        b.erase(b.begin() + static_cast<std::ptrdiff_t>(mid + kUpgradeShade + 1),
+                b.begin() + static_cast<std::ptrdiff_t>(mid + kUpgradeShade + 13));
+        b[mid + kUpgradeShade] = static_cast<uint8_t>(RecordType::ObjectNull);
+        EXPECT_EQ(refusal<Levels>(b), "expected enum Shade");
+    }
+    // Cut anywhere inside the entry: a refusal, never a read past the end.
+    for (size_t keep = mid + 1; keep < mid + kUpgradeEntry; ++keep) {
+        std::vector<uint8_t> cut(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(keep));
+        const std::string why = refusal<Levels>(cut);
+        EXPECT_TRUE(why.find("ends inside") != std::string::npos || why.find("past the end") != std::string::npos)
+            << keep - mid << " bytes of the entry: " << why;
+    }
+}
+
+// A layout learnt from a table near the top still meets the depth limit in a
+// table nested far below: its entries are the record reader's to refuse.
+TEST(NrbfSafety, EntriesOfAKnownLayoutNestedTooDeepAreRefused) {
+    constexpr auto kPrim = static_cast<uint8_t>(BinaryType::Primitive);
+    constexpr auto kInt32 = static_cast<uint8_t>(plat::nrbf::PrimitiveType::Int32);
+    const std::string pairName = "System.Collections.Generic.KeyValuePair`2[[Int32],[E]]";
+    int32_t next = -1;  // inline records' ids
+    int32_t pairMeta = 0, enumMeta = 0;
+    auto pairsArray = [&](Stream& s, int32_t id) {
+        s.rec(RecordType::BinaryArray).i32(id).u8(0).i32(1).i32(3).u8(static_cast<uint8_t>(BinaryType::SystemClass));
+        s.str(pairName);
+        for (int32_t k = 0; k < 3; ++k) {
+            if (pairMeta == 0) {
+                pairMeta = next;
+                s.rec(RecordType::SystemClassWithMembersAndTypes).i32(next--).str(pairName).i32(2).str("key").str("value");
+                s.u8(kPrim).u8(static_cast<uint8_t>(BinaryType::Class)).u8(kInt32).str("E").i32(plat::nrbf::kGameLibraryId);
+                s.i32(k);
+                enumMeta = next;
+                s.rec(RecordType::ClassWithMembersAndTypes).i32(next--).str("E").i32(1).str("value__").u8(kPrim).u8(kInt32);
+                s.i32(plat::nrbf::kGameLibraryId).i32(7);
+                continue;
+            }
+            s.rec(RecordType::ClassWithId).i32(next--).i32(pairMeta).i32(k);
+            s.rec(RecordType::ClassWithId).i32(next--).i32(enumMeta).i32(7);
+        }
+    };
+    // A root of two members: a table, and a chain of links whose last holds another.
+    auto stream = [&](int links) {
+        next = -1;
+        pairMeta = enumMeta = 0;
+        Stream s;
+        s.rec(RecordType::ClassWithMembersAndTypes).i32(1).str("Chain").i32(2).str("near").str("far");
+        s.u8(static_cast<uint8_t>(BinaryType::Object)).u8(static_cast<uint8_t>(BinaryType::Object));
+        s.i32(plat::nrbf::kGameLibraryId);
+        pairsArray(s, 2);
+        const int32_t linkMeta = next;
+        for (int k = 0; k < links; ++k) {
+            if (k == 0) {
+                s.rec(RecordType::ClassWithMembersAndTypes).i32(next--).str("Link").i32(1).str("next");
+                s.u8(static_cast<uint8_t>(BinaryType::Object)).i32(plat::nrbf::kGameLibraryId);
+            } else {
+                s.rec(RecordType::ClassWithId).i32(next--).i32(linkMeta);
+            }
+        }
+        pairsArray(s, 3);
+        return s.end();
+    };
+    // The root at depth 0 and link k at depth k: the far table's entries
+    // sit at links + 2, their enums at links + 3.
+    const int deepest = plat::nrbf::Document::kMaxDepth - 3;
+    plat::nrbf::Document doc;
+    std::string error;
+    ASSERT_TRUE(doc.parse(stream(deepest), &error)) << error;
+    bool inRuns = false;
+    for (uint32_t i = 0; i < doc.objectCount(); ++i)
+        if (doc.object(i).kind == plat::nrbf::ObjectKind::ElementArray && doc.object(i).id == 3)
+            inRuns = doc.value(doc.object(i).first).kind == plat::nrbf::ValueKind::PackedRun;
+    EXPECT_TRUE(inRuns) << "the far table's entries are read as a run";
+    error.clear();
+    EXPECT_FALSE(doc.parse(stream(deepest + 1), &error));
+    EXPECT_EQ(error, "records nested too deep");
+}
+
+namespace {
+
+struct Node {
+    static constexpr std::string_view kTypeName = "Node";
+    plat::OrderedDict<int32_t, Upgrade> table;
+    std::shared_ptr<Node> next;
+    static constexpr auto fields() { return std::tuple{plat::field("table", &Node::table), plat::field("next", &Node::next)}; }
+};
+
+}  // namespace
+
+// Tables read as runs are bound within the same depth limit: the records of
+// a chain are bound one inside the other, and every table after the first
+// is a run from its first entry on.
+TEST(NrbfSafety, RunsOfEntriesBoundTooDeepAreRefused) {
+    auto chain = [](int nodes) {
+        Node root;
+        Node* at = &root;
+        for (int k = 0; k < nodes; ++k) {
+            at->table.add(1, Upgrade{true, 2.5, Shade::red, 1, 2, 3});
+            at->table.add(2, Upgrade{false, 3.5, Shade::blue, 4, 5, 6});
+            if (k + 1 < nodes) {
+                at->next = std::make_shared<Node>();
+                at = at->next.get();
+            }
+        }
+        return plat::nrbf::serialize(root);
+    };
+    // Node k's members at depth k + 1, its table's at k + 2, an entry's tuple at k + 3.
+    const int most = plat::nrbf::Binder::kMaxDepth - 2;
+    EXPECT_EQ(refusal<Node>(chain(most)), "read a record");
+    EXPECT_EQ(refusal<Node>(chain(most + 1)), "records nested too deep");
+}
