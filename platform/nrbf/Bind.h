@@ -193,11 +193,19 @@ public:
         slot.tag = tag;
         filled_.push_back(index);
     }
-    // The load is over: the slots it filled let go of their records.
+    // The load is over: the slots it filled let go of their records. A table
+    // grown far beyond a save's size (a hostile stream of millions of
+    // objects) is let go of as a whole, not kept for the next load.
     void end() {
+        if (slots_.size() > kKeptSlots) {
+            slots_ = {};
+            filled_ = {};
+            return;
+        }
         for (const uint32_t index : filled_) slots_[index] = Slot{};
         filled_.clear();
     }
+    static constexpr size_t kKeptSlots = size_t{1} << 16;  // a save holds a few thousand objects
 
 private:
     std::vector<Slot> slots_;

@@ -171,6 +171,11 @@ struct GadgetPair {
     }
 };
 struct OtherGadget : Gadget {};
+struct GadgetList {
+    static constexpr std::string_view kTypeName = "GadgetList";
+    std::vector<GadgetPtr> gadgets;
+    static constexpr auto fields() { return std::tuple{plat::field("gadgets", &GadgetList::gadgets)}; }
+};
 struct PairOdd {
     static constexpr std::string_view kTypeName = "GadgetPair";
     GadgetPtr first;
@@ -190,6 +195,9 @@ TEST(NrbfCodec, LoadsOneAfterAnotherOnAThreadReadAsFreshLoads) {
     GadgetPair same{makeGadget("one", "One", 1, 1, 1.f, true), nullptr};
     same.second = same.first;
     const GadgetPair other{makeGadget("two", "Two", 2, 2, 2.f, false), makeGadget("three", "Three", 3, 3, 3.f, true)};
+    GadgetList many;
+    for (int i = 0; i < 40000; ++i) many.gadgets.push_back(makeGadget("g" + std::to_string(i), "G", i, i % 5, 1.f, i % 2));
+    const auto manyBytes = plat::nrbf::serialize(many);
 
     for (int round = 0; round < 2; ++round) {
         auto gotSmall = plat::nrbf::deserialize<Sample>(plat::nrbf::serialize(*small), &error);
@@ -205,6 +213,15 @@ TEST(NrbfCodec, LoadsOneAfterAnotherOnAThreadReadAsFreshLoads) {
         expectSampleEqual(*large, *gotLarge);
         EXPECT_EQ(gotLarge->favourite.use_count(), 1);
         EXPECT_NE(gotLarge->favourite.get(), gotSmall->favourite.get());
+
+        // Far more objects than a save: the table is let go of after it, and grown again.
+        auto gotMany = plat::nrbf::deserialize<GadgetList>(manyBytes, &error);
+        ASSERT_TRUE(gotMany) << error;
+        ASSERT_EQ(gotMany->gadgets.size(), many.gadgets.size());
+        for (size_t i : {size_t{0}, many.gadgets.size() - 1}) {
+            EXPECT_EQ(*gotMany->gadgets[i], *many.gadgets[i]);
+            EXPECT_EQ(gotMany->gadgets[i].use_count(), 1);
+        }
 
         // Fails on its second member, after the first made its gadget.
         const auto sameBytes = plat::nrbf::serialize(same);
