@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
@@ -63,9 +64,14 @@ void Files::Bytes::resize(std::size_t n) {
     if (n > room_) {
         // Doubled, so that a file that grows while read is not copied per step.
         const std::size_t room = std::max(n, room_ * 2);
-        auto grown = std::make_unique_for_overwrite<char[]>(room);
-        if (size_ > 0) std::memcpy(grown.get(), data_.get(), size_);
-        data_ = std::move(grown);
+        // A plain allocation and the first cache line in it: an aligned
+        // allocation of this size costs the allocator a split and a free more.
+        auto grown = std::make_unique_for_overwrite<char[]>(room + kAlignment);
+        const auto skip = static_cast<std::size_t>(-reinterpret_cast<std::uintptr_t>(grown.get()) & (kAlignment - 1));
+        char* at = grown.get() + skip;
+        if (size_ > 0) std::memcpy(at, data_, size_);
+        block_ = std::move(grown);
+        data_ = at;
         room_ = room;
     }
     size_ = n;
@@ -74,7 +80,7 @@ void Files::Bytes::resize(std::size_t n) {
 void Files::Bytes::append(const char* bytes, std::size_t n) {
     const std::size_t at = size_;
     resize(at + n);
-    if (n > 0) std::memcpy(data_.get() + at, bytes, n);
+    if (n > 0) std::memcpy(data_ + at, bytes, n);
 }
 
 namespace {

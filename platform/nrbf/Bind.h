@@ -170,15 +170,59 @@ bool isNullValue(const T& v) {
 
 }  // namespace detail
 
+// The records a load made for shared objects, by object index: a flat table
+// that one thread keeps between loads, so that its room is not taken and
+// given back per load. A load fills slots and empties every one it filled
+// when it ends, however it ends: no record is held past its load or seen by
+// the next one.
+class SharedRecords {
+public:
+    struct Slot {
+        std::shared_ptr<void> record;  // null: not met yet in this load
+        const void* tag = nullptr;     // the C++ type it was read as
+    };
+
+    // A load of a document of n objects starts; every slot is empty.
+    void begin(size_t n) {
+        if (slots_.size() < n) slots_.resize(n);
+    }
+    Slot& at(uint32_t index) { return slots_[index]; }
+    void fill(uint32_t index, std::shared_ptr<void> record, const void* tag) {
+        Slot& slot = slots_[index];
+        slot.record = std::move(record);
+        slot.tag = tag;
+        filled_.push_back(index);
+    }
+    // The load is over: the slots it filled let go of their records. A table
+    // grown far beyond a save's size (a hostile stream of millions of
+    // objects) is let go of as a whole, not kept for the next load.
+    void end() {
+        if (slots_.size() > kKeptSlots) {
+            slots_ = {};
+            filled_ = {};
+            return;
+        }
+        for (const uint32_t index : filled_) slots_[index] = Slot{};
+        filled_.clear();
+    }
+    static constexpr size_t kKeptSlots = size_t{1} << 16;  // a save holds a few thousand objects
+
+private:
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> filled_;
+};
+
 // Turns a parsed document into records; keeps the objects met so far by id.
 class Binder {
 public:
-    Binder(const Document& doc, std::string* error) : doc_(doc), error_(error) {
+    Binder(const Document& doc, std::string* error, SharedRecords& shared)
+        : doc_(doc), error_(error), shared_(shared) {
         budget_ = static_cast<int64_t>(doc.inputSize()) * kBytesPerInputByte + kBaseBytes;
-        // Room for the shared records up front (a save has fewer than a
-        // quarter of its objects), so the index is not regrown as they come.
-        shared_.reserve(doc.objectCount() / 4);
+        shared_.begin(doc.objectCount());
     }
+    ~Binder() { shared_.end(); }
+    Binder(const Binder&) = delete;
+    Binder& operator=(const Binder&) = delete;
 
     // What the records built may take, in bytes: a few times the input. A
     // real save builds about its own size; references and null runs let a
@@ -263,19 +307,20 @@ public:
     // The record made for an object, made on first sight so that rings close.
     template <class T>
     std::shared_ptr<T> shared(const Object& o, bool& fresh) {
-        auto& slot = shared_[doc_.indexOf(o)];
-        if (slot.first) {
+        const uint32_t index = doc_.indexOf(o);
+        const SharedRecords::Slot& slot = shared_.at(index);
+        if (slot.record) {
             fresh = false;
-            if (slot.second != detail::tag<T>()) {
+            if (slot.tag != detail::tag<T>()) {
                 fail("object " + std::to_string(o.id) + " read as two types");
                 return nullptr;
             }
-            return std::static_pointer_cast<T>(slot.first);
+            return std::static_pointer_cast<T>(slot.record);
         }
         if (!spend(static_cast<int64_t>(sizeof(T)))) return nullptr;
         fresh = true;
         auto p = std::make_shared<T>();
-        slot = {p, detail::tag<T>()};
+        shared_.fill(index, p, detail::tag<T>());
         return p;
     }
 
@@ -286,9 +331,9 @@ private:
     std::string* error_;
     int64_t budget_ = 0;
     int depth_ = 0;
-    // By object index; only class records read as shared records are here
+    // By object index; only class records read as shared records are filled
     // (a few hundred of the thousands a save holds).
-    OrderedDict<uint32_t, std::pair<std::shared_ptr<void>, const void*>> shared_;
+    SharedRecords& shared_;
 };
 
 namespace detail {
@@ -1332,8 +1377,9 @@ std::shared_ptr<T> deserialize(std::span<const uint8_t> bytes, std::string* erro
     why->clear();
     // One document per thread, kept between loads so its tables keep their room.
     static thread_local Document doc;
+    static thread_local SharedRecords shared;
     if (!doc.parse(bytes, why)) return nullptr;
-    Binder b(doc, why);
+    Binder b(doc, why, shared);
     const Object* root = doc.find(doc.rootId());
     if (root->kind != ObjectKind::Class) {
         b.fail("root is not a class");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -124,11 +125,23 @@ TEST(Files, TheUnfilledReadHoldsWhatTheTextReadHolds) {
         EXPECT_EQ(bytesError, textError) << c.file;
     }
     // A kernel file reports no size: the buffer grows as it is read, keeping what came before.
-    const auto status = Files::readBytes("/proc/self/status");
+    auto status = Files::readBytes("/proc/self/status");
     ASSERT_TRUE(status);
     EXPECT_TRUE(status->view().starts_with("Name:"));
     EXPECT_EQ(status->view().back(), '\n');
     EXPECT_FALSE(Files::readBytes("/proc/self/status", nullptr, 8));
+    // The bytes start on a cache line, grown or not, and go whole with a move.
+    auto bytes = Files::readBytes(dir / "odd");
+    ASSERT_TRUE(bytes);
+    for (const Files::Bytes* b : {&*bytes, &*status})
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(b->data()) % Files::Bytes::kAlignment, 0u);
+    Files::Bytes moved = std::move(*bytes);
+    EXPECT_EQ(moved.view(), odd);
+    EXPECT_EQ(bytes->size(), 0u);
+    EXPECT_EQ(bytes->data(), nullptr);
+    moved = std::move(*status);
+    EXPECT_TRUE(moved.view().starts_with("Name:"));
+    EXPECT_EQ(status->data(), nullptr);
 }
 
 TEST(Files, FailuresReportAndLeaveNothingBehind) {

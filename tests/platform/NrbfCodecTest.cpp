@@ -160,6 +160,91 @@ TEST(NrbfCodec, CyclesComeBackAsOneRing) {
     got->next->next.reset();
 }
 
+// Two members that may name one gadget; read back as PairOdd, the second is
+// the same class as another C++ type, which the reader refuses.
+struct GadgetPair {
+    static constexpr std::string_view kTypeName = "GadgetPair";
+    GadgetPtr first;
+    GadgetPtr second;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("first", &GadgetPair::first), plat::field("second", &GadgetPair::second)};
+    }
+};
+struct OtherGadget : Gadget {};
+struct GadgetList {
+    static constexpr std::string_view kTypeName = "GadgetList";
+    std::vector<GadgetPtr> gadgets;
+    static constexpr auto fields() { return std::tuple{plat::field("gadgets", &GadgetList::gadgets)}; }
+};
+struct PairOdd {
+    static constexpr std::string_view kTypeName = "GadgetPair";
+    GadgetPtr first;
+    std::shared_ptr<OtherGadget> second;
+    static constexpr auto fields() {
+        return std::tuple{plat::field("first", &PairOdd::first), plat::field("second", &PairOdd::second)};
+    }
+};
+
+// Loads one after another on a thread share its tables of shared records:
+// each load, a failed one too, must neither keep a record of its own past
+// its end nor hand one to the next, whose objects sit at the same places.
+TEST(NrbfCodec, LoadsOneAfterAnotherOnAThreadReadAsFreshLoads) {
+    std::string error;
+    const auto small = buildSample();
+    const auto large = buildLarge();
+    GadgetPair same{makeGadget("one", "One", 1, 1, 1.f, true), nullptr};
+    same.second = same.first;
+    const GadgetPair other{makeGadget("two", "Two", 2, 2, 2.f, false), makeGadget("three", "Three", 3, 3, 3.f, true)};
+    GadgetList many;
+    for (int i = 0; i < 40000; ++i) many.gadgets.push_back(makeGadget("g" + std::to_string(i), "G", i, i % 5, 1.f, i % 2));
+    const auto manyBytes = plat::nrbf::serialize(many);
+
+    for (int round = 0; round < 2; ++round) {
+        auto gotSmall = plat::nrbf::deserialize<Sample>(plat::nrbf::serialize(*small), &error);
+        ASSERT_TRUE(gotSmall) << error;
+        expectSampleEqual(*small, *gotSmall);
+        expectSharing(*gotSmall);
+        EXPECT_EQ(gotSmall.use_count(), 1) << "the reader keeps no hold on the root";
+        EXPECT_EQ(gotSmall->favourite.use_count(), 3) << "held by the sample's three members only";
+
+        // More objects than the load before.
+        auto gotLarge = plat::nrbf::deserialize<Sample>(plat::nrbf::serialize(*large), &error);
+        ASSERT_TRUE(gotLarge) << error;
+        expectSampleEqual(*large, *gotLarge);
+        EXPECT_EQ(gotLarge->favourite.use_count(), 1);
+        EXPECT_NE(gotLarge->favourite.get(), gotSmall->favourite.get());
+
+        // Far more objects than a save: the table is let go of after it, and grown again.
+        auto gotMany = plat::nrbf::deserialize<GadgetList>(manyBytes, &error);
+        ASSERT_TRUE(gotMany) << error;
+        ASSERT_EQ(gotMany->gadgets.size(), many.gadgets.size());
+        for (size_t i : {size_t{0}, many.gadgets.size() - 1}) {
+            EXPECT_EQ(*gotMany->gadgets[i], *many.gadgets[i]);
+            EXPECT_EQ(gotMany->gadgets[i].use_count(), 1);
+        }
+
+        // Fails on its second member, after the first made its gadget.
+        const auto sameBytes = plat::nrbf::serialize(same);
+        EXPECT_FALSE(plat::nrbf::deserialize<PairOdd>(sameBytes, &error));
+        EXPECT_NE(error.find("read as two types"), std::string::npos) << error;
+
+        // The same places, other gadgets: none of the failed load's comes back.
+        auto gotOther = plat::nrbf::deserialize<GadgetPair>(plat::nrbf::serialize(other), &error);
+        ASSERT_TRUE(gotOther) << error;
+        ASSERT_TRUE(gotOther->first && gotOther->second);
+        EXPECT_EQ(*gotOther->first, *other.first);
+        EXPECT_EQ(*gotOther->second, *other.second);
+        EXPECT_EQ(gotOther->first.use_count(), 1);
+
+        auto gotSame = plat::nrbf::deserialize<GadgetPair>(sameBytes, &error);
+        ASSERT_TRUE(gotSame) << error;
+        ASSERT_TRUE(gotSame->first);
+        EXPECT_EQ(*gotSame->first, *same.first);
+        EXPECT_EQ(gotSame->second.get(), gotSame->first.get());
+        EXPECT_EQ(gotSame->first.use_count(), 2);
+    }
+}
+
 // A record saved as a tuple of its members, found through its own type (no
 // codec of its own to declare first), and the std::tuple the runtime sees.
 struct Mark {
