@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The hero's words left up over the screens of the day
 # (tests/scripts/bubble_clear.txt): the layout check finds the bubble over no
-# word or button of the company for sale, the job search or the task list, and
-# on the company's picture the bubble's face is not where the shares' rows are.
+# word or button of the company for sale, the job search or the task list that
+# a drag of a long list does not bring clear. The pictures are for looking at
+# (VANTOREL_SHOTS_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 . tests/scripts/lib/window_play.sh
