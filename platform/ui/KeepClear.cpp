@@ -30,12 +30,13 @@ float area(const Rect& r) { return r.empty() ? 0 : r.width * r.height; }
 
 }  // namespace
 
-// In a list whose rows reach beyond its view, so a drag brings any of them clear.
+// In a list whose rows reach beyond its view, so a drag brings any of them
+// clear. A short list that is itself a row of a long one goes with that one's drag.
 bool KeepClear::inLongList(const GameObject* o) {
     for (const GameObject* p = o->parent(); p; p = p->parent())
         if (const auto* sr = p->getComponent<ScrollRect>(); sr && sr->enabled()) {
             const Vec2f over = sr->overflow();
-            return (sr->vertical && over.y > 0) || (sr->horizontal && over.x > 0);
+            if ((sr->vertical && over.y > 0) || (sr->horizontal && over.x > 0)) return true;
         }
     return false;
 }

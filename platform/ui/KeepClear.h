@@ -42,7 +42,8 @@ public:
         bool scrolls;
         bool over = false;
     };
-    // In a list whose rows reach beyond its view, so a drag brings it clear.
+    // In a list whose rows reach beyond its view (or in a short list that is a
+    // row of such a list), so a drag brings it clear.
     static bool inLongList(const GameObject* o);
     static std::vector<Under> underIt(const Scene& scene, const GameObject& floating, int w, int h);
 

@@ -224,3 +224,75 @@ TEST_F(ScreenLayout, TheWorkDayAndItsPopups) {
     wait(3);
     expectClean("work day with the hero's word");
 }
+
+// The hero speaks over the screens a player opens in the day: the bubble
+// finds a spot on each that leaves its words and buttons readable and in reach.
+TEST_F(ScreenLayout, TheHerosWordsStandClearOfEveryScreen) {
+    inTheCity();
+    player->balance = 5000000;
+    for (auto& [id, c] : player->companies) c->myCompany = true;  // the share and company lists have rows
+    auto ownCompany = [&](const std::string& placeId, bool own) {
+        Build* b = place(placeId);
+        if (b && !b->Companies.empty()) b->Companies.front()->myCompany = own;
+        player->choosedBuildOnMap = b;
+    };
+    // Three lines of words, as the longest of the tutorial's, shown whole at once.
+    auto speak = [&] {
+        player->updateTextInfo("I could buy a controlling stake here and run the whole company myself, if I only had the "
+                               "money and the business points it asks for. Then the profit would be mine every day.",
+                               player->namePlayer, true, false, false, true);
+        wait(0.3);
+        ASSERT_TRUE(shown("HUD/Panel_Info"));
+    };
+    const std::vector<Screen> screens = {
+        {"a company for sale", [&] {
+             ownCompany("build_office_1", false);
+             ui->openPanelBuyCompanyAction();
+         }},
+        {"my company, its upgrades", [&] {
+             ownCompany("build_office_1", true);
+             ui->openPanelBuyCompanyAction();
+         }},
+        {"my company, its shares", [&] {
+             ownCompany("build_office_1", true);
+             ui->openPanelBuyCompanyAction();
+             tap("HUD/Panel_ControlCompany/Panel_TabMenu/Button_Tab_2");
+         }},
+        {"my company, its market", [&] {
+             ownCompany("build_office_1", true);
+             ui->openPanelBuyCompanyAction();
+             tap("HUD/Panel_ControlCompany/Panel_TabMenu/Button_Tab_3");
+         }},
+        {"bank", [&] { openPlace("build_bank_1"); }},
+        {"clothes shop", [&] { openPlace("build_butik_1"); }},
+        {"shares", [&] {
+             if (shown("HUD/ControlUI/Button_ShowControlMenu")) tap("HUD/ControlUI/Button_ShowControlMenu");
+             wait(1);
+             tap("HUD/ControlUI/Panel_MainControl/Panel_MenuControl/Button_StockMarket");
+         }},
+        {"jobs", [&] { ui->findWorkAction(); }},
+        {"tasks", [&] { ui->openTasksAction(); }},
+        {"garage", [&] { ui->openMyCars(); }},
+    };
+    for (const Screen& s : screens) {
+        closeWords();
+        s.open();
+        wait(0.5);
+        speak();
+        expectClean(std::string(s.name) + " with the hero's words");
+        for (int i = 0; i < 5; ++i) key("Escape");
+        wait(0.5);
+        ui->backMyGameAction();
+    }
+    closeWords();
+
+    // The day's summary holds the night until it is read.
+    player->energy = 80;
+    tap("HUD/LowerUI/Button_NextDay");
+    wait(0.3);
+    tap("HUD/PopupNextDay/Button_Yes");
+    wait(2.5);
+    ASSERT_TRUE(shown("HUD/Panel_InfoEndDay"));
+    speak();
+    expectClean("day summary with the hero's words");
+}

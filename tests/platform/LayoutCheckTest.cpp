@@ -172,6 +172,39 @@ TEST_F(CheckedScreen, ABubbleKeepsClearOfTheScreenUnderIt) {
     EXPECT_EQ(problems(), std::vector<std::string>{});
 }
 
+// A row of a list longer than its view is dragged out from under the bubble,
+// also when it is a short list of its own (a strip of a row's parts): the
+// long list's drag takes it along. In lists that all fit, it is named.
+TEST_F(CheckedScreen, ABubbleMayLieOverARowOfALongListOnly) {
+    for (int rows : {6, 2}) {
+        SCOPED_TRACE(std::to_string(rows) + " rows in a view of three");
+        GameObject* view = box(panel, "Upgrades", 400, 300, 400, 180);
+        auto* outer = view->addComponent<ScrollRect>();
+        outer->contentPath = "Content";
+        outer->horizontal = false;
+        outer->vertical = true;
+        GameObject* content = box(view, "Content", 200, 90, 400, 180);
+        content->addComponent<VerticalLayoutGroup>();
+        content->addComponent<ContentSizeFitter>();
+        for (int i = 0; i < rows; ++i) {
+            GameObject* row = box(content, "upgrade_" + std::to_string(i), 200, 30, 380, 60);
+            GameObject* strip = box(row, "Strip", 190, 30, 360, 50);
+            auto* inner = strip->addComponent<ScrollRect>();
+            inner->contentPath = "Content";
+            inner->horizontal = true;
+            inner->vertical = false;
+            GameObject* parts = box(strip, "Content", 180, 25, 360, 50);
+            label(parts, "Caption", 180, 25, 340, 40, "Fire safety");
+        }
+        GameObject* bubble = box(canvas, "Bubble", 400, 300, 400, 180);
+        bubble->addComponent<Image>()->color = {0.1f, 0.1f, 0.1f, 1};
+        bubble->addComponent<KeepClear>();
+        EXPECT_EQ(says("bubble Canvas/Bubble lies over text 'Fire safety'"), rows == 2);
+        bubble->setActive(false);
+        view->setActive(false);
+    }
+}
+
 TEST_F(CheckedScreen, ListRowsMustStandApartInsideTheirList) {
     GameObject* view = box(panel, "ScrollRect", 400, 300, 400, 300);
     auto* sr = view->addComponent<ScrollRect>();
