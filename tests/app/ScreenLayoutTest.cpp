@@ -53,6 +53,28 @@ protected:
         plat::GameObject* o = harness.scene().find(id);
         return o ? o->getComponent<Build>() : nullptr;
     }
+    // The office's company for sale, then owned with each of its three tabs.
+    std::vector<Screen> companyScreens() {
+        auto ownCompany = [this](bool own) {
+            Build* b = place("build_office_1");
+            if (b && !b->Companies.empty()) b->Companies.front()->myCompany = own;
+            player->choosedBuildOnMap = b;
+        };
+        auto owned = [this, ownCompany](const char* tab) {
+            return [this, ownCompany, tab] {
+                ownCompany(true);
+                ui->openPanelBuyCompanyAction();
+                if (*tab) tap(std::string("HUD/Panel_ControlCompany/Panel_TabMenu/") + tab);
+            };
+        };
+        return {{"a company for sale", [this, ownCompany] {
+                     ownCompany(false);
+                     ui->openPanelBuyCompanyAction();
+                 }},
+                {"my company, its upgrades", owned("")},
+                {"my company, its shares", owned("Button_Tab_2")},
+                {"my company, its market", owned("Button_Tab_3")}};
+    }
     // The player stands at a place and opens it, as the place panel's Open does.
     void openPlace(const std::string& id) {
         player->currentBuild = harness.scene().find(id);
@@ -138,11 +160,6 @@ TEST_F(ScreenLayout, HomesCompaniesEventsAndTheDay) {
     player->balance = 5000000;
     // An owned house with its goods shop, fitness with its percents.
     player->apartments.set("build_house_1", place("build_house_1"));
-    auto ownCompany = [&](const std::string& placeId, bool own) {
-        Build* b = place(placeId);
-        if (b && !b->Companies.empty()) b->Companies.front()->myCompany = own;
-        player->choosedBuildOnMap = b;
-    };
     tour({
         {"an owned house's actions", [&] { openPlace("build_house_1"); }},
         {"its home goods", [&] {
@@ -150,24 +167,9 @@ TEST_F(ScreenLayout, HomesCompaniesEventsAndTheDay) {
              tap("HUD/Panel_Actions/Panel_ActionsList/Panel_GoodsInfo/Button_Goods");
          }},
         {"fitness", [&] { openPlace("build_fitness_1"); }},
-        {"a company for sale", [&] {
-             ownCompany("build_office_1", false);
-             ui->openPanelBuyCompanyAction();
-         }},
-        {"my company, its upgrades", [&] {
-             ownCompany("build_office_1", true);
-             ui->openPanelBuyCompanyAction();
-         }},
-        {"my company, its shares", [&] {
-             ownCompany("build_office_1", true);
-             ui->openPanelBuyCompanyAction();
-             tap("HUD/Panel_ControlCompany/Panel_TabMenu/Button_Tab_2");
-         }},
-        {"my company, its market", [&] {
-             ownCompany("build_office_1", true);
-             ui->openPanelBuyCompanyAction();
-             tap("HUD/Panel_ControlCompany/Panel_TabMenu/Button_Tab_3");
-         }},
+    });
+    tour(companyScreens());
+    tour({
         {"the gift of the day", [&] {
              ui->getEverydayGift();
              ASSERT_TRUE(shown("HUD/Popup_GetGift"));
@@ -231,11 +233,6 @@ TEST_F(ScreenLayout, TheHerosWordsStandClearOfEveryScreen) {
     inTheCity();
     player->balance = 5000000;
     for (auto& [id, c] : player->companies) c->myCompany = true;  // the share and company lists have rows
-    auto ownCompany = [&](const std::string& placeId, bool own) {
-        Build* b = place(placeId);
-        if (b && !b->Companies.empty()) b->Companies.front()->myCompany = own;
-        player->choosedBuildOnMap = b;
-    };
     // Three lines of words, as the longest of the tutorial's, shown whole at once.
     auto speak = [&] {
         player->updateTextInfo("I could buy a controlling stake here and run the whole company myself, if I only had the "
@@ -244,25 +241,8 @@ TEST_F(ScreenLayout, TheHerosWordsStandClearOfEveryScreen) {
         wait(0.3);
         ASSERT_TRUE(shown("HUD/Panel_Info"));
     };
-    const std::vector<Screen> screens = {
-        {"a company for sale", [&] {
-             ownCompany("build_office_1", false);
-             ui->openPanelBuyCompanyAction();
-         }},
-        {"my company, its upgrades", [&] {
-             ownCompany("build_office_1", true);
-             ui->openPanelBuyCompanyAction();
-         }},
-        {"my company, its shares", [&] {
-             ownCompany("build_office_1", true);
-             ui->openPanelBuyCompanyAction();
-             tap("HUD/Panel_ControlCompany/Panel_TabMenu/Button_Tab_2");
-         }},
-        {"my company, its market", [&] {
-             ownCompany("build_office_1", true);
-             ui->openPanelBuyCompanyAction();
-             tap("HUD/Panel_ControlCompany/Panel_TabMenu/Button_Tab_3");
-         }},
+    std::vector<Screen> screens = companyScreens();
+    screens.insert(screens.end(), {
         {"bank", [&] { openPlace("build_bank_1"); }},
         {"clothes shop", [&] { openPlace("build_butik_1"); }},
         {"shares", [&] {
@@ -273,7 +253,7 @@ TEST_F(ScreenLayout, TheHerosWordsStandClearOfEveryScreen) {
         {"jobs", [&] { ui->findWorkAction(); }},
         {"tasks", [&] { ui->openTasksAction(); }},
         {"garage", [&] { ui->openMyCars(); }},
-    };
+    });
     for (const Screen& s : screens) {
         closeWords();
         s.open();

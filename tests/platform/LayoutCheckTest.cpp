@@ -175,24 +175,26 @@ TEST_F(CheckedScreen, ABubbleKeepsClearOfTheScreenUnderIt) {
 // A row of a list longer than its view is dragged out from under the bubble,
 // also when it is a short list of its own (a strip of a row's parts): the
 // long list's drag takes it along. In lists that all fit, it is named.
+// A list view over its child "Content", scrolled one way.
+static void scrolls(GameObject* view, bool sideways) {
+    auto* scroll = view->addComponent<ScrollRect>();
+    scroll->contentPath = "Content";
+    scroll->horizontal = sideways;
+    scroll->vertical = !sideways;
+}
+
 TEST_F(CheckedScreen, ABubbleMayLieOverARowOfALongListOnly) {
     for (int rows : {6, 2}) {
         SCOPED_TRACE(std::to_string(rows) + " rows in a view of three");
         GameObject* view = box(panel, "Upgrades", 400, 300, 400, 180);
-        auto* outer = view->addComponent<ScrollRect>();
-        outer->contentPath = "Content";
-        outer->horizontal = false;
-        outer->vertical = true;
+        scrolls(view, false);
         GameObject* content = box(view, "Content", 200, 90, 400, 180);
         content->addComponent<VerticalLayoutGroup>();
         content->addComponent<ContentSizeFitter>();
         for (int i = 0; i < rows; ++i) {
             GameObject* row = box(content, "upgrade_" + std::to_string(i), 200, 30, 380, 60);
             GameObject* strip = box(row, "Strip", 190, 30, 360, 50);
-            auto* inner = strip->addComponent<ScrollRect>();
-            inner->contentPath = "Content";
-            inner->horizontal = true;
-            inner->vertical = false;
+            scrolls(strip, true);
             GameObject* parts = box(strip, "Content", 180, 25, 360, 50);
             label(parts, "Caption", 180, 25, 340, 40, "Fire safety");
         }
