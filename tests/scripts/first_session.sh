@@ -61,4 +61,4 @@ if ! awk '{ ms[NR] = $1; t[NR] = $3 }
      }' "$work/frames.txt"; then
   echo "FAILED: the first session has frames that keep the main thread over 33 ms"; exit 1
 fi
-echo "ok: the first session's $(wc -l < "$work/frames.txt") frames each kept the main thread at most 33 ms"
+echo "ok: none of the first session's $(wc -l < "$work/frames.txt") frames hitched over 33 ms on the main thread"
