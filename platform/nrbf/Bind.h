@@ -1200,13 +1200,6 @@ struct Codec<T, std::enable_if_t<TupleRecord<T>>> {
 namespace detail {
 
 template <class T>
-constexpr bool isLeaf() {
-    return std::is_same_v<T, bool> || std::is_same_v<T, uint8_t> || std::is_same_v<T, int32_t> ||
-           std::is_same_v<T, int64_t> || std::is_same_v<T, float> || std::is_same_v<T, double> ||
-           std::is_same_v<T, DateTime>;
-}
-
-template <class T>
 struct IsStdTuple : std::false_type {};
 template <class... A>
 struct IsStdTuple<std::tuple<A...>> : std::true_type {};
@@ -1238,7 +1231,7 @@ constexpr bool allFixed(std::tuple<A...>*) {
 }
 template <class T>
 constexpr bool fixedShape() {
-    if constexpr (isLeaf<T>() || NamedEnum<T>) return true;
+    if constexpr (isPrimitiveCodec<T>() || NamedEnum<T>) return true;
     else if constexpr (IsStdTuple<T>::value || TupleRecord<T> || (Reflected<T> && isValueRecord<T>()))
         return allFixed(static_cast<Parts<T>*>(nullptr));
     else return false;
@@ -1255,7 +1248,7 @@ constexpr int maxGuardDepth(std::tuple<A...>*) {
 }
 template <class T>
 constexpr int guardDepth() {
-    if constexpr (isLeaf<T>() || NamedEnum<T>) return 0;
+    if constexpr (isPrimitiveCodec<T>() || NamedEnum<T>) return 0;
     else return 1 + maxGuardDepth(static_cast<Parts<T>*>(nullptr));
 }
 
@@ -1288,7 +1281,7 @@ bool checkParts(ShapeWalk& w, std::tuple<A...>*) {
 }
 template <class T>
 bool checkShape(ShapeWalk& w) {
-    if constexpr (isLeaf<T>()) {
+    if constexpr (isPrimitiveCodec<T>()) {
         if (w.leaf >= w.s.leaves || w.s.leafPrim[w.leaf] != Codec<T>::kPrim)
             return w.b.fail("dictionary entries of another type");
         ++w.leaf;

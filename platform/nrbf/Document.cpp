@@ -259,6 +259,20 @@ bool Document::shapeOf(const Object& o, Shape& s, uint32_t& at, int level) {
     return true;
 }
 
+namespace {
+// Whether the bytes at p hold the shape's records, each a ClassWithId header
+// naming the shape's metadata at its place (the caller made sure the bytes are there).
+bool laidOut(const Document::Shape& s, const uint8_t* p) {
+    for (uint32_t r = 0; r < s.records; ++r) {
+        const uint8_t* h = p + s.recordAt[r];
+        int32_t metaId = 0;
+        std::memcpy(&metaId, h + 5, 4);
+        if (static_cast<RecordType>(*h) != RecordType::ClassWithId || metaId != s.metaId[r]) return false;
+    }
+    return true;
+}
+}  // namespace
+
 int32_t Document::shapeAhead(const Cursor& c, int depth) const {
     if (c.left() < kPackedHeader || static_cast<RecordType>(*c.p) != RecordType::ClassWithId) return -1;
     int32_t metaId = 0;
@@ -267,14 +281,7 @@ int32_t Document::shapeAhead(const Cursor& c, int depth) const {
         const Shape& s = shapes_[k];
         // An entry nested deeper than the record reader allows is left to it to refuse.
         if (s.metaId[0] != metaId || c.left() < s.stride || depth + 1 + s.depth > kMaxDepth) continue;
-        bool same = true;
-        for (uint32_t r = 1; r < s.records && same; ++r) {
-            const uint8_t* h = c.p + s.recordAt[r];
-            int32_t inner = 0;
-            std::memcpy(&inner, h + 5, 4);
-            same = static_cast<RecordType>(*h) == RecordType::ClassWithId && inner == s.metaId[r];
-        }
-        if (same) return static_cast<int32_t>(k);
+        if (laidOut(s, c.p)) return static_cast<int32_t>(k);
     }
     return -1;
 }
@@ -291,14 +298,7 @@ int64_t Document::readShapeRun(Cursor& c, const Shape& s, int64_t max) {
     // An entry laid out otherwise (another class, a null, a reference, a
     // record cut short) ends the run: the general path reads or refuses it.
     while (n < max && static_cast<size_t>(c.end - p) >= stride) {
-        bool same = true;
-        for (uint32_t r = 0; r < records && same; ++r) {
-            const uint8_t* h = p + s.recordAt[r];
-            int32_t metaId = 0;
-            std::memcpy(&metaId, h + 5, 4);
-            same = static_cast<RecordType>(*h) == RecordType::ClassWithId && metaId == s.metaId[r];
-        }
-        if (!same) break;
+        if (!laidOut(s, p)) break;
         for (uint32_t r = 0; r < records; ++r) {
             int32_t id = 0;
             std::memcpy(&id, p + s.recordAt[r] + 1, 4);
